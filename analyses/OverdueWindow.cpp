@@ -1,0 +1,17 @@
+#include "analyses/OverdueWindow.h"
+
+#include "shell/AnalyzerApp.h"
+
+namespace kelvask {
+
+TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
+    : TMainWindow(app, &owner, std::move(title), "menu4") {
+  app_.State.ViewState = 4;
+  app_.State.DrawsToTest = 1;
+  AddButton(1013, "Exit", 7, 395, 625, 40);
+}
+
+// FIXME: the view is not drawn yet; the window shows its LightGray ground.
+void TOverdueWindow::Paint(Canvas&) {}
+
+}  // namespace kelvask

@@ -1,0 +1,14 @@
+#pragma once
+// The catalog of the program's window classes: which class and caption belongs to each
+// `ViewState`. Both programs and the tests build their windows through it.
+
+#include "shell/WindowFactory.h"
+
+namespace kelvask {
+
+class WindowCatalog final : public WindowFactory {
+ public:
+  [[nodiscard]] std::unique_ptr<TMainWindow> Create(int viewState, TAnalyzerApp& app, TMainWindow& owner) override;
+};
+
+}  // namespace kelvask

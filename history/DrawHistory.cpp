@@ -1,0 +1,103 @@
+#include "history/DrawHistory.h"
+
+#include "resources/BuiltinDraws.h"
+
+namespace kelvask {
+
+DrawHistory DrawHistory::Builtin() {
+  std::vector<DrawRecord> archive;
+  archive.reserve(kBuiltinDraws.size());
+  for (const auto& draw : kBuiltinDraws) archive.push_back(DrawRecord{draw.Numbers});
+  DrawHistory history;
+  std::string problem;
+  const bool built = FromArchive(std::move(archive), history, problem);
+  (void)built;  // the built-in data is checked by the tests
+  return history;
+}
+
+bool DrawHistory::FromArchive(std::vector<DrawRecord> archive, DrawHistory& out, std::string& problem) {
+  if (archive.size() < static_cast<std::size_t>(kRingSize)) {
+    problem = "the history holds " + std::to_string(archive.size()) + " draws; at least 208 are needed";
+    return false;
+  }
+  if (archive.size() > static_cast<std::size_t>(kLastDefinedDraw) + 1) {
+    problem = "the history holds " + std::to_string(archive.size()) +
+              " draws; the draw calendar ends with draw " + std::to_string(kLastDefinedDraw + 1);
+    return false;
+  }
+  for (std::size_t d = 0; d < archive.size(); ++d) {
+    if (auto why = DrawRecordProblem(archive[d]); !why.empty()) {
+      problem = "draw " + std::to_string(d) + ": " + why;
+      return false;
+    }
+  }
+  DrawHistory history;
+  const int total = static_cast<int>(archive.size());
+  history.archive_ = std::move(archive);
+  // The newest draw d = total - 1 sits in slot (d mod 208) + 1.
+  history.ringPos_ = (total - 1) % kRingSize + 1;
+  history.ringWraps_ = (total - history.ringPos_) / kRingSize;
+  for (int d = total - kRingSize; d < total; ++d)
+    history.ring_[static_cast<std::size_t>(d % kRingSize + 1)] = history.archive_[static_cast<std::size_t>(d)];
+  history.BuildRecent();
+  out = std::move(history);
+  return true;
+}
+
+void DrawHistory::BuildRecent() {
+  totalDraws_ = ringWraps_ * kRingSize + ringPos_;
+  int s = ringPos_;
+  for (int r = 1; r <= kRingSize; ++r) {
+    ++s;
+    if (s > kRingSize) s = 1;
+    recent_[static_cast<std::size_t>(r)] = ring_[static_cast<std::size_t>(s)];
+  }
+  recent_[kRecentRows] = DrawRecord{};
+}
+
+std::string DrawHistory::CommitProblem(int row, const DrawRecord& numbers) const {
+  if (row < 1 || row > kRecentRows) return "row " + std::to_string(row) + " is outside 1..209";
+  if (auto why = DrawRecordProblem(numbers); !why.empty()) return why;
+  if (row == kRecentRows && totalDraws_ > kLastDefinedDraw)
+    return "draw " + std::to_string(totalDraws_ + 1) +
+           " would fall after the last date of the draw calendar (Saturday June 16, 2085)";
+  return {};
+}
+
+CommitResult DrawHistory::CommitDraw(int row, const DrawRecord& numbers) {
+  if (auto why = CommitProblem(row, numbers); !why.empty()) return {false, why};
+  const int d = RowDraw(row);
+  if (row == kRecentRows) {
+    archive_.push_back(numbers);
+    ++ringPos_;
+    if (ringPos_ > kRingSize) {
+      ringPos_ = 1;
+      ++ringWraps_;
+    }
+    ring_[static_cast<std::size_t>(ringPos_)] = numbers;
+    BuildRecent();
+  } else {
+    archive_[static_cast<std::size_t>(d)] = numbers;
+    ring_[static_cast<std::size_t>(d % kRingSize + 1)] = numbers;
+    recent_[static_cast<std::size_t>(row)] = numbers;
+  }
+  return {true, {}};
+}
+
+std::string DrawHistory::InvariantProblem() const {
+  if (ringPos_ < 1 || ringPos_ > kRingSize) return "RingPos outside 1..208";
+  if (totalDraws_ != ringWraps_ * kRingSize + ringPos_) return "TotalDraws differs from RingWraps x 208 + RingPos";
+  if (static_cast<int>(archive_.size()) != totalDraws_) return "Archive size differs from TotalDraws";
+  for (int d = totalDraws_ - kRingSize; d < totalDraws_; ++d)
+    if (d >= 0 && ring_[static_cast<std::size_t>(d % kRingSize + 1)] != archive_[static_cast<std::size_t>(d)])
+      return "ring slot of draw " + std::to_string(d) + " differs from the archive";
+  for (int r = 1; r <= kRingSize; ++r)
+    if (recent_[static_cast<std::size_t>(r)] != archive_[static_cast<std::size_t>(RowDraw(r))])
+      return "Recent row " + std::to_string(r) + " differs from the archive";
+  if (!recent_[kRecentRows].IsEmpty()) return "Recent row 209 is not empty";
+  for (std::size_t d = 0; d < archive_.size(); ++d)
+    if (!DrawRecordProblem(archive_[d]).empty()) return "draw " + std::to_string(d) + " is not a valid record";
+  return {};
+}
+
+}  // namespace kelvask

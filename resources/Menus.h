@@ -1,0 +1,28 @@
+#pragma once
+// The fourteen menus of the program as data: popups with their item texts and command ids.
+// The "Help" popup of every menu stands at the right end of the menu bar.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvask {
+
+struct MenuItem {
+  int Id = 0;  // 0 for a popup that holds further items
+  std::string Text;
+  std::vector<MenuItem> Items;  // the items of a popup
+};
+
+struct MenuBar {
+  std::string Name;             // resource name, e.g. "menum"
+  std::vector<MenuItem> Popups;  // left to right
+  int RightAlignedFrom = -1;     // index of the first popup pushed to the right end, or -1
+};
+
+// The menu of the given resource name; an empty bar for an unknown name.
+[[nodiscard]] const MenuBar& FindMenu(std::string_view name);
+// Every command id anywhere in the bar.
+[[nodiscard]] std::vector<int> MenuCommandIds(const MenuBar& bar);
+
+}  // namespace kelvask

@@ -1,0 +1,67 @@
+#pragma once
+// `TAnalyzerApp`: the application object. It holds the draw history, the shared selection
+// state and the random set, and the stack of open windows (main window, at most one analysis
+// or date window, at most one sub-window), and it serves repaint requests when the host's
+// event loop is idle. Both hosts drive the program only through this object and its windows.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "analyses/random/RandomSet.h"
+#include "history/HistoryStore.h"
+#include "shell/Host.h"
+#include "shell/MainWindow.h"
+#include "shell/SelectionState.h"
+#include "shell/WindowFactory.h"
+
+namespace kelvask {
+
+class TAnalyzerApp {
+ public:
+  using Clock = std::function<TimeOfDay()>;
+
+  TAnalyzerApp(HistoryStore& store, Host& host, WindowFactory& factory, Clock clock = CurrentTimeOfDay);
+  ~TAnalyzerApp();
+
+  // Builds and shows the main window: `ViewState` 0, `Recent`, the first random set,
+  // `TestedNumber` 1.
+  TMainWindow& Start();
+
+  [[nodiscard]] const DrawHistory& History() const { return store_.History(); }
+  [[nodiscard]] HistoryStore& Store() { return store_; }
+  [[nodiscard]] Host& host() { return host_; }
+  [[nodiscard]] WindowFactory& Factory() { return factory_; }
+  void NewRandomSet() { GenerateRandomSet(Random, clock_()); }
+
+  SelectionState State;
+  RandomState Random;
+
+  // --- Window stack, bottom (main window) first.
+  [[nodiscard]] TMainWindow* MainWindow() const;
+  [[nodiscard]] TMainWindow& ActiveWindow() const;
+  [[nodiscard]] const std::vector<std::unique_ptr<TMainWindow>>& Windows() const { return windows_; }
+  [[nodiscard]] bool IsOpen(const TMainWindow* window) const;
+  // Shows a constructed window above its owner: the host creates it, then an erasing paint.
+  TMainWindow& Open(std::unique_ptr<TMainWindow> window);
+  // Closes a window with every window above it; the uncovered window erases and repaints.
+  // Closing the main window ends the program.
+  void Close(TMainWindow& window);
+  // Runs every pending repaint once (the host calls this when its event loop is idle).
+  void ServeRepaints();
+  [[nodiscard]] bool Running() const { return !windows_.empty(); }
+
+  // --- Window-manager close of a window: Exit for an analysis or sub-window, the end of the
+  // program for the main window.
+  void CloseRequested(TMainWindow& window);
+
+ private:
+  HistoryStore& store_;
+  Host& host_;
+  WindowFactory& factory_;
+  Clock clock_;
+  std::vector<std::unique_ptr<TMainWindow>> windows_;
+  std::vector<std::unique_ptr<TMainWindow>> closed_;  // closed, kept until the next close
+};
+
+}  // namespace kelvask

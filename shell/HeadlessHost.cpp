@@ -1,0 +1,58 @@
+#include "shell/HeadlessHost.h"
+
+namespace kelvask {
+
+void HeadlessHost::WindowCreated(TMainWindow& window) { log_.push_back("created " + window.Title()); }
+
+void HeadlessHost::WindowDestroyed(TMainWindow& window) { log_.push_back("destroyed " + window.Title()); }
+
+void HeadlessHost::MenuItemChanged(TMainWindow&, int id, bool enabled) {
+  log_.push_back((enabled ? "enable " : "grey ") + std::to_string(id));
+}
+
+void HeadlessHost::Present(TMainWindow&) { ++presents_; }
+
+void HeadlessHost::RepaintRequested() { repaintWaiting_ = true; }
+
+void HeadlessHost::ShowHelpBox(TMainWindow& owner, int command) { boxes_.push_back(Box{&owner, command, {}, {}}); }
+
+void HeadlessHost::ShowMessage(TMainWindow& owner, const std::string& caption, const std::string& text) {
+  boxes_.push_back(Box{&owner, 0, caption, text});
+}
+
+void HeadlessHost::RunUntilIdle() {
+  if (app_ && repaintWaiting_) {
+    repaintWaiting_ = false;
+    app_->ServeRepaints();
+  }
+}
+
+void HeadlessHost::ClickButton(TMainWindow& window, int id, bool idle) {
+  if (!app_ || !app_->IsOpen(&window)) return;
+  for (const auto& button : window.Buttons()) {
+    if (button.Id != id) continue;
+    window.Command(id);
+    break;
+  }
+  if (idle) RunUntilIdle();
+}
+
+void HeadlessHost::ChooseMenuItem(TMainWindow& window, int id, bool idle) {
+  if (!app_ || !app_->IsOpen(&window)) return;
+  if (window.MenuItemEnabled(id)) app_->ActiveWindow().Command(id);
+  if (idle) RunUntilIdle();
+}
+
+void HeadlessHost::LeftClick(TMainWindow& window, int x, int y, bool idle) {
+  if (!app_ || !app_->IsOpen(&window)) return;
+  window.LeftButtonDown(x, y);
+  if (idle) RunUntilIdle();
+}
+
+void HeadlessHost::CloseWindow(TMainWindow& window, bool idle) {
+  if (!app_) return;
+  app_->CloseRequested(window);
+  if (idle) RunUntilIdle();
+}
+
+}  // namespace kelvask

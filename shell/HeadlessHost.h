@@ -1,0 +1,58 @@
+#pragma once
+// A host without a display, for tests, the soak and PNG output. It keeps what a desktop would
+// show (the open windows, greyed items, boxes opened, messages) and serves repaint requests
+// when the test says the event loop is idle, exactly as the Qt host does between events.
+
+#include <string>
+#include <vector>
+
+#include "shell/AnalyzerApp.h"
+#include "shell/Host.h"
+
+namespace kelvask {
+
+class HeadlessHost final : public Host {
+ public:
+  struct Box {
+    const TMainWindow* Owner = nullptr;
+    int Command = 0;  // the help command, 12 for About, 0 for a message box
+    std::string Caption, Text;
+  };
+
+  void WindowCreated(TMainWindow& window) override;
+  void WindowDestroyed(TMainWindow& window) override;
+  void MenuItemChanged(TMainWindow& window, int id, bool enabled) override;
+  void Present(TMainWindow& window) override;
+  void RepaintRequested() override;
+  void ShowHelpBox(TMainWindow& owner, int command) override;
+  void ShowMessage(TMainWindow& owner, const std::string& caption, const std::string& text) override;
+  void Quit() override { quit_ = true; }
+
+  // --- What a user does, routed as on the desktop. Each returns after the event loop is
+  // idle again (pending repaints served), unless `idle` is false.
+  void Attach(TAnalyzerApp& app) { app_ = &app; }
+  void ClickButton(TMainWindow& window, int id, bool idle = true);
+  // A menu item of the window's menu: ignored when greyed or absent, else handled by the active window.
+  void ChooseMenuItem(TMainWindow& window, int id, bool idle = true);
+  void LeftClick(TMainWindow& window, int x, int y, bool idle = true);
+  void CloseWindow(TMainWindow& window, bool idle = true);
+  void RunUntilIdle();
+
+  // --- What the desktop shows.
+  [[nodiscard]] bool QuitRequested() const { return quit_; }
+  [[nodiscard]] int PresentCount() const { return presents_; }
+  [[nodiscard]] bool RepaintWaiting() const { return repaintWaiting_; }
+  [[nodiscard]] const std::vector<Box>& Boxes() const { return boxes_; }
+  [[nodiscard]] const std::vector<std::string>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
+
+ private:
+  TAnalyzerApp* app_ = nullptr;
+  bool quit_ = false;
+  bool repaintWaiting_ = false;
+  int presents_ = 0;
+  std::vector<Box> boxes_;
+  std::vector<std::string> log_;  // "created Title", "destroyed Title", "grey 12", "enable 12"
+};
+
+}  // namespace kelvask

@@ -1,0 +1,19 @@
+#pragma once
+// Builds the window classes that the command table opens, so that the shell need not know
+// the analysis and archive units. The program's catalog implements it.
+
+#include <memory>
+
+namespace kelvask {
+
+class TAnalyzerApp;
+class TMainWindow;
+
+class WindowFactory {
+ public:
+  virtual ~WindowFactory() = default;
+  // The window of `viewState` (1..13) with its caption, owned by `owner`.
+  [[nodiscard]] virtual std::unique_ptr<TMainWindow> Create(int viewState, TAnalyzerApp& app, TMainWindow& owner) = 0;
+};
+
+}  // namespace kelvask
