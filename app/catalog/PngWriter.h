@@ -1,0 +1,18 @@
+#pragma once
+// Writes a canvas (or part of one) as an 8-bit RGB PNG file through libpng.
+
+#include <string>
+
+#include "shell/Canvas.h"
+
+namespace kelvask {
+
+// True when written; otherwise `error` says why (naming the file).
+[[nodiscard]] bool WritePng(const Canvas& canvas, const std::string& path, std::string& error);
+[[nodiscard]] bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const std::string& path,
+                                  std::string& error);
+// Reads an 8-bit RGB or RGBA PNG; false with `error` when the file is missing or not such a PNG.
+[[nodiscard]] bool ReadPng(const std::string& path, std::vector<Rgb>& pixels, int& width, int& height,
+                           std::string& error);
+
+}  // namespace kelvask

@@ -1,0 +1,187 @@
+#include "app/catalog/Scenes.h"
+
+#include <functional>
+#include <map>
+
+#include "app/catalog/WindowCatalog.h"
+#include "shell/AnalyzerApp.h"
+#include "shell/HeadlessHost.h"
+
+namespace kelvask {
+namespace {
+
+struct SceneSession {
+  explicit SceneSession(const DrawHistory& history)
+      : store(history), app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; }) {
+    host.Attach(app);
+    app.Start();
+  }
+  TMainWindow& Open(int button) {
+    host.ClickButton(*app.MainWindow(), button);
+    return app.ActiveWindow();
+  }
+  HistoryStore store;
+  HeadlessHost host;
+  WindowCatalog catalog;
+  TAnalyzerApp app;
+};
+
+using SceneFn = std::function<std::string(SceneSession&, const SceneOptions&)>;
+
+// Index 1..5 of a window length, 6 for "all" (0); 0 when the length is not offered.
+int WindowIndex(int length, bool allowAll) {
+  constexpr int lengths[] = {208, 104, 52, 26, 13};
+  for (int i = 0; i < 5; ++i)
+    if (lengths[i] == length) return i + 1;
+  return allowAll && length == 0 ? 6 : 0;
+}
+
+std::string CheckNumber(const SceneOptions& o, SceneSession& s) {
+  if (!o.Number) return {};
+  if (*o.Number < 1 || *o.Number > 35) return "--number must be 1..35, not " + std::to_string(*o.Number);
+  s.app.State.TestedNumber = *o.Number;
+  return {};
+}
+
+std::string CheckWindow(const SceneOptions& o, bool allowAll, int& index) {
+  index = 1;
+  if (!o.Window) return {};
+  index = WindowIndex(*o.Window, allowAll);
+  if (index == 0)
+    return std::string("--window must be 208, 104, 52, 26 or 13") + (allowAll ? " or all" : "") + ", not " +
+           std::to_string(*o.Window);
+  return {};
+}
+
+std::string CheckDraw(const std::optional<int>& draw, const char* option, const SceneSession& s, int fallback,
+                      int& out) {
+  out = draw.value_or(fallback);
+  const int total = s.app.History().TotalDraws();
+  if (out < 0 || out >= total)
+    return std::string(option) + " must be a draw index 0.." + std::to_string(total - 1) + ", not " +
+           std::to_string(out);
+  return {};
+}
+
+std::string CheckRow(const SceneOptions& o, SceneSession& s) {
+  const int row = o.Row.value_or(208);
+  if (row < 1 || row > 209) return "--row must be 1..209, not " + std::to_string(row);
+  s.app.State.EntryRow = row;
+  s.app.State.SelectedDraw = s.app.State.EntryTotal - 209 + row;
+  return {};
+}
+
+const std::map<std::string, SceneFn>& Scenes() {
+  static const std::map<std::string, SceneFn> scenes = {
+      {"main", [](SceneSession&, const SceneOptions&) { return std::string(); }},
+      {"frequency",
+       [](SceneSession& s, const SceneOptions& o) {
+         int w = 1;
+         if (auto e = CheckWindow(o, false, w); !e.empty()) return e;
+         s.host.ClickButton(s.Open(1000), 716 + w);
+         return std::string();
+       }},
+      {"regression",
+       [](SceneSession& s, const SceneOptions& o) {
+         if (auto e = CheckNumber(o, s); !e.empty()) return e;
+         s.Open(1001);
+         return std::string();
+       }},
+      {"conjunction",
+       [](SceneSession& s, const SceneOptions& o) {
+         int w = 1;
+         if (auto e = CheckWindow(o, false, w); !e.empty()) return e;
+         if (auto e = CheckNumber(o, s); !e.empty()) return e;
+         s.host.ClickButton(s.Open(1002), 716 + w);
+         return std::string();
+       }},
+      {"overdue", [](SceneSession& s, const SceneOptions&) { s.Open(1003); return std::string(); }},
+      {"patterns",
+       [](SceneSession& s, const SceneOptions& o) {
+         if (auto e = CheckNumber(o, s); !e.empty()) return e;
+         s.Open(1005);
+         return std::string();
+       }},
+      {"skipping",
+       [](SceneSession& s, const SceneOptions& o) {
+         int w = 1;
+         if (auto e = CheckWindow(o, true, w); !e.empty()) return e;
+         if (auto e = CheckNumber(o, s); !e.empty()) return e;
+         s.host.ChooseMenuItem(s.Open(1008), 100 + w);
+         return std::string();
+       }},
+      {"random", [](SceneSession& s, const SceneOptions&) { s.Open(1009); return std::string(); }},
+      {"chartdate",
+       [](SceneSession& s, const SceneOptions& o) {
+         s.Open(1004);
+         return CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw);
+       }},
+      {"trenddate",
+       [](SceneSession& s, const SceneOptions& o) {
+         s.Open(1007);
+         return CheckDraw(o.Draw, "--draw", s, 0, s.app.State.SelectedDraw);
+       }},
+      {"entrydate",
+       [](SceneSession& s, const SceneOptions& o) {
+         s.Open(1006);
+         return CheckRow(o, s);
+       }},
+      {"freqchart",
+       [](SceneSession& s, const SceneOptions& o) {
+         TMainWindow& date = s.Open(1004);
+         if (auto e = CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw); !e.empty())
+           return e;
+         s.host.ClickButton(date, 1020);
+         return std::string();
+       }},
+      {"trend",
+       [](SceneSession& s, const SceneOptions& o) {
+         if (auto e = CheckNumber(o, s); !e.empty()) return e;
+         TMainWindow& date = s.Open(1007);
+         if (auto e = CheckDraw(o.From, "--from", s, 0, s.app.State.SelectedDraw); !e.empty()) return e;
+         s.host.ClickButton(date, 1020);
+         return std::string();
+       }},
+      {"entry",
+       [](SceneSession& s, const SceneOptions& o) {
+         TMainWindow& date = s.Open(1006);
+         if (auto e = CheckRow(o, s); !e.empty()) return e;
+         s.host.ClickButton(date, 1020);
+         for (auto [x, y] : o.Clicks) s.host.LeftClick(s.app.ActiveWindow(), x, y);
+         return std::string();
+       }},
+  };
+  return scenes;
+}
+
+}  // namespace
+
+std::vector<std::string> SceneNames() {
+  return {"main",   "frequency", "regression", "conjunction", "overdue", "patterns", "skipping", "random",
+          "chartdate", "trenddate", "entrydate", "freqchart", "trend", "entry"};
+}
+
+SceneResult RenderScene(const std::string& name, const SceneOptions& options, const DrawHistory& history) {
+  SceneResult result;
+  const auto& scenes = Scenes();
+  auto it = scenes.find(name);
+  if (it == scenes.end()) {
+    result.Error = "unknown view '" + name + "'; try one of:";
+    for (const auto& known : SceneNames()) result.Error += " " + known;
+    return result;
+  }
+  SceneSession session(history);
+  if (auto error = it->second(session, options); !error.empty()) {
+    result.Error = error;
+    return result;
+  }
+  TMainWindow& window = session.app.ActiveWindow();
+  window.Surface().SetTrace(&result.Trace);
+  window.PaintPass(PassKind::Paint, true);
+  window.Surface().SetTrace(nullptr);
+  result.Picture = window.Surface();
+  result.Ok = true;
+  return result;
+}
+
+}  // namespace kelvask

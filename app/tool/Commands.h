@@ -1,0 +1,11 @@
+#pragma once
+// The subcommands of kelvask-tool; each sets `status` to the program's exit code.
+
+#include <CLI/CLI.hpp>
+
+namespace kelvask {
+
+void AddInfoCommand(CLI::App& tool, int& status);
+void AddRenderCommand(CLI::App& tool, int& status);
+
+}  // namespace kelvask

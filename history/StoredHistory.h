@@ -1,0 +1,25 @@
+#pragma once
+// The history kept between runs: an SQLite database holding `Archive`, created from the
+// built-in draws on first use. A damaged or foreign file is never modified; the program then
+// runs on the built-in draws and refuses commits with the reason.
+
+#include <memory>
+#include <string>
+
+#include "history/HistoryStore.h"
+
+namespace kelvask {
+
+struct StoredHistory {
+  std::unique_ptr<HistoryStore> Store;  // always set
+  std::string Path;                     // the database file
+  std::string Problem;                  // why the file could not be used; empty when it is in use
+  bool ReadOnly = false;                // the file is in use but cannot be written
+};
+
+// $XDG_DATA_HOME/kelvask/history.sqlite, or ~/.local/share/kelvask/history.sqlite.
+[[nodiscard]] std::string DefaultHistoryPath();
+// Opens (or creates, folder mode 0700) the database at `path`.
+[[nodiscard]] StoredHistory OpenStoredHistory(const std::string& path);
+
+}  // namespace kelvask
