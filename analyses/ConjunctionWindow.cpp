@@ -1,6 +1,9 @@
 #include "analyses/ConjunctionWindow.h"
 
+#include "analyses/ChartLabels.h"
+#include "analyses/ConjunctionFigures.h"
 #include "shell/AnalyzerApp.h"
+#include "shell/NumText.h"
 
 namespace kelvask {
 
@@ -16,7 +19,65 @@ TConjunctionWindow::TConjunctionWindow(TAnalyzerApp& app, TMainWindow& owner, st
   AddButton(1013, "Exit", 527, 395, 105, 40);
 }
 
-// FIXME: the view is not drawn yet; the window shows its LightGray ground.
-void TConjunctionWindow::Paint(Canvas&) {}
+// A click outside the chart cancels a click that is still waiting for its paint.
+void TConjunctionWindow::LeftButtonDown(int x, int y) {
+  clickX_ = x;
+  if (ConjunctionClickAccepted(x, y)) RepaintClient();
+  else clickX_ = kNoClick;
+}
+
+void TConjunctionWindow::Paint(Canvas& canvas) {
+  canvas.FillBox(1, 1, 637, 439, 3, Colour::Red);
+  canvas.DrawLine(38, 357, 630, 357, PenStyle::Solid, 3, Colour::Green);
+  // An accepted click stays in force: every later paint selects its number again.
+  if (clickX_ < 623) app_.State.TestedNumber = ConjunctionNumberAt(clickX_);
+  const int tested = app_.State.TestedNumber;
+  const int drawsToTest = app_.State.DrawsToTest;
+
+  for (int n = 1; n <= 35; ++n) {
+    canvas.SetTextColour(n == tested ? Colour::Yellow : Colour::Maroon);
+    PutNumberLabel(canvas, n);
+  }
+  canvas.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green);
+  canvas.SetTextColour(Colour::Maroon);
+  if (auto title = PastDrawsTitle(drawsToTest); !title.empty())
+    canvas.PutText(230, 5, title, static_cast<int>(title.size()));
+
+  const ConjunctionCounts counts = CountConjunctions(app_.History(), TestedWindowStart(drawsToTest), tested);
+  canvas.SetTextColour(Colour::Yellow);
+  canvas.PutText(480, 5, NumText(tested, 2), 2);
+  canvas.PutText(558, 5, NumText(counts.Drawn, 3), 3);
+  canvas.SetTextColour(Colour::Purple);
+  canvas.PutText(420, 5, "Number:", 7);
+  canvas.PutText(510, 5, "Drawn:", 6);
+  if (counts.Drawn == 1) canvas.PutText(590, 5, "Time", 4);
+  else canvas.PutText(590, 5, "Times", 5);
+
+  const ConjunctionScale scale = ScaleConjunctionChart(counts, tested);
+  // The height of each count is accumulated step by step; ticks stop below 340 pixels.
+  double acc = 0;
+  int tickY = 0;
+  int value = scale.MinCount;
+  while (tickY + scale.Scale < 360) {
+    acc += scale.Scale;
+    tickY = static_cast<int>(acc);
+    ++value;
+    if (value % scale.TickStep == 0 && tickY < 340) {
+      canvas.PutText(8, 347 - tickY, NumText(value, 3), 3);
+      canvas.DrawLine(36, 355 - tickY, 40, 355 - tickY, PenStyle::Solid, 1, Colour::Purple);
+    }
+  }
+  canvas.PutText(8, 348, NumText(scale.MinCount, 3), 3);
+
+  // The tested number has no bar; descending, so lower bars cover the higher ones' guides.
+  for (int n = 35; n >= 1; --n) {
+    if (n == tested) continue;
+    const int count = counts.Count[static_cast<std::size_t>(n)];
+    const int x = NumberBarX(n);
+    const int y = ConjunctionBarTop(count, scale);
+    canvas.DrawLine(x, 355, x, y, PenStyle::Solid, 3, Colour::Navy);
+    if (count != scale.MinCount) canvas.DrawLine(44, y, x, y, PenStyle::Dotted, 1, Colour::Magenta);
+  }
+}
 
 }  // namespace kelvask

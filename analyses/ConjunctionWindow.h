@@ -1,5 +1,7 @@
 #pragma once
 // `TConjunctionWindow`: how often every number was drawn together with the tested number.
+// A left click over a number or its bar selects that number; the click is stored and the next
+// paint applies it.
 
 #include "shell/MainWindow.h"
 
@@ -9,8 +11,18 @@ class TConjunctionWindow final : public TMainWindow {
  public:
   TConjunctionWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
 
+  void LeftButtonDown(int x, int y) override;
+
+  // No click pending.
+  static constexpr int kNoClick = 1000;
+  // The x of the last accepted click, or kNoClick.
+  [[nodiscard]] int ConjunctionClickX() const { return clickX_; }
+
  protected:
   void Paint(Canvas& canvas) override;
+
+ private:
+  int clickX_ = kNoClick;
 };
 
 }  // namespace kelvask

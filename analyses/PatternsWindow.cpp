@@ -1,6 +1,7 @@
 #include "analyses/PatternsWindow.h"
 
 #include "shell/AnalyzerApp.h"
+#include "shell/NumText.h"
 
 namespace kelvask {
 
@@ -11,7 +12,43 @@ TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TMainWindow& owner, std::str
   AddButton(1013, "Exit", 7, 395, 625, 40);
 }
 
-// FIXME: the view is not drawn yet; the window shows its LightGray ground.
-void TPatternsWindow::Paint(Canvas&) {}
+void TPatternsWindow::LeftButtonDown(int, int y) {
+  if (PatternNumberAt(y) == 0) return;  // outside the field: nothing changes, now or later
+  patternClickY_ = y;
+  app_.MainWindow()->Command(RedrawPatternField);  // routed to the active window
+}
+
+void TPatternsWindow::Paint(Canvas& canvas) {
+  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Violet);
+  for (int row = 1; row <= kRingSize; ++row)
+    canvas.DrawLine(PatternColumnX(row), 357, PatternColumnX(row), 363, PenStyle::Solid, 1, Colour::Maroon);
+  canvas.SetTextColour(Colour::Navy);
+  canvas.PutText(7, 370, "<-208 Draws Back", 16);
+  canvas.PutText(569, 370, "Present->", 9);
+  canvas.SetTextColour(Colour::Blue);
+  canvas.PutText(260, 370, "Past 208 Draws", 14);
+  canvas.SetTextColour(Colour::Maroon);
+  canvas.PutText(480, 10, "Indicated Number:", 17);
+  canvas.RunImmediate([this](Canvas& c) { DrawPatternField(c); });
+}
+
+void TPatternsWindow::DrawPatternField(Canvas& canvas) {
+  SelectionState& s = app_.State;
+  if (patternClickY_ > kPatternClickTop - 1) {
+    s.TestedNumber = PatternNumberAt(patternClickY_);
+    patternClickY_ = kNoPatternClick;  // a click is applied once
+  }
+  canvas.SetTextColour(Colour::Yellow);
+  canvas.PutText(604, 10, NumText(s.TestedNumber, 2) + " ", 3);
+  // Every mark is redrawn in its colour, so a change of number needs no erasing.
+  const DrawHistory& history = app_.History();
+  for (int row = 1; row <= kRingSize; ++row) {
+    const int x = PatternColumnX(row);
+    for (int number : history.Recent(row).Numbers) {
+      const Colour colour = number == s.TestedNumber ? Colour::Yellow : Colour::Purple;
+      canvas.FillBox(x, PatternMarkTop(number), x + 1, PatternMarkTop(number) + 6, 1, colour);
+    }
+  }
+}
 
 }  // namespace kelvask

@@ -1,6 +1,9 @@
 #pragma once
-// `TPatternsWindow`: the field of the last 208 draws by number.
+// `TPatternsWindow`: the field of the last 208 draws by number, one column per draw and one
+// row per number, the indicated number's marks yellow and all others purple. A click on a
+// row indicates its number and redraws the field at once (command 11116).
 
+#include "analyses/PatternField.h"
 #include "shell/MainWindow.h"
 
 namespace kelvask {
@@ -9,8 +12,18 @@ class TPatternsWindow final : public TMainWindow {
  public:
   TPatternsWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
 
+  // Keeps a click in the field for `DrawPatternField`, then runs it at once; x is not used.
+  void LeftButtonDown(int x, int y) override;
+  // The y of a click still to be applied, or kNoPatternClick.
+  [[nodiscard]] int PatternClickY() const { return patternClickY_; }
+
  protected:
   void Paint(Canvas& canvas) override;
+  // The indicated number and every mark of the field, in an immediate pass of its own.
+  void DrawPatternField(Canvas& canvas) override;
+
+ private:
+  int patternClickY_ = kNoPatternClick;
 };
 
 }  // namespace kelvask

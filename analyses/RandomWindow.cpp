@@ -1,8 +1,47 @@
 #include "analyses/RandomWindow.h"
 
+#include <array>
+#include <utility>
+
+#include "analyses/DigitFont.h"
 #include "shell/AnalyzerApp.h"
 
 namespace kelvask {
+namespace {
+
+struct BoxColours {
+  Colour Frame, Digits;
+};
+
+constexpr std::array<BoxColours, 5> kBoxColours = {{
+    {Colour::Yellow, Colour::Blue},
+    {Colour::Lime, Colour::Orange},
+    {Colour::Cyan, Colour::Magenta},
+    {Colour::Magenta, Colour::Yellow},
+    {Colour::Red, Colour::Lime},
+}};
+
+// A lit cell: a block of ten one-pixel vertical lines about cx, their end points not drawn.
+void DrawCell(Canvas& canvas, int cx, int top, int bottom, Colour colour) {
+  for (int x = cx - 3; x <= cx + 6; ++x) canvas.DrawLine(x, top, x, bottom, PenStyle::Solid, 1, colour);
+}
+
+// The two digit places of box i, row by row and cell by cell; numbers 1..9 leave the tens
+// place empty.
+void DrawNumber(Canvas& canvas, int i, int n, int yoff, Colour colour) {
+  const int tens = n / 10;
+  const int units = n % 10;
+  for (int r = 0; r < kDigitRows; ++r) {
+    const int top = 19 * (r + 2) + yoff - 10;
+    const int bottom = 19 * (r + 2) + yoff + 10;
+    for (int c = 0; c < kDigitCells; ++c) {
+      if (tens > 0 && DigitCellLit(tens, r, c)) DrawCell(canvas, 120 * i + 47 + 10 * c, top, bottom, colour);
+      if (DigitCellLit(units, r, c)) DrawCell(canvas, 120 * i + 90 + 10 * c, top, bottom, colour);
+    }
+  }
+}
+
+}  // namespace
 
 TRandomWindow::TRandomWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
     : TMainWindow(app, &owner, std::move(title), "menu0") {
@@ -11,7 +50,21 @@ TRandomWindow::TRandomWindow(TAnalyzerApp& app, TMainWindow& owner, std::string 
   AddButton(1013, "Exit", 417, 386, 215, 50);
 }
 
-// FIXME: the view is not drawn yet; the window shows its LightGray ground.
-void TRandomWindow::Paint(Canvas&) {}
+void TRandomWindow::Paint(Canvas& canvas) {
+  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Magenta);
+  // The set stays sorted: it outlives the window, and reopening shows it in ascending order.
+  auto& set = app_.Random.RandomSet;
+  for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t j = i + 1; j < 5; ++j)
+      if (set[i] > set[j]) std::swap(set[i], set[j]);
+
+  for (int i = 0; i < 5; ++i) {
+    const int n = set[static_cast<std::size_t>(i)];
+    const int yoff = i % 2 == 0 ? 0 : 198;  // upper and lower boxes alternate
+    const BoxColours& colours = kBoxColours[static_cast<std::size_t>(i)];
+    canvas.FillBox(120 * i + 18, yoff + 10, 120 * i + 140, yoff + 180, 5, colours.Frame);
+    DrawNumber(canvas, i, n, yoff, colours.Digits);
+  }
+}
 
 }  // namespace kelvask

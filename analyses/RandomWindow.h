@@ -1,5 +1,6 @@
 #pragma once
-// `TRandomWindow`: the current random set in large dot-matrix digits.
+// `TRandomWindow`: the current random set, sorted ascending, in large dot-matrix digits, each
+// number in its own framed box; "Generate New Random Numbers" makes a new set (command 1019).
 
 #include "shell/MainWindow.h"
 
@@ -10,6 +11,7 @@ class TRandomWindow final : public TMainWindow {
   TRandomWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
 
  protected:
+  // Draws only the frame and the five boxes: everything else keeps what it showed.
   void Paint(Canvas& canvas) override;
 };
 

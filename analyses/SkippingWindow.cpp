@@ -1,8 +1,26 @@
 #include "analyses/SkippingWindow.h"
 
+#include <array>
+
+#include "analyses/SkipCounts.h"
 #include "shell/AnalyzerApp.h"
+#include "shell/NumText.h"
 
 namespace kelvask {
+namespace {
+
+// The caption of each window of draws (index `DrawsToTest` 1..6); its blanks erase a longer one.
+constexpr std::array<std::string_view, 7> kWindowCaptions = {
+    "",
+    "        Past 208 draws                  ",
+    "        Past 104 draws                  ",
+    "         Past 52 draws                   ",
+    "         Past 26 draws                   ",
+    "         Past 13 draws                   ",
+    "  Draws since April 11, 1992",
+};
+
+}  // namespace
 
 TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
     : TMainWindow(app, &owner, std::move(title), "menu9") {
@@ -13,7 +31,57 @@ TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TMainWindow& owner, std::str
   AddButton(1013, "Exit", 423, 395, 209, 40);
 }
 
-// FIXME: the view is not drawn yet; the window shows its LightGray ground.
-void TSkippingWindow::Paint(Canvas&) {}
+void TSkippingWindow::Paint(Canvas& canvas) {
+  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Red);
+  canvas.SetTextColour(Colour::Black);
+  for (int k = 0; k <= 9; ++k) {
+    canvas.PutText(40 * k + 156, 40, NumText(k, 0), 1);
+    if (k == 0) continue;  // row 0 has no heading and no line above it
+    canvas.PutText(111, 30 * k + 70, NumText(10 * k, 0), 2);
+    canvas.DrawLine(102, 30 * k + 63, 536, 30 * k + 63, PenStyle::Solid, 2, Colour::Blue);
+    canvas.DrawLine(40 * k + 139, 36, 40 * k + 139, 360, PenStyle::Solid, 2, Colour::Blue);
+  }
+  // The outer border, the line under the column headings and the line right of the row headings.
+  constexpr std::array<std::array<int, 4>, 6> kBorders = {{
+      {98, 32, 539, 32},
+      {98, 62, 539, 62},
+      {98, 363, 539, 363},
+      {98, 35, 98, 363},
+      {138, 35, 138, 363},
+      {539, 35, 539, 363},
+  }};
+  for (const auto& [x1, y1, x2, y2] : kBorders) canvas.DrawLine(x1, y1, x2, y2, PenStyle::Solid, 5, Colour::Red);
+  canvas.SetTextColour(Colour::Navy);
+  canvas.PutText(500, 7, "Tested Number:", 14);
+  canvas.RunImmediate([this](Canvas& c) { DrawSkipTable(c); });
+}
+
+void TSkippingWindow::DrawSkipTable(Canvas& canvas) {
+  const SelectionState& s = app_.State;
+  const DrawHistory& history = app_.History();
+  const int lastIndex = history.TotalDraws() - 1;
+  const SkipCountTable counts =
+      CountSkips(history.Archive(), lastIndex, SkipWindowLength(s.DrawsToTest), s.TestedNumber);
+
+  canvas.SetTextColour(Colour::Yellow);
+  canvas.PutText(610, 7, NumText(s.TestedNumber, 2) + "  ", 4);
+  canvas.SetTextColour(Colour::Purple);
+  for (int r = 0; r <= 9; ++r) {
+    for (int c = 0; c <= 9; ++c) {
+      canvas.FillBox(40 * c + 147, 30 * r + 73, 40 * c + 172, 30 * r + 83, 1, Colour::LightGray);
+      const int count = counts[static_cast<std::size_t>(10 * r + c)];
+      if (count > 0) canvas.PutText(40 * c + 147, 30 * r + 70, NumText(count, 3), 3);
+    }
+  }
+  canvas.SetTextColour(Colour::Blue);
+  canvas.PutText(200, 7, "          ", 10);
+  const std::string_view caption = kWindowCaptions[static_cast<std::size_t>(s.DrawsToTest)];
+  canvas.PutText(240, 7, caption, static_cast<int>(caption.size()));
+  if (s.DrawsToTest == 6) {
+    const std::string total = NumText(lastIndex + 1, 0);
+    canvas.SetTextColour(Colour::Yellow);
+    canvas.PutText(200, 7, total, static_cast<int>(total.size()));
+  }
+}
 
 }  // namespace kelvask

@@ -1,5 +1,7 @@
 #pragma once
-// `TSkippingWindow`: the histogram of skip lengths between appearances of the tested number.
+// `TSkippingWindow`: the histogram of skip lengths between appearances of the tested number,
+// a 10 x 10 table whose cell in row r, column c holds the count of skip 10r + c (the last
+// cell: 99 or more). A change of number or window redraws only the table (command 11117).
 
 #include "shell/MainWindow.h"
 
@@ -11,6 +13,8 @@ class TSkippingWindow final : public TMainWindow {
 
  protected:
   void Paint(Canvas& canvas) override;
+  // The tested number, the hundred cells and the window caption, in an immediate pass.
+  void DrawSkipTable(Canvas& canvas) override;
 };
 
 }  // namespace kelvask

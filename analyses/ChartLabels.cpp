@@ -1,0 +1,28 @@
+#include "analyses/ChartLabels.h"
+
+#include <array>
+
+#include "history/DrawHistory.h"
+#include "shell/NumText.h"
+
+namespace kelvask {
+
+void PutNumberLabel(Canvas& canvas, int n) {
+  const std::string text = NumText(n, 2);
+  canvas.PutText(NumberLabelX(n), 363, std::string_view(text).substr(0, 1), 1);
+  canvas.PutText(NumberLabelX(n), 376, std::string_view(text).substr(1, 1), 1);
+}
+
+std::string_view PastDrawsTitle(int drawsToTest) {
+  static constexpr std::array<std::string_view, 6> titles = {
+      "", "Past 208 Draws", "Past 104 Draws", "Past 52 Draws", "Past 26 Draws", "Past 13 Draws"};
+  if (drawsToTest < 1 || drawsToTest > 5) return {};
+  return titles[static_cast<std::size_t>(drawsToTest)];
+}
+
+int TestedWindowStart(int drawsToTest) {
+  if (drawsToTest < 1 || drawsToTest > 6) return kRecentRows;
+  return WindowStart[static_cast<std::size_t>(drawsToTest)];
+}
+
+}  // namespace kelvask

@@ -1,0 +1,51 @@
+#include "analyses/OverdueFigures.h"
+
+#include <limits>
+
+namespace kelvask {
+
+OverdueScores ComputeOverdueScores(const DrawHistory& history) {
+  OverdueScores o;
+  std::array<double, 36>& score = o.Score;
+  for (int w = 1; w <= 5; ++w) {
+    std::array<int, 36> blockCount{};
+    for (int row = WindowStart[static_cast<std::size_t>(w)]; row < WindowStart[static_cast<std::size_t>(w + 1)]; ++row)
+      for (auto m : history.Recent(row).Numbers) ++blockCount[m];
+    // Divide, subtract the offset, weigh by the block, subtract: in this order.
+    for (int n = 1; n <= 35; ++n) {
+      const auto i = static_cast<std::size_t>(n);
+      score[i] = score[i] - (static_cast<double>(blockCount[i]) / OverdueDivisor[static_cast<std::size_t>(w)] -
+                             1.0 / 195) * w;
+    }
+  }
+  o.RawScore = score;
+
+  o.Low = 0;
+  o.High = -200;
+  for (int n = 1; n <= 35; ++n) {
+    const double s = score[static_cast<std::size_t>(n)];
+    if (s < o.Low) o.Low = s;
+    if (s > o.High) o.High = s;
+  }
+  if (o.Low < 0) {
+    o.High = o.High - o.Low;
+    for (int n = 1; n <= 35; ++n) score[static_cast<std::size_t>(n)] -= o.Low;
+    o.Low = 0;
+  }
+
+  // Valid draws always spread the scores; equal scores would leave every bar a stub.
+  const double spread = o.High - o.Low;
+  const double scale = spread > 0 ? 331 / spread : 1;
+  o.Scale = scale < std::numeric_limits<short>::max() ? static_cast<int>(scale) : std::numeric_limits<short>::max();
+  if (o.Scale == 0) o.Scale = 1;
+
+  const double f = o.Scale * 0.25;
+  for (int n = 1; n <= 35; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    o.Height[i] = 4 * static_cast<int>(score[i] * f);
+    o.Top[i] = o.Height[i] == 0 ? 356 : 355 - o.Height[i];
+  }
+  return o;
+}
+
+}  // namespace kelvask

@@ -1,0 +1,89 @@
+#include "analyses/RegressionFigures.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace kelvask {
+
+Appearances MarkAppearances(const DrawHistory& history, int testedNumber) {
+  Appearances appeared{};
+  for (int row = 1; row <= kRingSize; ++row)
+    appeared[static_cast<std::size_t>(row)] = history.Recent(row).Contains(testedNumber) ? 1 : 0;
+  return appeared;
+}
+
+WindowFit FitWindow(const Appearances& appeared, int w) {
+  WindowFit fit;
+  fit.Start = WindowStart[static_cast<std::size_t>(w)];
+  fit.Length = WindowLength[static_cast<std::size_t>(w)];
+  const double length = fit.Length;
+
+  double sumX = 0, sumY = 0;
+  for (int row = fit.Start; row <= kRingSize; ++row) {
+    sumX += row - fit.Start + 1;
+    sumY += appeared[static_cast<std::size_t>(row)];
+  }
+  fit.MeanPosition = sumX / length;
+  fit.Frequency = sumY / length;
+  for (int row = fit.Start; row <= kRingSize; ++row) {
+    const double dx = (row - fit.Start + 1) - fit.MeanPosition;
+    const double dy = appeared[static_cast<std::size_t>(row)] - fit.Frequency;
+    fit.Sxy += dx * dy;
+    fit.Sxx += dx * dx;
+    fit.Syy += dy * dy;
+  }
+  fit.Slope = fit.Sxy / fit.Sxx;  // Sxx > 0: every window has at least 13 positions
+  fit.Intercept = fit.Frequency - fit.Slope * fit.MeanPosition;
+
+  const double covariance = fit.Sxy / length;
+  const double sx = std::sqrt(fit.Sxx / length);
+  const double sy = std::sqrt(fit.Syy / length);
+  if (sx != 0 && sy != 0) fit.Correlation = covariance / sx / sy;
+
+  fit.StartValue = fit.Intercept;
+  fit.EndValue = fit.Slope * length + fit.Intercept;
+  return fit;
+}
+
+std::string Fixed(double v, int decimals) {
+  if (v == 0) v = 0;  // no "-0.00" for a negative zero
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+  return buffer;
+}
+
+std::string Pad(std::string text, int width) {
+  const int missing = width - static_cast<int>(text.size());
+  if (missing <= 0) return text;
+  return std::string(static_cast<std::size_t>(missing), ' ') + text;
+}
+
+std::string CorrelationText(const WindowFit& fit) {
+  return Pad(fit.Correlation ? Fixed(*fit.Correlation, 4) : "--.---", 8);
+}
+
+std::string SquaredCorrelationText(const WindowFit& fit) {
+  if (!fit.Correlation) return "{--.---%}";
+  const double r = *fit.Correlation;
+  std::string text = "{";
+  text += Pad(Fixed(r * r * 100, 3), 6);
+  text += "%}";
+  return text;
+}
+
+std::string FactorText(const WindowFit& fit) {
+  const double change = fit.EndValue - fit.StartValue;
+  if (std::fabs(change) / fit.Length < 10.0) return Pad(Fixed(change / fit.Length * 1000, 2), 7);
+  return " ---.--";
+}
+
+std::string FrequencyText(const WindowFit& fit) { return Pad(Fixed(fit.Frequency * 100, 2), 5) + "%"; }
+
+TrendLine TrendLineOf(const WindowFit& fit, int w) {
+  const int y0 = static_cast<int>(fit.StartValue * 270);  // truncation toward zero
+  const int y1 = static_cast<int>(fit.EndValue * 270);
+  const int anchor = TrendAnchor(w);
+  return TrendLine{RowX(fit.Start), anchor + (y1 - y0), 629, anchor};
+}
+
+}  // namespace kelvask

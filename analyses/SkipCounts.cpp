@@ -1,0 +1,30 @@
+#include "analyses/SkipCounts.h"
+
+#include <algorithm>
+
+namespace kelvask {
+
+int SkipWindowLength(int drawsToTest) {
+  constexpr std::array<int, 7> lengths = {208, 208, 104, 52, 26, 13, kSinceFirstDraw};
+  return lengths[static_cast<std::size_t>(std::clamp(drawsToTest, 1, 6))];
+}
+
+SkipCountTable CountSkips(const std::vector<DrawRecord>& archive, int lastIndex, int n, int tested) {
+  SkipCountTable counts{};
+  auto add = [&counts](int gap) { ++counts[static_cast<std::size_t>(std::min(gap, kLongSkipCell))]; };
+  // The whole history: the first index in the window is 0, so draw 0's appearance counts too.
+  if (n == kSinceFirstDraw) n = lastIndex + 1;
+  const int firstCounted = lastIndex - n + 1;
+  int next = 0;  // the index just after the previous appearance
+  for (int i = 0; i <= lastIndex; ++i) {
+    // A draw holds each number at most once.
+    if (!archive[static_cast<std::size_t>(i)].Contains(tested)) continue;
+    const int gap = i - next;
+    next = i + 1;
+    if (i >= firstCounted) add(gap);
+  }
+  if (next <= lastIndex) add(lastIndex + 1 - next);  // the open skip, whatever the window
+  return counts;
+}
+
+}  // namespace kelvask

@@ -1,0 +1,30 @@
+#pragma once
+// The skip histogram of one number: how often it stayed away for exactly k consecutive draws
+// before an appearance, over a trailing window of the history. Skips are measured on the
+// whole archive, so a skip that began before the window counts in full. No GUI here.
+
+#include <array>
+#include <vector>
+
+#include "history/DrawRecord.h"
+
+namespace kelvask {
+
+// Cells 0..98 hold skips of exactly that length; the last cell every skip of 99 or more.
+inline constexpr int kSkipCells = 100;
+inline constexpr int kLongSkipCell = kSkipCells - 1;
+// The window length that stands for "every draw since the first one" (`DrawsToTest` 6).
+inline constexpr int kSinceFirstDraw = 1;
+
+using SkipCountTable = std::array<int, kSkipCells>;
+
+// The window length N for `DrawsToTest` 1..6: 208, 104, 52, 26, 13, or kSinceFirstDraw.
+[[nodiscard]] int SkipWindowLength(int drawsToTest);
+
+// `SkipCount` of number `tested` over archive[0..lastIndex]: every appearance at an index
+// above lastIndex - n adds its skip (the draws since the previous appearance, or since draw 0
+// for the first one); the open skip after the last appearance is always added. With
+// n = kSinceFirstDraw every appearance counts, the one in draw 0 included.
+[[nodiscard]] SkipCountTable CountSkips(const std::vector<DrawRecord>& archive, int lastIndex, int n, int tested);
+
+}  // namespace kelvask
