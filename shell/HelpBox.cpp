@@ -24,7 +24,16 @@ void PutLine(Canvas& canvas, int x, int y, const std::string& line) {
 
 }  // namespace
 
-int DialogUnitsToPixelsX(int units) { return Scale(units, AverageCharWidth(), 4); }
+int DialogBaseUnitX() {
+  static const int unit = [] {
+    int sum = 0;
+    for (char c = 'a'; c <= 'z'; ++c) sum += CharWidth(c) + CharWidth(static_cast<char>(c - 'a' + 'A'));
+    return (sum + 26) / 52;
+  }();
+  return unit;
+}
+
+int DialogUnitsToPixelsX(int units) { return Scale(units, DialogBaseUnitX(), 4); }
 int DialogUnitsToPixelsY(int units) { return Scale(units, kFontCellHeight, 8); }
 
 std::vector<std::string> WrapText(std::string_view text, int width) {
@@ -66,6 +75,10 @@ HelpBoxLayout LayoutHelpBox(const DialogResource& resource) {
   for (const auto& text : resource.Texts) {
     PlacedText placed;
     placed.Box = UnitRect(text.X, text.Y, text.Width, text.Height);
+    // A few rectangles reach past the client area's right edge, where the box would cut the
+    // text off: wrap inside the part that shows.
+    placed.Box.Right = std::min(placed.Box.Right, layout.Width);
+    placed.Box.Bottom = std::min(placed.Box.Bottom, layout.Height);
     placed.Centred = text.Centred;
     placed.Lines = text.Centred ? std::vector<std::string>{text.Text}
                                 : WrapText(text.Text, placed.Box.Right - placed.Box.Left);

@@ -1,7 +1,9 @@
 #pragma once
 // The layout of a help box or the About box in pixels, and its drawing on a canvas. Dialog
-// units become pixels through the font: a quarter of the average character width across, an
-// eighth of the cell height down (rounded as the old desktop's MulDiv rounds). Texts are
+// units become pixels through the font's base units, as the old desktop reckoned them: across,
+// a quarter of the mean width of the 52 letters a..z and A..Z (rounded); down, an eighth of
+// the cell height; each product rounded as MulDiv rounds. (The mean of the lower-case letters
+// alone is narrower and lets the longer texts spill out of their rectangles.) Texts are
 // left-aligned and wrapped at blanks inside their rectangles (a word wider than a line is
 // broken between characters); the About box centres its two lines.
 
@@ -20,7 +22,7 @@ inline constexpr int kBoxBorder = 3;
 inline constexpr int kBoxCaptionHeight = 20;
 
 struct PlacedText {
-  Rect Box;                        // client pixels
+  Rect Box;                        // client pixels, cut to the client area
   std::vector<std::string> Lines;  // one per text row of kFontCellHeight pixels
   bool Centred = false;
 };
@@ -34,6 +36,8 @@ struct HelpBoxLayout {
   Rect Icon, Frame;           // About only; empty otherwise
 };
 
+// The horizontal base unit: the rounded mean width of the letters a..z and A..Z.
+[[nodiscard]] int DialogBaseUnitX();
 [[nodiscard]] int DialogUnitsToPixelsX(int units);
 [[nodiscard]] int DialogUnitsToPixelsY(int units);
 // Greedy wrapping of `text` into lines no wider than `width` pixels in the canvas font.
