@@ -21,7 +21,7 @@ struct DrawDate {
   std::string_view Weekday;  // one of DayNames
 };
 
-// The date of draw n, 0 <= n <= 14280.
+// The date of draw n, 0 <= n <= 14280 (indexes outside give the date of the nearer end).
 [[nodiscard]] DrawDate DateOfDraw(int n);
 
 // NumText(day, 2): the day right-aligned in two characters.
