@@ -38,3 +38,26 @@ inline void MarkOutsideRepaintRect(Canvas& canvas) {
 }
 
 }  // namespace kelvask
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace kelvask {
+
+// The trace of one full paint of a window's current state.
+template <typename Window>
+std::vector<std::string> PaintTrace(Window& window) {
+  std::vector<std::string> trace;
+  window.Surface().SetTrace(&trace);
+  window.PaintPass(PassKind::Paint, true);
+  window.Surface().SetTrace(nullptr);
+  return trace;
+}
+
+// True when `lines` stand in the trace one after another.
+inline bool HasRun(const std::vector<std::string>& trace, const std::vector<std::string>& lines) {
+  return std::search(trace.begin(), trace.end(), lines.begin(), lines.end()) != trace.end();
+}
+
+}  // namespace kelvask

@@ -185,5 +185,23 @@ TEST(ConjunctionWindow, TimeForOneDrawTimesOtherwise) {
   }
 }
 
+TEST(ConjunctionWindow, TraceOfTheHeaderAndTicksForNumber23) {
+  ConjunctionFixture f;
+  f.host.LeftClick(f.window, 413, 200);
+  f.host.ClickButton(f.window, 721);
+  const auto trace = PaintTrace(f.window);
+  EXPECT_TRUE(HasRun(trace, {"TextColour Yellow", "PutText 413 363 1 \"2\"", "PutText 413 376 1 \"3\"",
+                             "TextColour Maroon", "PutText 429 363 1 \"2\""}));
+  EXPECT_TRUE(HasRun(trace, {"TextColour Maroon", "PutText 230 5 13 \"Past 13 Draws\"", "TextColour Yellow",
+                             "PutText 480 5 2 \"23\"", "PutText 558 5 3 \"  4\"", "TextColour Purple",
+                             "PutText 420 5 7 \"Number:\"", "PutText 510 5 6 \"Drawn:\"", "PutText 590 5 5 \"Times\"",
+                             "PutText 8 189 3 \"  1\"", "DrawLine 36 197 40 197 solid 1 Purple",
+                             "PutText 8 31 3 \"  2\"", "DrawLine 36 39 40 39 solid 1 Purple",
+                             "PutText 8 348 3 \"  0\"", "DrawLine 609 355 609 39 solid 3 Navy",
+                             "DrawLine 44 39 609 39 dotted 1 Magenta", "DrawLine 593 355 593 197 solid 3 Navy"}));
+  EXPECT_TRUE(std::none_of(trace.begin(), trace.end(),
+                           [](const std::string& line) { return line.starts_with("DrawLine 417 355"); }));  // no bar for 23
+}
+
 }  // namespace
 }  // namespace kelvask

@@ -55,7 +55,7 @@ TEST(FrequencyWindow, BuiltinChartOf208Draws) {
   EXPECT_TRUE(c.Is(36, 344, Colour::LightGray));
   EXPECT_TRUE(c.Is(35, 333, Colour::Purple));
   EXPECT_GT(CountIn(c, TextCell(8, 325, 3), Colour::Navy), 5);    // "22"
-  EXPECT_EQ(CountIn(c, Rect{8, 336, 33, 343}, Colour::Navy), 0);  // no label for 21
+  EXPECT_EQ(CountIn(c, Rect{8, 341, 33, 350}, Colour::Navy), 0);  // no label for 21
   EXPECT_TRUE(c.Is(35, 25, Colour::Purple));                      // 50, k = 30
   EXPECT_EQ(CountIn(c, Rect{30, 5, 39, 20}, Colour::Purple), 0);  // k = 31 would pass 335
   EXPECT_GT(CountIn(c, TextCell(8, 350, 3), Colour::Navy), 5);    // the bottom label "20"
@@ -141,6 +141,30 @@ TEST(FrequencyWindow, EveryBarAStubWhenTheNewestDrawsAreAbsent) {
   for (int n = 6; n <= 35; ++n) EXPECT_TRUE(c.Is(NumberBarX(n), 353, Colour::LightGray)) << n;
   // 1..5 at 13 draws rise to the top step: 331 / 13 = 25 pixels a count.
   EXPECT_TRUE(c.Is(NumberBarX(1), 355 - 13 * 25 + 1, Colour::Purple));
+}
+
+TEST(FrequencyWindow, TraceOfTheThirteenDrawAxis) {
+  ShellFixture f;
+  TMainWindow& w = f.OpenFromMain(1000);
+  f.host.ClickButton(w, 721);
+  const auto trace = PaintTrace(w);
+  EXPECT_TRUE(HasRun(trace, {"DrawLine 40 5 40 356 solid 3 Green", "TextColour Maroon",
+                             "PutText 500 5 13 \"Past 13 Draws\"", "TextColour Navy", "PutText 8 281 3 \"  1\"",
+                             "DrawLine 35 289 39 289 solid 1 Purple", "PutText 8 215 3 \"  2\"",
+                             "DrawLine 35 223 39 223 solid 1 Purple", "PutText 8 149 3 \"  3\"",
+                             "DrawLine 35 157 39 157 solid 1 Purple", "PutText 8 83 3 \"  4\"",
+                             "DrawLine 35 91 39 91 solid 1 Purple", "PutText 8 17 3 \"  5\"",
+                             "DrawLine 35 25 39 25 solid 1 Purple", "PutText 8 350 3 \"  0\""}));
+}
+
+TEST(FrequencyWindow, TraceOfThe208DrawTicksAlternates) {
+  ShellFixture f;
+  const auto trace = PaintTrace(f.OpenFromMain(1000));
+  EXPECT_TRUE(HasRun(trace, {"TextColour Navy", "DrawLine 37 344 39 344 solid 1 Purple", "PutText 8 325 3 \" 22\"",
+                             "DrawLine 35 333 39 333 solid 1 Purple", "DrawLine 37 322 39 322 solid 1 Purple"}));
+  EXPECT_TRUE(HasRun(trace, {"PutText 8 17 3 \" 50\"", "DrawLine 35 25 39 25 solid 1 Purple",
+                             "PutText 8 350 3 \" 20\""}));
+  EXPECT_TRUE(HasRun(trace, {"PutText 500 5 14 \"Past 208 Draws\""}));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(RegressionWindow, BuiltinNumberSeven) {
   EXPECT_GT(CountIn(c, Rect{319, 300, 320, 306}, Colour::Blue), 1);
   EXPECT_GT(CountIn(c, Rect{620, 104, 621, 111}, Colour::Magenta), 1);
   EXPECT_GT(CountIn(c, Rect{626, 157, 628, 166}, Colour::Magenta), 1);
-  EXPECT_GT(CountIn(c, Rect{500, 225, 501, 236}, Colour::Gray), 1);  // 52 draws: (477, 239) to (629, 229)
+  EXPECT_GT(CountIn(c, Rect{500, 235, 501, 241}, Colour::Gray), 1);  // 52 draws: (477, 239) to (629, 229)
 
   // Texts in the window colours; the tested number in Yellow.
   constexpr std::pair<int, Colour> kRows[] = {
@@ -77,6 +77,24 @@ TEST(RegressionWindow, NumberOneHasAFlatThirteenDrawLine) {
   EXPECT_TRUE(c.Is(600, 161, Colour::Magenta));
   EXPECT_TRUE(c.Is(620, 161, Colour::Magenta));
   EXPECT_EQ(CountIn(c, Rect{596, 140, 628, 158}, Colour::Magenta), 0);
+}
+
+TEST(RegressionWindow, TraceOfTheThirteenDrawRowForNumberSeven) {
+  ShellFixture f;
+  f.app.State.TestedNumber = 7;
+  TMainWindow& w = f.OpenFromMain(1001);
+  const auto trace = PaintTrace(w);
+  EXPECT_TRUE(HasRun(trace, {"Pass paint", "FillBox 1 1 637 439 3 Red", "TextColour Maroon",
+                             "PutText 230 375 30 \"Frequency and Regression Chart\"", "TextColour Navy"}));
+  EXPECT_TRUE(HasRun(trace, {"TextColour Yellow", "PutText 610 3 2 \" 7\""}));
+  EXPECT_TRUE(HasRun(trace, {"TextColour Magenta", "PutText 10 78 13 \"Past 13 Draws\"", "PutText 280 78 4 \"Cor=\"",
+                             "PutText 310 78 8 \" -0.6268\"", "PutText 370 78 9 \"{39.286%}\"",
+                             "PutText 130 78 11 \"Reg.Factor=\"", "PutText 205 78 7 \" -60.44\"",
+                             "PutText 470 78 5 \"Freq=\"", "PutText 510 78 6 \"15.38%\"",
+                             "PutText 570 78 8 \"{14.29%}\"", "DrawLine 594 -50 629 161 solid 3 Magenta"}));
+  EXPECT_EQ(trace.back(), "DrawLine 594 -50 629 161 solid 3 Magenta");
+  EXPECT_TRUE(HasRun(trace, {"DrawLine 9 308 629 297 solid 3 Blue"}));
+  EXPECT_TRUE(HasRun(trace, {"DrawLine 630 368 630 371 solid 2 Navy", "TextColour Yellow"}));
 }
 
 }  // namespace
