@@ -160,7 +160,7 @@ TEST(ConjunctionWindow, NoSpreadDrawsAFlatChartUnderOneTick) {
     EXPECT_TRUE(c.Is(NumberBarX(n), 355, Colour::Navy)) << n;
     EXPECT_TRUE(c.Is(NumberBarX(n), 353, Colour::LightGray)) << n;
   }
-  EXPECT_EQ(CountIn(c, Rect{42, 20, 630, 354}, Colour::Magenta), 0);  // no guides
+  EXPECT_EQ(CountIn(c, Rect{42, 20, 630, 358}, Colour::Magenta), 0);  // no guides, not even at the stubs
   EXPECT_TRUE(c.Is(36, 355 - 317, Colour::Purple));                   // one tick, count 3
   EXPECT_GT(CountIn(c, TextCell(8, 347 - 317, 3), Colour::Purple), 3);
   EXPECT_EQ(CountIn(c, Rect{30, 45, 39, 354}, Colour::Purple), 0);
