@@ -1,10 +1,17 @@
 #pragma once
 // Questions the picture tests ask of a rendered canvas: how many pixels of a colour lie in a
-// rectangle (right and bottom exclusive), and which pixels changed outside a rectangle.
+// rectangle (right and bottom exclusive), which pixels changed outside a rectangle, and the
+// trace of one paint.
 
 #include "shell/Canvas.h"
+#include "shell/Font.h"
 
 namespace kelvask {
+
+// The cells of a text of `count` characters at (x, y), with room for wide glyphs.
+inline Rect TextCell(int x, int y, int count) {
+  return Rect{x, y, x + count * AverageCharWidth() + 4, y + kFontCellHeight};
+}
 
 inline int CountIn(const Canvas& canvas, Rect area, Colour colour) {
   int count = 0;

@@ -95,8 +95,6 @@ TEST(ConjunctionWindow, TestedNumberCarriesOverFromTheRegressionWindow) {
   EXPECT_EQ(f.app.State.TestedNumber, 17);
 }
 
-Rect TextCell(int x, int y, int count) { return Rect{x, y, x + count * AverageCharWidth() + 4, y + kFontCellHeight}; }
-
 TEST(ConjunctionWindow, BuiltinNumber23InTheLast13Draws) {
   ConjunctionFixture f;
   f.host.LeftClick(f.window, 413, 200);

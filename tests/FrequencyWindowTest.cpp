@@ -12,8 +12,6 @@
 namespace kelvask {
 namespace {
 
-Rect TextCell(int x, int y, int count) { return Rect{x, y, x + count * AverageCharWidth() + 4, y + kFontCellHeight}; }
-
 // The bars of every number stand where the counts put them: solid Purple from the axis up to
 // the top, nothing Purple above it.
 void ExpectBars(const Canvas& canvas, const NumberCounts& counts, const FrequencyScale& scale) {

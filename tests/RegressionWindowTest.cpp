@@ -10,8 +10,6 @@
 namespace kelvask {
 namespace {
 
-Rect TextCell(int x, int y, int count) { return Rect{x, y, x + count * AverageCharWidth() + 4, y + kFontCellHeight}; }
-
 // A stroke for every row with the number and none for the others, seen at y 100 where no
 // text reaches, left of the windows of 52 draws and fewer whose trend lines may be steep.
 void ExpectStrokes(const Canvas& c, const Appearances& appeared) {
