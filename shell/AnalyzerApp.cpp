@@ -68,7 +68,7 @@ void TAnalyzerApp::MenuChosen(TMainWindow& window, int id) {
 }
 
 void TAnalyzerApp::LeftClicked(TMainWindow& window, int x, int y) {
-  if (!IsOpen(&window) || !Canvas::kFullRect.Contains(x, y)) return;
+  if (!IsOpen(&window)) return;
   window.LeftButtonDown(x, y);
 }
 

@@ -53,7 +53,8 @@ class TAnalyzerApp {
 
   // --- What the user does, routed the same way by every host. A button delivers its id to
   // its own window; a menu item (unless greyed or absent) to the active window, which holds
-  // the keyboard focus; a left click inside the client area to the window clicked. Events for
+  // the keyboard focus; a left click to the window clicked (the window decides what a point
+  // outside its figures means). Events for
   // a window that is no longer open are dropped.
   void ButtonPressed(TMainWindow& window, int id);
   void MenuChosen(TMainWindow& window, int id);
