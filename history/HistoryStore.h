@@ -18,8 +18,13 @@ class DrawPersistence {
   // Writes draw index `draw` (an append when draw equals the current count); durable on return.
   [[nodiscard]] virtual CommitResult Save(int draw, const DrawRecord& numbers) = 0;
   // Replaces the stored archive `from` by `to` in one step (import, reset); durable on return.
+  // A persistence that keeps single draws only refuses.
   [[nodiscard]] virtual CommitResult SaveArchive(const std::vector<DrawRecord>& from,
-                                                 const std::vector<DrawRecord>& to) = 0;
+                                                 const std::vector<DrawRecord>& to) {
+    (void)from;
+    (void)to;
+    return {false, "this history cannot be replaced as a whole"};
+  }
   // A one-line description of where the history lives, for messages.
   [[nodiscard]] virtual std::string Describe() const = 0;
 };
