@@ -1,0 +1,415 @@
+#include "tools/soak/SoakEngine.h"
+
+#include <deque>
+#include <memory>
+#include <sstream>
+
+#include "app/catalog/WindowCatalog.h"
+#include "archive/EntryWindow.h"
+#include "history/StoredHistory.h"
+#include "shell/AnalyzerApp.h"
+#include "shell/HeadlessHost.h"
+
+namespace kelvask {
+namespace {
+
+// A small generator of our own (splitmix64), so a seed gives the same run everywhere.
+class Dice final {
+ public:
+  explicit Dice(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  [[nodiscard]] int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+  [[nodiscard]] int Between(int low, int high) { return low + Below(high - low + 1); }
+  [[nodiscard]] bool Chance(int percent) { return Below(100) < percent; }
+
+ private:
+  std::uint64_t state_;
+};
+
+// What the user does in one step, with the weight that makes it likely.
+enum class Kind {
+  ActiveButton, OtherButton, ActiveMenu, OtherMenu, ActiveClick, OtherClick, Paint, Repaint,
+  Idle, Immediate, StrayCommand, Close, DirectCommit,
+};
+struct Weighted {
+  Kind What;
+  int Weight;
+  const char* Name;
+};
+constexpr Weighted kActions[] = {
+    {Kind::ActiveButton, 28, "button"},        {Kind::OtherButton, 5, "button of a covered window"},
+    {Kind::ActiveMenu, 16, "menu item"},       {Kind::OtherMenu, 4, "menu item of a covered window"},
+    {Kind::ActiveClick, 22, "click"},          {Kind::OtherClick, 3, "click on a covered window"},
+    {Kind::Paint, 5, "paint"},                 {Kind::Repaint, 4, "repaint request"},
+    {Kind::Idle, 3, "idle"},                   {Kind::Immediate, 4, "internal command"},
+    {Kind::StrayCommand, 2, "unknown command"}, {Kind::Close, 2, "window-manager close"},
+    {Kind::DirectCommit, 2, "commit"},
+};
+
+// Ids that no table knows: each must change nothing.
+constexpr int kStrayIds[] = {-1, 0, 1, 11, 13, 100, 107, 119, 300, 305, 400, 405, 600, 636, 716,
+                             722, 1011, 1012, 1014, 1018, 1027, 1130, 1133, 11114, 11119, 32767};
+
+// The caption of the active window in each `ViewState`.
+const char* const kTitles[14] = {
+    "Kelvask", "Frequency Analyzer", "Regression Analyzer", "Conjunction Analyzer", "'OVERDUE' Chart",
+    "Frequency Chart - Select Date", "Patterns", "Enter New or Change Old Data - Select Date",
+    "Archives - Trend Graph Select Date", "Skipping Habit Table", "Random Numbers Generator",
+    "Frequency Chart", "Trend Graph", "Enter New Data"};
+
+// The `ViewState` transition table; a step changes the state at most once.
+bool Reachable(int from, int to) {
+  if (from == to) return true;
+  if (from == 0) return to >= 1 && to <= 10;
+  if (from >= 1 && from <= 10)
+    return to == 0 || (from == 5 && to == 11) || (from == 7 && to == 13) || (from == 8 && to == 12);
+  return (from == 11 && to == 5) || (from == 12 && to == 8) || (from == 13 && to == 7);
+}
+
+// One step as it is told in a failure report.
+struct Record {
+  long long Step = 0;
+  const char* Name = "";
+  int State = 0;   // `ViewState` before the step
+  int Window = 0;  // level of the window acted on, 1 = main window
+  int A = 0, B = 0;
+  bool Idle = true;
+};
+
+std::string Told(const Record& r) {
+  std::ostringstream text;
+  text << "  step " << r.Step << ": " << r.Name << " (" << r.A << ", " << r.B << ") on window " << r.Window
+       << " in ViewState " << r.State << (r.Idle ? "" : ", no idle");
+  return text.str();
+}
+
+DrawRecord RandomDraw(Dice& dice) {
+  DrawRecord draw;
+  int n = 0;
+  for (int j = 0; j < 5; ++j) {
+    n = dice.Between(n + 1, 31 + j);  // leaves room for the numbers still to come
+    draw.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(n);
+  }
+  return draw;
+}
+
+// A draw that breaks one rule: a zero, a number past 35, a repeat, or the wrong order.
+DrawRecord BrokenDraw(Dice& dice) {
+  DrawRecord draw = RandomDraw(dice);
+  auto& n = draw.Numbers;
+  switch (dice.Below(4)) {
+    case 0: n[static_cast<std::size_t>(dice.Below(5))] = 0; break;
+    case 1: n[4] = static_cast<std::uint8_t>(dice.Between(36, 255)); break;
+    case 2: n[1] = n[0]; break;
+    default: std::swap(n[0], n[4]); break;
+  }
+  return draw;
+}
+
+// A running program: the host, the catalog and the application over the one store.
+struct Session {
+  Session(HistoryStore& store, Dice& dice)
+      : app(store, host, catalog, [&dice] {
+          return TimeOfDay{dice.Below(24), dice.Below(60), dice.Below(60), dice.Below(100)};
+        }) {
+    host.Attach(app);
+    app.Start();
+  }
+  HeadlessHost host;
+  WindowCatalog catalog;
+  TAnalyzerApp app;
+};
+
+bool SameState(const SelectionState& a, const SelectionState& b) {
+  return a.ViewState == b.ViewState && a.DrawsToTest == b.DrawsToTest && a.TestedNumber == b.TestedNumber &&
+         a.SelectedDraw == b.SelectedDraw && a.DrawCount == b.DrawCount && a.EntryRow == b.EntryRow &&
+         a.EntryTotal == b.EntryTotal;
+}
+
+// The first difference between two archives, or "".
+std::string ArchiveDifference(const DrawHistory& got, const DrawHistory& want) {
+  if (got.TotalDraws() != want.TotalDraws())
+    return "holds " + std::to_string(got.TotalDraws()) + " draws instead of " + std::to_string(want.TotalDraws());
+  for (int d = 0; d < got.TotalDraws(); ++d)
+    if (!(got.Archive(d) == want.Archive(d))) return "differs at draw " + std::to_string(d);
+  if (got.RingPos() != want.RingPos() || got.RingWraps() != want.RingWraps()) return "has another ring position";
+  return {};
+}
+
+class Soak final {
+ public:
+  explicit Soak(const SoakOptions& options) : options_(options), dice_(options.Seed) {}
+
+  SoakReport Run() {
+    if (!Open()) return report_;
+    session_ = std::make_unique<Session>(*store_, dice_);
+    model_ = store_->History();
+    for (long long step = 1; step <= options_.Steps && report_.Ok; ++step) {
+      report_.Steps = step;
+      record_ = Record{step, "", State().ViewState, 0, 0, 0, true};
+      const int before = State().ViewState;
+      commitTried_ = false;
+      Act();
+      Remember();
+      bool restarted = false;
+      if (!session_->app.Running()) {
+        session_.reset();  // the main window was closed: the program ended; start it again
+        session_ = std::make_unique<Session>(*store_, dice_);
+        ++report_.Restarts;
+        restarted = true;
+      }
+      if (auto why = Check(before, restarted); !why.empty()) Fail(why);
+      if (report_.Ok) ++report_.StepsInState[static_cast<std::size_t>(State().ViewState)];
+    }
+    return report_;
+  }
+
+ private:
+  bool Open() {
+    if (options_.DatabasePath.empty()) {
+      store_ = std::make_unique<HistoryStore>(DrawHistory::Builtin());
+      return true;
+    }
+    stored_ = OpenStoredHistory(options_.DatabasePath);
+    if (!stored_.Problem.empty() || stored_.ReadOnly) {
+      report_.Ok = false;
+      report_.Failure = "the soak's database cannot be used: " + stored_.StatusText();
+      return false;
+    }
+    store_ = std::move(stored_.Store);
+    return true;
+  }
+
+  SelectionState& State() { return session_->app.State; }
+  TAnalyzerApp& App() { return session_->app; }
+  HeadlessHost& Host() { return session_->host; }
+
+  // The active window mostly; now and then one of the windows it covers.
+  TMainWindow& Pick(bool covered) {
+    const auto& windows = App().Windows();
+    const int count = static_cast<int>(windows.size());
+    const int level = covered && count > 1 ? dice_.Below(count - 1) : count - 1;
+    record_.Window = level + 1;
+    return *windows[static_cast<std::size_t>(level)];
+  }
+
+  Kind Choose() {
+    int total = 0;
+    for (const auto& a : kActions) total += a.Weight;
+    int roll = dice_.Below(total);
+    for (const auto& a : kActions) {
+      if (roll < a.Weight) {
+        record_.Name = a.Name;
+        return a.What;
+      }
+      roll -= a.Weight;
+    }
+    return Kind::Idle;
+  }
+
+  // A click: mostly inside the client area, sometimes far outside, now and then at the ends
+  // of the 16-bit range.
+  std::pair<int, int> Point() {
+    const int roll = dice_.Below(100);
+    if (roll < 75) return {dice_.Below(640), dice_.Below(440)};
+    if (roll < 95) return {dice_.Between(-700, 1400), dice_.Between(-500, 1000)};
+    constexpr int ends[] = {-32768, -1, 640, 32767};
+    return {ends[dice_.Below(4)], ends[dice_.Below(4)]};
+  }
+
+  void Act() {
+    const Kind kind = Choose();
+    const bool idle = dice_.Chance(90);
+    record_.Idle = idle;
+    switch (kind) {
+      case Kind::ActiveButton:
+      case Kind::OtherButton: {
+        TMainWindow& window = Pick(kind == Kind::OtherButton);
+        if (window.Buttons().empty()) break;
+        const int id = window.Buttons()[static_cast<std::size_t>(dice_.Below(static_cast<int>(window.Buttons().size())))].Id;
+        record_.A = id;
+        if (auto* entry = dynamic_cast<TEntryWindow*>(&window); entry && id == 1000) ExpectSave(*entry);
+        Host().ClickButton(window, id, idle);
+        break;
+      }
+      case Kind::ActiveMenu:
+      case Kind::OtherMenu: {
+        TMainWindow& window = Pick(kind == Kind::OtherMenu);
+        const auto ids = MenuCommandIds(window.Menu());
+        const int id = ids.empty() || dice_.Chance(5) ? dice_.Between(1, 1200) : ids[static_cast<std::size_t>(dice_.Below(static_cast<int>(ids.size())))];
+        record_.A = id;
+        record_.B = window.MenuItemEnabled(id);
+        Host().ChooseMenuItem(window, id, idle);
+        break;
+      }
+      case Kind::ActiveClick:
+      case Kind::OtherClick: {
+        TMainWindow& window = Pick(kind == Kind::OtherClick);
+        const auto [x, y] = Point();
+        record_.A = x;
+        record_.B = y;
+        Host().LeftClick(window, x, y, idle);
+        break;
+      }
+      case Kind::Paint: {
+        TMainWindow& window = Pick(dice_.Chance(30));
+        const bool erase = dice_.Chance(50);
+        record_.A = erase;
+        window.PaintPass(PassKind::Paint, erase);
+        break;
+      }
+      case Kind::Repaint: Pick(dice_.Chance(30)).RepaintClient(); break;
+      case Kind::Idle: break;
+      case Kind::Immediate: {
+        // As a handler sends it: to the main window, which passes it to the active one.
+        const int id = RedrawCalendar + dice_.Below(4);
+        record_.A = id;
+        record_.Window = 1;
+        App().MainWindow()->Command(id);
+        break;
+      }
+      case Kind::StrayCommand: {
+        TMainWindow& window = Pick(dice_.Chance(50));
+        const int id = kStrayIds[dice_.Below(static_cast<int>(std::size(kStrayIds)))];
+        record_.A = id;
+        const SelectionState before = State();
+        const auto windows = App().Windows().size();
+        window.Command(id);
+        if (!SameState(before, State()) || windows != App().Windows().size())
+          Fail("the unknown command " + std::to_string(id) + " changed the program");
+        break;
+      }
+      case Kind::Close: {
+        // The main window only now and then, so that runs reach the deeper windows.
+        TMainWindow& window = dice_.Chance(20) ? *App().MainWindow() : Pick(false);
+        record_.A = &window == App().MainWindow();
+        Host().CloseWindow(window, idle);
+        break;
+      }
+      case Kind::DirectCommit: DirectCommit(); break;
+    }
+    if (idle) Host().RunUntilIdle();
+  }
+
+  // Save in the entry window: what the reference history expects of the same commit.
+  void ExpectSave(const TEntryWindow& entry) {
+    if (EntryInvalid(entry.Slots())) return;  // Save does nothing until all five are entered
+    commitTried_ = true;
+    expectedStored_ = model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
+    record_.B = State().EntryRow;
+    expectedState_ = expectedStored_ ? 7 : 13;
+  }
+
+  // A commit straight to the store, as a second writer in the program would make it; not
+  // while the entry windows are open, since they reckon their rows from the history.
+  void DirectCommit() {
+    if (State().ViewState == 7 || State().ViewState == 13) return;
+    int row = dice_.Chance(40) ? 209 : dice_.Between(1, 208);
+    if (dice_.Chance(5)) {
+      constexpr int outside[] = {-3, 0, 210, 500};
+      row = outside[dice_.Below(4)];
+    }
+    const DrawRecord draw = dice_.Chance(75) ? RandomDraw(dice_) : BrokenDraw(dice_);
+    record_.A = row;
+    record_.B = draw.Numbers[0] * 100 + draw.Numbers[4];
+    const bool want = model_.CommitDraw(row, draw).Stored;
+    const auto got = store_->CommitDraw(row, draw);
+    commitTried_ = true;
+    expectedStored_ = want;
+    expectedState_ = -1;
+    if (got.Stored != want)
+      Fail(std::string("the store ") + (got.Stored ? "stored" : "refused (" + got.Reason + ")") +
+           " a commit of row " + std::to_string(row) + " that the reference history " +
+           (want ? "stored" : "refused"));
+  }
+
+  std::string Check(int before, bool restarted) {
+    const SelectionState& s = State();
+    const DrawHistory& history = store_->History();
+    if (s.ViewState < 0 || s.ViewState > 13) return "ViewState " + std::to_string(s.ViewState) + " is out of range";
+    if (!restarted && !Reachable(before, s.ViewState))
+      return "ViewState went from " + std::to_string(before) + " to " + std::to_string(s.ViewState) +
+             ", which no transition allows";
+    const std::size_t windows = App().Windows().size();
+    const std::size_t level = s.ViewState == 0 ? 1 : s.ViewState <= 10 ? 2 : 3;
+    if (windows != level)
+      return std::to_string(windows) + " windows are open in ViewState " + std::to_string(s.ViewState);
+    if (App().ActiveWindow().Title() != kTitles[s.ViewState])
+      return "the active window is \"" + App().ActiveWindow().Title() + "\" in ViewState " + std::to_string(s.ViewState);
+    if (s.TestedNumber < 1 || s.TestedNumber > 35) return "TestedNumber is " + std::to_string(s.TestedNumber);
+    if (s.DrawsToTest < 1 || s.DrawsToTest > 6) return "DrawsToTest is " + std::to_string(s.DrawsToTest);
+    const bool dated = s.ViewState == 5 || s.ViewState == 7 || s.ViewState == 8 || s.ViewState >= 11;
+    if (dated && (s.SelectedDraw < 0 || s.SelectedDraw > history.TotalDraws()))
+      return "SelectedDraw is " + std::to_string(s.SelectedDraw) + " of " + std::to_string(history.TotalDraws());
+    if ((s.ViewState == 7 || s.ViewState == 13) && (s.EntryRow < 1 || s.EntryRow > 209))
+      return "EntryRow is " + std::to_string(s.EntryRow);
+    if (auto why = history.InvariantProblem(); !why.empty()) return "store invariant broken: " + why;
+    for (const auto& window : App().Windows())
+      if (window->Surface().Pixels().size() != static_cast<std::size_t>(Canvas::Width * Canvas::Height))
+        return "the canvas of \"" + window->Title() + "\" changed size";
+    if (record_.Idle)
+      for (const auto& window : App().Windows())
+        if (window->RepaintPending()) return "\"" + window->Title() + "\" still waits for a repaint after the loop went idle";
+
+    if (commitTried_ && expectedState_ >= 0 && !restarted && s.ViewState != expectedState_)
+      return std::string("Save ") + (expectedStored_ ? "stored" : "refused") + " a draw but left ViewState " +
+             std::to_string(s.ViewState);
+    if (commitTried_ || record_.Step % 64 == 0) {
+      if (auto why = ArchiveDifference(history, model_); !why.empty()) return "the history " + why + " from the reference";
+    }
+    if (commitTried_) {
+      (expectedStored_ ? report_.Commits : report_.RefusedCommits) += 1;
+      if (!options_.DatabasePath.empty()) return DatabaseProblem();
+    }
+    return {};
+  }
+
+  // Reads the database back as the next start would and compares it with memory.
+  std::string DatabaseProblem() {
+    ++report_.DatabaseChecks;
+    const StoredHistory copy = OpenStoredHistory(options_.DatabasePath);
+    if (!copy.Problem.empty()) return "the database cannot be read back: " + copy.Problem;
+    if (auto why = ArchiveDifference(copy.Store->History(), store_->History()); !why.empty())
+      return "the database " + why + " in memory";
+    return {};
+  }
+
+  void Remember() {
+    trail_.push_back(record_);
+    if (trail_.size() > 24) trail_.pop_front();
+  }
+
+  void Fail(const std::string& why) {
+    if (!report_.Ok) return;
+    report_.Ok = false;
+    std::string text = "seed " + std::to_string(options_.Seed) + ", step " + std::to_string(record_.Step) + ": " + why +
+                       "\nthe last steps:";
+    for (const auto& r : trail_) text.append("\n").append(Told(r));
+    if (trail_.empty() || trail_.back().Step != record_.Step) text.append("\n").append(Told(record_));
+    report_.Failure = text;
+  }
+
+  SoakOptions options_;
+  Dice dice_;
+  SoakReport report_;
+  StoredHistory stored_;
+  std::unique_ptr<HistoryStore> store_;
+  std::unique_ptr<Session> session_;
+  DrawHistory model_;
+  Record record_;
+  std::deque<Record> trail_;
+  bool commitTried_ = false;
+  bool expectedStored_ = false;
+  int expectedState_ = -1;
+};
+
+}  // namespace
+
+SoakReport RunSoak(const SoakOptions& options) { return Soak(options).Run(); }
+
+}  // namespace kelvask

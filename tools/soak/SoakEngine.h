@@ -1,0 +1,37 @@
+#pragma once
+// The soak: a seeded random user drives the whole program on the headless host (buttons and
+// menu items of every open window, greyed ones included, clicks anywhere, paints, repaints,
+// immediate passes, window closes, commits) and after every step the program's rules are
+// checked against a model: the `ViewState` transition table, the window stack, the ranges
+// of the selection state, the store's invariants, the history against a reference copy
+// that sees the same commits, the database against memory after each commit, and the size
+// of every canvas. The same seed always gives the same run.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kelvask {
+
+struct SoakOptions {
+  std::uint64_t Seed = 1;
+  long long Steps = 1000;
+  // The history database the commits go to; empty keeps the history in memory.
+  // The file is created from the built-in draws when it does not exist.
+  std::string DatabasePath;
+};
+
+struct SoakReport {
+  bool Ok = true;
+  long long Steps = 0;           // steps run (up to and including a failing one)
+  std::string Failure;           // the broken rule, the step and the actions that led there
+  std::array<long long, 14> StepsInState{};  // steps that ended in each `ViewState`
+  long long Commits = 0;         // commits stored
+  long long RefusedCommits = 0;  // commits refused (bad input, calendar limit)
+  long long DatabaseChecks = 0;  // times the database was read back and compared
+  long long Restarts = 0;        // the main window was closed and the program started again
+};
+
+[[nodiscard]] SoakReport RunSoak(const SoakOptions& options);
+
+}  // namespace kelvask
