@@ -298,7 +298,7 @@ StoredHistory OpenStoredHistory(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (auto why = CreatePrivateFolder(folder.empty() ? "." : folder); !why.empty()) return Unusable(std::move(stored), why);
 
-  const bool create = IsEmptyOrMissing(path);
+  bool create = IsEmptyOrMissing(path);
   if (!create) {
     if (auto why = HeaderProblem(path); !why.empty()) return Unusable(std::move(stored), why);
   }
@@ -311,6 +311,13 @@ StoredHistory OpenStoredHistory(const std::string& path) {
   }
   sqlite3_busy_timeout(db, 5000);
   sqlite3_extended_result_codes(db, 1);
+  // A first start killed while it wrote the built-in draws leaves a hot journal, and SQLite's
+  // recovery (run by the first read) rolls the file back to empty: create it afresh then.
+  if (!create) {
+    int pages = 0;
+    std::string ignored;
+    create = QueryInt(db, "PRAGMA page_count", pages, ignored) && pages == 0;
+  }
   // Every commit reaches the disk before it returns. (Set once the file is known to be
   // readable: even a PRAGMA first reads the schema of an existing file.)
   std::string problem;
