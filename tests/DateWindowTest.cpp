@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "archive/CalendarFigures.h"
@@ -181,6 +182,53 @@ TEST(DateWindow, SubWindowGreysTheDateWindowItemsAndExitRestoresThem) {
       for (int item : {301, 401, 302, 402, 303, 403, 304, 404}) EXPECT_TRUE(date.MenuItemEnabled(item));
     }
   }
+}
+
+// A point on the left edge of the frame of week-row cell (row, column).
+std::pair<int, int> FrameEdge(int row, int column) {
+  const CalendarCellGeometry at = CalendarCellAt(row, column);
+  return {at.Left, (at.Top + at.Bottom) / 2};
+}
+
+TEST(DateWindow, SelectedDayIsFramedRedAndTheOldFrameErased) {
+  ShellFixture f;
+  TMainWindow& date = f.OpenFromMain(1004);  // Monday February 17, 1997: row 4, Monday
+  auto [x17, y17] = FrameEdge(4, 2);
+  EXPECT_TRUE(date.Surface().Is(x17, y17, Colour::Red));
+  EXPECT_TRUE(date.Surface().Is(FrameEdge(4, 3).first, FrameEdge(4, 3).second, Colour::LightGray));
+  EXPECT_TRUE(date.Surface().Is(40 * 2 + 20, 100, Colour::Blue));  // a grid line
+
+  f.host.ClickButton(date, 1021);  // Saturday February 15: row 3, Saturday, same month
+  EXPECT_TRUE(date.Surface().Is(x17, y17, Colour::LightGray));
+  auto [x15, y15] = FrameEdge(3, 7);
+  EXPECT_TRUE(date.Surface().Is(x15, y15, Colour::Red));
+}
+
+TEST(DateWindow, TrendDateWindowOpensOnTheFirstDraw) {
+  ShellFixture f;
+  TMainWindow& date = f.OpenFromMain(1007);  // Saturday April 11, 1992: row 2, Saturday
+  auto [x, y] = FrameEdge(2, 7);
+  EXPECT_TRUE(date.Surface().Is(x, y, Colour::Red));
+}
+
+// Draw 2807 is Wednesday February 29, 2012, reached from the first draw by the menu's jumps.
+TEST(DateWindow, LeapDayOfALongHistory) {
+  ShellFixture f(GeneratedHistory(3000));
+  TMainWindow& date = f.OpenFromMain(1004);
+  f.host.ClickButton(date, 1025);
+  for (int i = 0; i < 2; ++i) f.host.ChooseMenuItem(date, 404);
+  for (int i = 0; i < 4; ++i) f.host.ChooseMenuItem(date, 402);
+  std::vector<std::string> trace;
+  date.Surface().SetTrace(&trace);
+  for (int i = 0; i < 7; ++i) f.host.ClickButton(date, 1022);
+  date.Surface().SetTrace(nullptr);
+  EXPECT_EQ(f.app.State.SelectedDraw, 2807);
+  auto [x, y] = FrameEdge(5, 4);
+  EXPECT_TRUE(date.Surface().Is(x, y, Colour::Red));
+  EXPECT_NE(std::find(trace.begin(), trace.end(),
+                      "PutText 320 96 51 \"            Wednesday February 29, 2012            \""),
+            trace.end());
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "PutText 148 240 4 \" 29 \""), trace.end());
 }
 
 }  // namespace

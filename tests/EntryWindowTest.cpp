@@ -175,6 +175,50 @@ TEST(EntryWindow, ExitWithoutSavingStoresNothing) {
   EXPECT_EQ(f.app.State.SelectedDraw, 455 - 209 + 100);
 }
 
+// Existing draw 8 15 16 23 25: clicking 15 erases its red frame at once and turns the
+// message INVALID; clicking 7 frames 7 and makes it VALID again.
+TEST(EntryWindow, ClicksRedrawFramesSlotsAndMessageAtOnce) {
+  ShellFixture f;
+  TEntryWindow& entry = OpenEntry(f, 208);
+  const Canvas& c = entry.Surface();
+  const auto frame15 = EntrySelectionFrame(15);
+  const auto frame7 = EntrySelectionFrame(7);
+  EXPECT_TRUE(c.Is(frame15.Left, (frame15.Top + frame15.Bottom) / 2, Colour::Red));
+  EXPECT_TRUE(c.Is(frame7.Left, (frame7.Top + frame7.Bottom) / 2, Colour::LightGray));
+  EXPECT_TRUE(c.Is(EntryCellFrame(15).Left, 160, Colour::Navy));
+  EXPECT_TRUE(c.Is(52, 85, Colour::Red));  // slot box 1
+
+  std::vector<std::string> trace;
+  entry.Surface().SetTrace(&trace);
+  auto [x15, y15] = CellCentre(15);
+  f.host.LeftClick(entry, x15, y15, false);
+  entry.Surface().SetTrace(nullptr);
+  EXPECT_FALSE(entry.RepaintPending());
+  EXPECT_TRUE(c.Is(frame15.Left, (frame15.Top + frame15.Bottom) / 2, Colour::LightGray));
+  const std::vector<std::string> expected = {
+      "Pass immediate",
+      "DrawFrame 162 146 188 172 4 LightGray",
+      "TextColour Blue",
+      "PutText 58 77 4 \"  0 \"",
+      "PutText 110 77 4 \"  8 \"",
+      "PutText 162 77 4 \" 16 \"",
+      "PutText 214 77 4 \" 23 \"",
+      "PutText 266 77 4 \" 25 \"",
+      "DrawFrame 121 146 147 172 4 Red",
+      "DrawFrame 162 185 188 211 4 Red",
+      "DrawFrame 203 185 229 211 4 Red",
+      "DrawFrame 203 263 229 289 4 Red",
+      "TextColour Red",
+      "PutText 57 114 34 \"Data is INVALID and CAN'T be Saved\"",
+  };
+  EXPECT_EQ(trace, expected);
+
+  auto [x7, y7] = CellCentre(7);
+  f.host.LeftClick(entry, x7, y7);
+  EXPECT_TRUE(c.Is(frame7.Left, (frame7.Top + frame7.Bottom) / 2, Colour::Red));
+  EXPECT_EQ(entry.Slots(), (EntrySlots{7, 8, 16, 23, 25}));
+}
+
 // Persistence that refuses every write, as a full disk or a read-only database does.
 class RefusingPersistence final : public DrawPersistence {
  public:

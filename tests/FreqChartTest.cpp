@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/ArchiveHistories.h"
 #include "tests/ShellFixture.h"
 
@@ -120,6 +122,73 @@ TEST(FreqChartFigures, CountStopsAtTheSelectedDraw) {
   total = 0;
   for (int n = 1; n <= 35; ++n) total += some[static_cast<std::size_t>(n)];
   EXPECT_EQ(total, 500);
+}
+
+bool Traced(const std::vector<std::string>& trace, const std::string& line) {
+  return std::find(trace.begin(), trace.end(), line) != trace.end();
+}
+
+// Opens the chart to `draw` and returns its window with the trace of its first paint.
+TMainWindow& OpenChart(ShellFixture& f, int draw, std::vector<std::string>& trace) {
+  TMainWindow& date = f.OpenFromMain(1004);
+  f.app.State.SelectedDraw = draw;
+  f.host.ClickButton(date, 1020);
+  TMainWindow& chart = f.Active();
+  chart.Surface().SetTrace(&trace);
+  chart.PaintPass(PassKind::Paint, true);
+  chart.Surface().SetTrace(nullptr);
+  return chart;
+}
+
+TEST(FreqChartWindow, FirstDrawPicture) {
+  ShellFixture f;
+  std::vector<std::string> trace;
+  TMainWindow& chart = OpenChart(f, 0, trace);
+  EXPECT_EQ(f.app.State.ViewState, 11);
+  const Canvas& c = chart.Surface();
+  EXPECT_TRUE(Traced(trace, "PutText 3 16 4 \"   1\""));
+  EXPECT_TRUE(Traced(trace, "DrawLine 35 24 39 24 solid 1 Purple"));
+  EXPECT_TRUE(Traced(trace, "PutText 3 355 4 \"   0\""));
+  EXPECT_TRUE(Traced(trace, "PutText 51 415 38 \"Saturday April 11, 1992       (1 Draw)\""));
+  EXPECT_TRUE(c.Is(16 * 5 + 49, 25, Colour::Purple));     // the bar of 5 reaches y = 24
+  EXPECT_TRUE(c.Is(16 * 5 + 49, 200, Colour::Purple));
+  EXPECT_TRUE(c.Is(16 * 1 + 49, 355, Colour::Purple));    // 1 is a stub below the base line
+  EXPECT_TRUE(c.Is(16 * 1 + 49, 354, Colour::LightGray));
+  EXPECT_TRUE(c.Is(16 * 35 + 49, 100, Colour::LightGray));
+}
+
+TEST(FreqChartWindow, WholeBuiltinHistoryPicture) {
+  ShellFixture f;
+  std::vector<std::string> trace;
+  TMainWindow& chart = OpenChart(f, 454, trace);
+  EXPECT_TRUE(Traced(trace, "DrawLine 35 24 39 24 solid 1 Purple"));  // the long tick of 82
+  EXPECT_TRUE(Traced(trace, "PutText 3 16 4 \"  82\""));
+  EXPECT_TRUE(Traced(trace, "PutText 3 355 4 \"  47\""));
+  EXPECT_TRUE(Traced(trace, "PutText 51 415 41 \"Monday February 17, 1997      (455 Draws)\""));
+  EXPECT_TRUE(chart.Surface().Is(40, 200, Colour::Green));  // the count axis
+}
+
+// Equal counts: every bar a stub, no guide lines anywhere, the common count labelled at the
+// base and the next count at the top.
+TEST(FreqChartWindow, EqualCountsPicture) {
+  std::vector<DrawRecord> archive;
+  for (int i = 0; i < 210; ++i) {
+    DrawRecord r;
+    for (int j = 0; j < 5; ++j) r.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(5 * (i % 7) + j + 1);
+    archive.push_back(r);
+  }
+  ShellFixture f(HistoryOf(archive));
+  std::vector<std::string> trace;
+  TMainWindow& chart = OpenChart(f, 13, trace);
+  const Canvas& c = chart.Surface();
+  for (int n = 1; n <= 35; ++n) {
+    EXPECT_TRUE(c.Is(16 * n + 49, 355, Colour::Purple)) << n;
+    EXPECT_TRUE(c.Is(16 * n + 49, 354, Colour::LightGray)) << n;
+  }
+  for (int y = 0; y < Canvas::Height; ++y)
+    for (int x = 0; x < Canvas::Width; ++x) ASSERT_FALSE(c.Is(x, y, Colour::Magenta)) << x << "," << y;
+  EXPECT_TRUE(Traced(trace, "PutText 3 355 4 \"   2\""));
+  EXPECT_TRUE(Traced(trace, "PutText 3 16 4 \"   3\""));
 }
 
 }  // namespace
