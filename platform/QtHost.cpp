@@ -100,6 +100,8 @@ void QtHost::ShowMessage(TMainWindow& owner, const std::string& caption, const s
   box.exec();
 }
 
-void QtHost::Quit() { QCoreApplication::exit(0); }
+void QtHost::Quit() {
+  if (Ended) Ended();
+}
 
 }  // namespace kelvask

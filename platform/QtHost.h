@@ -3,6 +3,7 @@
 // core says, serves repaint requests from a zero-time timer (run when the event loop has
 // nothing else queued), runs the modal boxes and ends the event loop when the program ends.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <functional>
 #include <map>
@@ -24,6 +25,9 @@ class QtHost final : public QObject, public Host {
   void Attach(TAnalyzerApp& app) { app_ = &app; }
   // Called after the main window's client has painted for the first time.
   std::function<void()> FirstPaint;
+  // Called when the main window has closed; ends the event loop unless replaced (the tests
+  // replace it, since an ended loop also ends every later nested loop of the thread).
+  std::function<void()> Ended = [] { QCoreApplication::exit(0); };
 
   [[nodiscard]] WindowFrame* Frame(const TMainWindow& window) const;
 

@@ -20,6 +20,8 @@ namespace kelvask {
 class ClientView;
 
 class WindowFrame final : public QWidget {
+  Q_OBJECT
+
  public:
   // `parent` is the owner's frame (the frame becomes its transient window), or null.
   WindowFrame(TMainWindow& window, WindowFrame* parent);
