@@ -98,7 +98,7 @@ void AddRenderCommand(CLI::App& tool, int& status) {
       "  kelvask-tool render frequency --window 52 --out frequency.png\n"
       "  kelvask-tool render skipping --number 23 --window all --out skipping.png\n"
       "  kelvask-tool render entry --row 209 --clicks '88,232;170,350' --out entry.png\n"
-      "  kelvask-tool render help:About --out about.png");
+      "  kelvask-tool render help:About --out about.png\n");
   render->add_option("view", args->View,
                      "The window to draw: " + views + ", or a help box over its window: " + boxes +
                          " (a wrong name lists them all)")

@@ -79,13 +79,12 @@ if [[ -f "$page" ]]; then
   [[ -z "$warnings" ]] || fail "manual page warnings: $warnings"
   grep -q '^NAME' "$scratch/page.txt" 2>/dev/null || fail "man -l does not render the manual page"
   tool="$prefix/bin/kelvask-tool"
-  commands=$("$tool" --help | sed -n '/^Subcommands:/,$p' | awk 'NR > 1 && NF { print $1 }')
+  commands=$("$tool" --help | sed -n '/^Subcommands:/,/^$/p' | awk '/^  [a-z]/ { print $1 }')
   [[ -n "$commands" ]] || fail "kelvask-tool --help lists no subcommands"
   for c in $commands; do
     grep -Eq "^\.(B|BI) $c( |$)" "$page" || fail "the manual page has no entry for the command '$c'"
+    "$tool" "$c" --help | grep -q '^Examples\?:' || fail "kelvask-tool $c --help shows no example"
   done
-  # FIXME: every subcommand's --help should show an example; only render does so far.
-  "$tool" render --help | grep -q 'Example' || fail "kelvask-tool render --help shows no example"
   for option in $("$tool" render --help | grep -o -- '--[a-z]*' | sort -u); do
     [[ "$option" == --help ]] && continue
     grep -q -- "^\.BI \\\\$option\|^\.B \\\\$option" "$page" ||
