@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "app/catalog/TestCard.h"
 #include "app/catalog/WindowCatalog.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
@@ -158,11 +159,18 @@ const std::map<std::string, SceneFn>& Scenes() {
 
 std::vector<std::string> SceneNames() {
   return {"main",   "frequency", "regression", "conjunction", "overdue", "patterns", "skipping", "random",
-          "chartdate", "trenddate", "entrydate", "freqchart", "trend", "entry"};
+          "chartdate", "trenddate", "entrydate", "freqchart", "trend", "entry", "testcard"};
 }
 
 SceneResult RenderScene(const std::string& name, const SceneOptions& options, const DrawHistory& history) {
   SceneResult result;
+  if (name == "testcard") {  // a canvas drawn directly, no window
+    result.Picture.SetTrace(&result.Trace);
+    DrawTestCard(result.Picture);
+    result.Picture.SetTrace(nullptr);
+    result.Ok = true;
+    return result;
+  }
   const auto& scenes = Scenes();
   auto it = scenes.find(name);
   if (it == scenes.end()) {
