@@ -5,7 +5,8 @@
 namespace kelvask {
 
 TChartDateWindow::TChartDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu5") {
+    : TDateWindow(app, owner, std::move(title), "menu5",
+                  {330, 276, "Select End-Date for the Chart using Calendar"}) {
   app_.State.ViewState = 5;
   app_.State.DrawCount = app_.History().TotalDraws();
   app_.State.SelectedDraw = app_.State.DrawCount - 1;
@@ -18,8 +19,5 @@ TChartDateWindow::TChartDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::s
   AddButton(1024, "8 Draws Ahead", 160, 350, 150, 40);
   AddButton(1026, "Last Entered Draw", 160, 390, 150, 40);
 }
-
-// FIXME: the view is not drawn yet; the window shows its LightGray ground.
-void TChartDateWindow::Paint(Canvas&) {}
 
 }  // namespace kelvask

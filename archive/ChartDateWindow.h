@@ -1,16 +1,13 @@
 #pragma once
 // `TChartDateWindow`: the calendar that picks the end date of the frequency chart.
 
-#include "shell/MainWindow.h"
+#include "archive/DateWindow.h"
 
 namespace kelvask {
 
-class TChartDateWindow final : public TMainWindow {
+class TChartDateWindow final : public TDateWindow {
  public:
   TChartDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
-
- protected:
-  void Paint(Canvas& canvas) override;
 };
 
 }  // namespace kelvask

@@ -1,11 +1,14 @@
 #include "archive/EntryDateWindow.h"
 
+#include <algorithm>
+
 #include "shell/AnalyzerApp.h"
+#include "shell/Navigation.h"
 
 namespace kelvask {
 
 TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu7") {
+    : TDateWindow(app, owner, std::move(title), "menu7", {350, 276, "Please use Calendar to Select the Date"}) {
   app_.State.ViewState = 7;
   app_.State.EntryRow = 208;
   app_.State.EntryTotal = app_.History().TotalDraws();
@@ -19,7 +22,16 @@ TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::s
   AddButton(1026, "Last Entered Draw", 10, 390, 300, 40);
 }
 
-// FIXME: the view is not drawn yet; the window shows its LightGray ground.
-void TEntryDateWindow::Paint(Canvas&) {}
+DrawRecord TEntryDateWindow::ShownNumbers() const { return app_.History().Recent(app_.State.EntryRow); }
+
+// Keeping the `EntryTotal` captured at opening would leave every row one draw away from the
+// date shown after an append, and a later correction would overwrite the wrong draw. The
+// row stays; its draw follows the history (row 209 is again the draw still to be entered).
+void TEntryDateWindow::ControlReturned() {
+  SelectionState& s = app_.State;
+  s.EntryTotal = app_.History().TotalDraws();
+  s.EntryRow = std::clamp(s.EntryRow, 1, LastEntryRow(s.EntryTotal));
+  s.SelectedDraw = s.EntryTotal - 209 + s.EntryRow;
+}
 
 }  // namespace kelvask

@@ -1,17 +1,101 @@
 #include "archive/EntryWindow.h"
 
+#include "history/Calendar.h"
 #include "shell/AnalyzerApp.h"
+#include "shell/NumText.h"
 
 namespace kelvask {
+
+namespace {
+constexpr int kNoClickX = 1000;
+}
 
 TEntryWindow::TEntryWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
     : TMainWindow(app, &owner, std::move(title), "menu_3") {
   app_.State.ViewState = 13;
+  slots_ = app_.History().Recent(app_.State.EntryRow).Numbers;
   AddButton(1000, "Save New Data and Exit", 353, 140, 279, 80);
   AddButton(1017, "Exit without Saving", 353, 356, 279, 80);
 }
 
-// FIXME: the view is not drawn yet; the window shows its LightGray ground.
-void TEntryWindow::Paint(Canvas&) {}
+void TEntryWindow::LeftButtonDown(int x, int y) {
+  clickX_ = x;
+  clickY_ = y;
+  if (EntryClickInGrid(x, y)) Command(RedrawEntrySlots);
+}
+
+void TEntryWindow::Paint(Canvas& canvas) {
+  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Red);
+  canvas.SetTextColour(Colour::Navy);
+  canvas.FillBox(355, 244, 630, 332, 5, Colour::Red);
+  clickX_ = kNoClickX;
+  canvas.PutText(373, 260, "Use  Left Mouse Button  to  Select  or", 38);
+  canvas.PutText(373, 280, "Deselect  Numbers.    Unwanted  Old", 35);
+  canvas.PutText(373, 300, "Numbers Should be First Deselected.", 35);
+  canvas.PutText(41, 7, "Enter New Data for:", 19);
+  canvas.SetTextColour(Colour::Yellow);
+  const std::string date = DateText(app_.State.SelectedDraw);
+  canvas.PutText(80, 33, date, static_cast<int>(date.size()));
+  for (int i = 1; i <= 5; ++i) canvas.FillBox(52 * i, 67, 52 * i + 38, 103, 3, Colour::Red);
+  canvas.SetTextColour(Colour::Navy);
+  for (int r = 0; r <= 6; ++r) {
+    for (int c = 0; c <= 4; ++c) {
+      const int n = 7 * c + r + 1;
+      const EntryBox cell = EntryCellFrame(n);
+      canvas.DrawFrame(cell.Left, cell.Top, cell.Right, cell.Bottom, 3, Colour::Navy);
+      canvas.PutText(EntryLabelX(n), EntryLabelY(n), NumText(n, 2), 2);
+    }
+  }
+  canvas.RunImmediate([this](Canvas& surface) { UpdateEntrySlots(surface); });
+}
+
+void TEntryWindow::UpdateEntrySlots(Canvas& canvas) {
+  if (auto n = EntryGridNumber(clickX_, clickY_)) {
+    if (HoldsNumber(slots_, *n)) {
+      const EntryBox frame = EntrySelectionFrame(*n);
+      canvas.DrawFrame(frame.Left, frame.Top, frame.Right, frame.Bottom, 4, Colour::LightGray);
+    }
+    ToggleEntryNumber(slots_, *n);
+    clickX_ = kNoClickX;  // the click is consumed
+  }
+
+  canvas.SetTextColour(Colour::Blue);
+  for (int i = 1; i <= 5; ++i) canvas.PutText(52 * i + 6, 77, EntrySlotText(slots_[static_cast<std::size_t>(i - 1)]), 4);
+  for (auto value : slots_) {
+    if (value == 0) continue;
+    const EntryBox frame = EntrySelectionFrame(value);
+    canvas.DrawFrame(frame.Left, frame.Top, frame.Right, frame.Bottom, 4, Colour::Red);
+  }
+
+  if (!EntryInvalid(slots_)) {
+    canvas.SetTextColour(Colour::Blue);
+    canvas.PutText(54, 114, kEntryValidText, 37);
+  } else {
+    canvas.SetTextColour(Colour::Red);
+    canvas.PutText(57, 114, kEntryInvalidText, 34);
+  }
+}
+
+bool TEntryWindow::OwnCommand(int id) {
+  if (id != 1000) return false;
+  Save();
+  return true;
+}
+
+// The draw is stored (on disk first, when the history is kept there) before the window
+// closes; a refused commit leaves the window open with the slots as they were entered.
+void TEntryWindow::Save() {
+  if (EntryInvalid(slots_)) return;
+  const int row = app_.State.EntryRow;
+  const CommitResult result = app_.Store().CommitDraw(row, EntryRecord(slots_));
+  if (!result.Stored) {
+    app_.host().ShowMessage(*this, "Data Not Saved",
+                            "The numbers for " + DateText(app_.State.SelectedDraw) +
+                                " could not be saved: " + result.Reason +
+                                ".\n\nThe numbers you entered are still in the window.");
+    return;
+  }
+  Command(1017);  // leave exactly as "Exit without Saving" does
+}
 
 }  // namespace kelvask

@@ -1,6 +1,11 @@
 #pragma once
-// `TEntryWindow`: entering a new draw or correcting one of the last 208.
+// `TEntryWindow`: entering a new draw or correcting one of the last 208. A click on the 5 x 7
+// grid toggles a number in the five slots at once (`UpdateEntrySlots`, command 11118);
+// "Save New Data and Exit" (1000) commits the draw through the history store and returns to
+// the entry-date window only once the draw is stored; a refused commit is explained in a
+// message box and the window keeps what was entered.
 
+#include "archive/EntrySlots.h"
 #include "shell/MainWindow.h"
 
 namespace kelvask {
@@ -9,8 +14,20 @@ class TEntryWindow final : public TMainWindow {
  public:
   TEntryWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
 
+  void LeftButtonDown(int x, int y) override;
+  [[nodiscard]] const EntrySlots& Slots() const { return slots_; }
+
  protected:
   void Paint(Canvas& canvas) override;
+  void UpdateEntrySlots(Canvas& canvas) override;
+  bool OwnCommand(int id) override;
+
+ private:
+  void Save();
+
+  EntrySlots slots_{};
+  int clickX_ = 0;  // 1000 once a paint has run: no click pending
+  int clickY_ = 0;
 };
 
 }  // namespace kelvask

@@ -5,7 +5,8 @@
 namespace kelvask {
 
 TTrendDateWindow::TTrendDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu8") {
+    : TDateWindow(app, owner, std::move(title), "menu8",
+                  {324, 276, "Select Start-Date for the Graph using Calendar"}) {
   app_.State.ViewState = 8;
   app_.State.DrawCount = app_.History().TotalDraws();
   app_.State.SelectedDraw = 0;
@@ -18,8 +19,5 @@ TTrendDateWindow::TTrendDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::s
   AddButton(1024, "8 Draws Ahead", 160, 350, 150, 40);
   AddButton(1026, "Last Entered Draw", 160, 390, 150, 40);
 }
-
-// FIXME: the view is not drawn yet; the window shows its LightGray ground.
-void TTrendDateWindow::Paint(Canvas&) {}
 
 }  // namespace kelvask

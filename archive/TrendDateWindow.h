@@ -1,16 +1,13 @@
 #pragma once
 // `TTrendDateWindow`: the calendar that picks the start date of the trend graph.
 
-#include "shell/MainWindow.h"
+#include "archive/DateWindow.h"
 
 namespace kelvask {
 
-class TTrendDateWindow final : public TMainWindow {
+class TTrendDateWindow final : public TDateWindow {
  public:
   TTrendDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
-
- protected:
-  void Paint(Canvas& canvas) override;
 };
 
 }  // namespace kelvask

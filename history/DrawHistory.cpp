@@ -21,8 +21,8 @@ bool DrawHistory::FromArchive(std::vector<DrawRecord> archive, DrawHistory& out,
     return false;
   }
   if (archive.size() > static_cast<std::size_t>(kLastDefinedDraw) + 1) {
-    problem = "the history holds " + std::to_string(archive.size()) +
-              " draws; the draw calendar ends with draw " + std::to_string(kLastDefinedDraw + 1);
+    problem = "the history holds " + std::to_string(archive.size()) + " draws; the draw calendar ends with draw " +
+              std::to_string(kLastDefinedDraw) + " (the " + std::to_string(kLastDefinedDraw + 1) + "th draw)";
     return false;
   }
   for (std::size_t d = 0; d < archive.size(); ++d) {
@@ -57,10 +57,13 @@ void DrawHistory::BuildRecent() {
 
 std::string DrawHistory::CommitProblem(int row, const DrawRecord& numbers) const {
   if (row < 1 || row > kRecentRows) return "row " + std::to_string(row) + " is outside 1..209";
+  // A store that was never filled (fewer than 208 draws) has no draw behind its rows.
+  if (totalDraws_ < kRingSize || static_cast<int>(archive_.size()) != totalDraws_)
+    return "the history holds no complete ring of 208 draws";
   if (auto why = DrawRecordProblem(numbers); !why.empty()) return why;
   if (row == kRecentRows && totalDraws_ > kLastDefinedDraw)
-    return "draw " + std::to_string(totalDraws_ + 1) +
-           " would fall after the last date of the draw calendar (Saturday June 16, 2085)";
+    return "a new draw (index " + std::to_string(totalDraws_) + ") would fall after the last draw of the calendar (index " +
+           std::to_string(kLastDefinedDraw) + ", Saturday June 16, 2085)";
   return {};
 }
 
@@ -88,6 +91,7 @@ std::string DrawHistory::InvariantProblem() const {
   if (ringPos_ < 1 || ringPos_ > kRingSize) return "RingPos outside 1..208";
   if (totalDraws_ != ringWraps_ * kRingSize + ringPos_) return "TotalDraws differs from RingWraps x 208 + RingPos";
   if (static_cast<int>(archive_.size()) != totalDraws_) return "Archive size differs from TotalDraws";
+  if (totalDraws_ < kRingSize) return "fewer than 208 draws";
   for (int d = totalDraws_ - kRingSize; d < totalDraws_; ++d)
     if (d >= 0 && ring_[static_cast<std::size_t>(d % kRingSize + 1)] != archive_[static_cast<std::size_t>(d)])
       return "ring slot of draw " + std::to_string(d) + " differs from the archive";

@@ -17,4 +17,17 @@ CommitResult HistoryStore::CommitDraw(int row, const DrawRecord& numbers) {
   return history_.CommitDraw(row, numbers);
 }
 
+CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive) {
+  if (!refusal_.empty()) return {false, refusal_};
+  DrawHistory replaced;
+  std::string problem;
+  if (!DrawHistory::FromArchive(std::move(archive), replaced, problem)) return {false, problem};
+  if (persistence_) {
+    auto saved = persistence_->SaveArchive(history_.Archive(), replaced.Archive());
+    if (!saved.Stored) return saved;
+  }
+  history_ = std::move(replaced);
+  return {true, {}};
+}
+
 }  // namespace kelvask

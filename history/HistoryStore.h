@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "history/DrawHistory.h"
 
@@ -16,6 +17,14 @@ class DrawPersistence {
   virtual ~DrawPersistence() = default;
   // Writes draw index `draw` (an append when draw equals the current count); durable on return.
   [[nodiscard]] virtual CommitResult Save(int draw, const DrawRecord& numbers) = 0;
+  // Replaces the stored archive `from` by `to` in one step (import, reset); durable on return.
+  // A persistence that keeps single draws only refuses.
+  [[nodiscard]] virtual CommitResult SaveArchive(const std::vector<DrawRecord>& from,
+                                                 const std::vector<DrawRecord>& to) {
+    (void)from;
+    (void)to;
+    return {false, "this history cannot be replaced as a whole"};
+  }
   // A one-line description of where the history lives, for messages.
   [[nodiscard]] virtual std::string Describe() const = 0;
 };
@@ -31,6 +40,8 @@ class HistoryStore {
   [[nodiscard]] const DrawHistory& History() const { return history_; }
   // Checks, writes through the persistence, then changes memory.
   CommitResult CommitDraw(int row, const DrawRecord& numbers);
+  // Replaces the whole archive (it must make a valid history), written first like a commit.
+  CommitResult ReplaceArchive(std::vector<DrawRecord> archive);
 
   [[nodiscard]] const std::string& Refusal() const { return refusal_; }
   [[nodiscard]] DrawPersistence* Persistence() const { return persistence_.get(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The history kept between runs: an SQLite database holding `Archive`, created from the
-// built-in draws on first use. A damaged or foreign file is never modified; the program then
-// runs on the built-in draws and refuses commits with the reason.
+// built-in draws on first use; `Ring`, `RingPos` and `RingWraps` follow from the archive, so a
+// restart comes back with the same `Recent`. A damaged or foreign file is never modified; the
+// program then runs on the built-in draws and refuses commits with the reason.
 
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ struct StoredHistory {
   std::string Path;                     // the database file
   std::string Problem;                  // why the file could not be used; empty when it is in use
   bool ReadOnly = false;                // the file is in use but cannot be written
+
+  // One line for people: in use, read-only, or why not.
+  [[nodiscard]] std::string StatusText() const;
 };
 
 // $XDG_DATA_HOME/kelvask/history.sqlite, or ~/.local/share/kelvask/history.sqlite.

@@ -55,6 +55,23 @@ void TAnalyzerApp::ServeRepaints() {
     if (window->RepaintPending()) window->PaintPass(PassKind::Repaint, false);
 }
 
+void TAnalyzerApp::ButtonPressed(TMainWindow& window, int id) {
+  if (!IsOpen(&window)) return;
+  const auto& buttons = window.Buttons();
+  if (std::none_of(buttons.begin(), buttons.end(), [id](const ButtonSpec& b) { return b.Id == id; })) return;
+  window.Command(id);
+}
+
+void TAnalyzerApp::MenuChosen(TMainWindow& window, int id) {
+  if (!IsOpen(&window) || !window.MenuItemEnabled(id)) return;
+  ActiveWindow().Command(id);
+}
+
+void TAnalyzerApp::LeftClicked(TMainWindow& window, int x, int y) {
+  if (!IsOpen(&window)) return;
+  window.LeftButtonDown(x, y);
+}
+
 void TAnalyzerApp::CloseRequested(TMainWindow& window) {
   if (!IsOpen(&window)) return;
   if (&window == MainWindow()) {

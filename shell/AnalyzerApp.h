@@ -51,7 +51,15 @@ class TAnalyzerApp {
   void ServeRepaints();
   [[nodiscard]] bool Running() const { return !windows_.empty(); }
 
-  // --- Window-manager close of a window: Exit for an analysis or sub-window, the end of the
+  // --- What the user does, routed the same way by every host. A button delivers its id to
+  // its own window; a menu item (unless greyed or absent) to the active window, which holds
+  // the keyboard focus; a left click to the window clicked (the window decides what a point
+  // outside its figures means). Events for
+  // a window that is no longer open are dropped.
+  void ButtonPressed(TMainWindow& window, int id);
+  void MenuChosen(TMainWindow& window, int id);
+  void LeftClicked(TMainWindow& window, int x, int y);
+  // Window-manager close of a window: Exit for an analysis or sub-window, the end of the
   // program for the main window.
   void CloseRequested(TMainWindow& window);
 

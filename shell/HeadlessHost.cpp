@@ -1,5 +1,7 @@
 #include "shell/HeadlessHost.h"
 
+#include "resources/HelpDialogs.h"
+
 namespace kelvask {
 
 void HeadlessHost::WindowCreated(TMainWindow& window) { log_.push_back("created " + window.Title()); }
@@ -14,7 +16,10 @@ void HeadlessHost::Present(TMainWindow&) { ++presents_; }
 
 void HeadlessHost::RepaintRequested() { repaintWaiting_ = true; }
 
-void HeadlessHost::ShowHelpBox(TMainWindow& owner, int command) { boxes_.push_back(Box{&owner, command, {}, {}}); }
+void HeadlessHost::ShowHelpBox(TMainWindow& owner, int command) {
+  const DialogResource* box = FindDialogForCommand(command);
+  boxes_.push_back(Box{&owner, command, box ? box->Caption : std::string(), {}});
+}
 
 void HeadlessHost::ShowMessage(TMainWindow& owner, const std::string& caption, const std::string& text) {
   boxes_.push_back(Box{&owner, 0, caption, text});
@@ -28,24 +33,20 @@ void HeadlessHost::RunUntilIdle() {
 }
 
 void HeadlessHost::ClickButton(TMainWindow& window, int id, bool idle) {
-  if (!app_ || !app_->IsOpen(&window)) return;
-  for (const auto& button : window.Buttons()) {
-    if (button.Id != id) continue;
-    window.Command(id);
-    break;
-  }
+  if (!app_) return;
+  app_->ButtonPressed(window, id);
   if (idle) RunUntilIdle();
 }
 
 void HeadlessHost::ChooseMenuItem(TMainWindow& window, int id, bool idle) {
-  if (!app_ || !app_->IsOpen(&window)) return;
-  if (window.MenuItemEnabled(id)) app_->ActiveWindow().Command(id);
+  if (!app_) return;
+  app_->MenuChosen(window, id);
   if (idle) RunUntilIdle();
 }
 
 void HeadlessHost::LeftClick(TMainWindow& window, int x, int y, bool idle) {
-  if (!app_ || !app_->IsOpen(&window)) return;
-  window.LeftButtonDown(x, y);
+  if (!app_) return;
+  app_->LeftClicked(window, x, y);
   if (idle) RunUntilIdle();
 }
 

@@ -16,7 +16,7 @@ class HeadlessHost final : public Host {
   struct Box {
     const TMainWindow* Owner = nullptr;
     int Command = 0;  // the help command, 12 for About, 0 for a message box
-    std::string Caption, Text;
+    std::string Caption, Text;  // a help box's caption; a message box's caption and text
   };
 
   void WindowCreated(TMainWindow& window) override;

@@ -1,22 +1,27 @@
 #include "shell/Logo.h"
 
+#include "resources/Artwork.h"
+
 namespace kelvask {
 namespace {
 
-// FIXME: placeholder artwork until the real logo and icon are drawn.
-Bitmap Plain(const char* name, int width, int height, Rgb colour) {
-  return Bitmap{name, width, height, std::vector<Rgb>(static_cast<std::size_t>(width * height), colour)};
+Bitmap ToBitmap(const char* name, const ArtworkImage& image) {
+  Bitmap bitmap{name, image.Width, image.Height, {}};
+  bitmap.Pixels.reserve(image.Rgb.size() / 3);
+  for (std::size_t i = 0; i + 2 < image.Rgb.size(); i += 3)
+    bitmap.Pixels.push_back(Rgb{image.Rgb[i], image.Rgb[i + 1], image.Rgb[i + 2]});
+  return bitmap;
 }
 
 }  // namespace
 
 const Bitmap& LogoBitmap() {
-  static const Bitmap logo = Plain("BITMAP_1", 166, 158, {255, 255, 0});
+  static const Bitmap logo = ToBitmap("BITMAP_1", DecodeLogoArtwork());
   return logo;
 }
 
 const Bitmap& ProgramIcon() {
-  static const Bitmap icon = Plain("ICON", 32, 32, {0, 127, 0});
+  static const Bitmap icon = ToBitmap("ICON", DecodeIconArtwork());
   return icon;
 }
 

@@ -53,7 +53,8 @@ void TMainWindow::SetMenuItemEnabled(int id, bool enabled) {
 void TMainWindow::LeftButtonDown(int, int) {}
 
 void TMainWindow::PaintPass(PassKind kind, bool erase) {
-  if (kind == PassKind::Repaint) repaintPending_ = false;
+  // A full paint covers the repaint rectangle too, so a waiting request merges into it.
+  repaintPending_ = false;
   canvas_.BeginPass(kind, erase);
   Paint(canvas_);
   app_.host().Present(*this);

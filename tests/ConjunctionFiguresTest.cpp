@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "tests/HandMadeHistory.h"
 
@@ -84,24 +83,8 @@ TEST(ConjunctionFigures, TestedNumberInEveryDrawOfTheWindow) {
   EXPECT_EQ(scale.TickStep, 1);   // Trunc(16 / 24) + 1
 }
 
-// Each of the 34 others exactly twice with 35 in the 26 newest draws (17 draws with 35 and
-// 9 without): no spread at all.
-std::vector<DrawRecord> EvenConjunctions() {
-  std::vector<int> others;
-  for (int pass = 0; pass < 2; ++pass)
-    for (int n = 1; n <= 34; ++n) others.push_back(n);
-  std::vector<DrawRecord> newest;
-  for (int i = 0; i < 17; ++i) {
-    std::array<int, 5> five = {others[4 * i], others[4 * i + 1], others[4 * i + 2], others[4 * i + 3], 35};
-    std::sort(five.begin(), five.end());
-    newest.push_back(MakeDraw(five[0], five[1], five[2], five[3], five[4]));
-  }
-  for (int i = 0; i < 9; ++i) newest.push_back(MakeDraw(1, 2, 3, 4, 5));
-  return newest;
-}
-
 TEST(ConjunctionFigures, EqualCountsAreScaledAsASpreadOfOne) {
-  const ConjunctionCounts counts = CountConjunctions(HistoryEndingWith(EvenConjunctions()), 183, 35);
+  const ConjunctionCounts counts = CountConjunctions(HistoryEndingWith(EvenConjunctionsWith35()), 183, 35);
   EXPECT_EQ(counts.Drawn, 17);
   for (int n = 1; n <= 34; ++n) ASSERT_EQ(counts.Count[static_cast<std::size_t>(n)], 2) << n;
   const ConjunctionScale scale = ScaleConjunctionChart(counts, 35);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "history/DrawHistory.h"
@@ -30,6 +32,22 @@ inline DrawHistory HistoryEndingWith(const std::vector<DrawRecord>& newest, int 
   std::string problem;
   EXPECT_TRUE(DrawHistory::FromArchive(std::move(archive), history, problem)) << problem;
   return history;
+}
+
+// The 26 newest draws for a chart without spread: 35 in 17 of them, together with each of
+// 1..34 exactly twice, and 9 draws without 35.
+inline std::vector<DrawRecord> EvenConjunctionsWith35() {
+  std::vector<int> others;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int n = 1; n <= 34; ++n) others.push_back(n);
+  std::vector<DrawRecord> newest;
+  for (int i = 0; i < 17; ++i) {
+    std::array<int, 5> five = {others[4 * i], others[4 * i + 1], others[4 * i + 2], others[4 * i + 3], 35};
+    std::sort(five.begin(), five.end());
+    newest.push_back(MakeDraw(five[0], five[1], five[2], five[3], five[4]));
+  }
+  for (int i = 0; i < 9; ++i) newest.push_back(MakeDraw(1, 2, 3, 4, 5));
+  return newest;
 }
 
 }  // namespace kelvask

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "app/catalog/HelpScenes.h"
 #include "app/catalog/TestCard.h"
 #include "app/catalog/WindowCatalog.h"
 #include "shell/AnalyzerApp.h"
@@ -158,11 +159,15 @@ const std::map<std::string, SceneFn>& Scenes() {
 }  // namespace
 
 std::vector<std::string> SceneNames() {
-  return {"main",   "frequency", "regression", "conjunction", "overdue", "patterns", "skipping", "random",
-          "chartdate", "trenddate", "entrydate", "freqchart", "trend", "entry", "testcard"};
+  std::vector<std::string> names = {"main",      "frequency", "regression", "conjunction", "overdue",
+                                    "patterns",  "skipping",  "random",     "chartdate",   "trenddate",
+                                    "entrydate", "freqchart", "trend",      "entry",       "testcard"};
+  for (auto& help : HelpSceneNames()) names.push_back(std::move(help));
+  return names;
 }
 
 SceneResult RenderScene(const std::string& name, const SceneOptions& options, const DrawHistory& history) {
+  if (name.starts_with("help:")) return RenderHelpScene(name.substr(5), history);
   SceneResult result;
   if (name == "testcard") {  // a canvas drawn directly, no window
     result.Picture.SetTrace(&result.Trace);

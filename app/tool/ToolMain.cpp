@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
   tool.require_subcommand(1);
   int status = 0;
   kelvask::AddInfoCommand(tool, status);
+  kelvask::AddExportCommand(tool, status);
+  kelvask::AddImportCommand(tool, status);
+  kelvask::AddResetCommand(tool, status);
   kelvask::AddRenderCommand(tool, status);
   CLI11_PARSE(tool, argc, argv);
   return status;

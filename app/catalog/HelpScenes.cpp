@@ -1,0 +1,63 @@
+#include "app/catalog/HelpScenes.h"
+
+#include "app/catalog/WindowCatalog.h"
+#include "resources/HelpDialogs.h"
+#include "shell/AnalyzerApp.h"
+#include "shell/HeadlessHost.h"
+#include "shell/HelpBox.h"
+
+namespace kelvask {
+namespace {
+
+// The buttons that lead from the main window to the window whose menu carries a command.
+std::vector<int> PathTo(int command) {
+  switch (command) {
+    case 1131: return {1004};
+    case 1132: return {1004, 1020};
+    case 1151: return {1006};
+    case 1152: return {1006, 1020};
+    case 1161: return {1007};
+    case 1162: return {1007, 1020};
+    default: return {};  // the main window's menu
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> HelpSceneNames() {
+  std::vector<std::string> names;
+  for (const auto& d : DialogResources()) names.push_back("help:" + d.Name);
+  return names;
+}
+
+SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& history) {
+  SceneResult result;
+  const DialogResource* resource = FindDialogByName(dialog);
+  if (!resource) {
+    result.Error = "unknown box 'help:" + dialog + "'; try one of:";
+    for (const auto& name : HelpSceneNames()) result.Error += " " + name;
+    return result;
+  }
+  HistoryStore store(history);
+  HeadlessHost host;
+  WindowCatalog catalog;
+  TAnalyzerApp app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; });
+  host.Attach(app);
+  app.Start();
+  for (int button : PathTo(resource->Command)) host.ClickButton(app.ActiveWindow(), button);
+  TMainWindow& owner = app.ActiveWindow();
+  host.ChooseMenuItem(owner, resource->Command);
+  if (host.Boxes().empty() || host.Boxes().back().Command != resource->Command) {
+    result.Error = "the menu of '" + owner.Title() + "' did not open " + dialog;
+    return result;
+  }
+  owner.Surface().SetTrace(&result.Trace);
+  owner.PaintPass(PassKind::Paint, true);
+  DrawHelpBox(owner.Surface(), LayoutHelpBox(*resource));
+  owner.Surface().SetTrace(nullptr);
+  result.Picture = owner.Surface();
+  result.Ok = true;
+  return result;
+}
+
+}  // namespace kelvask

@@ -1,0 +1,35 @@
+#pragma once
+// `TDateWindow`: what the three date windows share: the calendar frame (`DrawCalendarFrame`,
+// their paint) and the month of the selected draw (`DrawCalendarMonth`, an immediate pass
+// that the navigation commands run through `RedrawCalendar`). Each date window adds its
+// constructor, its prompt and the numbers it shows beside the calendar.
+
+#include <string>
+
+#include "history/DrawRecord.h"
+#include "shell/MainWindow.h"
+
+namespace kelvask {
+
+struct DatePrompt {
+  int X = 0, Y = 0;
+  std::string Text;  // drawn with its full length
+};
+
+class TDateWindow : public TMainWindow {
+ protected:
+  TDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title, std::string menuName, DatePrompt prompt);
+
+  // The paint of every date window: the frame, then the month in a surface of its own.
+  void Paint(Canvas& canvas) override;
+  void DrawCalendarMonth(Canvas& canvas) override;
+  // The five numbers of the selected draw (all 0 for a draw not yet entered).
+  [[nodiscard]] virtual DrawRecord ShownNumbers() const;
+
+ private:
+  void DrawCalendarFrame(Canvas& canvas) const;
+
+  DatePrompt prompt_;
+};
+
+}  // namespace kelvask

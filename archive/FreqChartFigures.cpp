@@ -1,0 +1,64 @@
+#include "archive/FreqChartFigures.h"
+
+#include <algorithm>
+
+namespace kelvask {
+
+ArchiveCounts CountToDraw(const DrawHistory& history, int lastDraw) {
+  // One pass over the draws with one increment per number: about a cycle per number, the
+  // rate at which the counters can be stored.
+  const int end = std::clamp(lastDraw + 1, 0, history.TotalDraws());
+  const DrawRecord* draw = history.Archive().data();
+  ArchiveCounts counts{};
+  for (int d = 0; d < end; ++d, ++draw)
+    for (auto v : draw->Numbers) ++counts[v];
+  return counts;
+}
+
+FreqChartScale ScaleFreqChart(const ArchiveCounts& counts) {
+  FreqChartScale scale;
+  scale.Highest = 1;
+  scale.Lowest = 32000;
+  for (int n = 1; n <= 35; ++n) {
+    const int c = counts[static_cast<std::size_t>(n)];
+    if (c > scale.Highest) scale.Highest = c;
+    if (c < scale.Lowest) scale.Lowest = c;
+  }
+  const int spread = std::max(scale.Highest - scale.Lowest, 1);
+  // 331 / spread < 0.1 exactly when spread > 3310; the scale is then 1/10 pixel per count.
+  if (spread > 3310) {
+    scale.Numerator = 1;
+    scale.Denominator = 10;
+  } else {
+    scale.Numerator = 331;
+    scale.Denominator = spread;
+  }
+  // Trunc(16 / BarScale) + 1.
+  scale.LabelStep = 16 * scale.Denominator / scale.Numerator + 1;
+  return scale;
+}
+
+int FreqBarHeight(int count, const FreqChartScale& scale) {
+  return (count - scale.Lowest) * scale.Numerator / scale.Denominator;
+}
+
+int FreqBarTop(int count, const FreqChartScale& scale) {
+  const int h = FreqBarHeight(count, scale);
+  return h == 0 ? 356 : 355 - h;
+}
+
+std::vector<FreqAxisTick> FreqAxisTicks(const FreqChartScale& scale) {
+  std::vector<FreqAxisTick> ticks;
+  const long num = scale.Numerator, den = scale.Denominator;
+  long level = 0;
+  int value = scale.Lowest;
+  // level + num/den < 350, in whole numbers.
+  for (long k = 1; level * den + num < 350 * den; ++k) {
+    level = k * num / den;
+    ++value;
+    if (level < 335) ticks.push_back({static_cast<int>(level), value, value % scale.LabelStep == 0});
+  }
+  return ticks;
+}
+
+}  // namespace kelvask

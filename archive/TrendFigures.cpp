@@ -1,0 +1,39 @@
+#include "archive/TrendFigures.h"
+
+#include <algorithm>
+
+#include "shell/NumText.h"
+
+namespace kelvask {
+
+int TrendSpan(int startDraw, int drawCount) { return std::clamp(drawCount - startDraw, 0, kTrendMaxDraws); }
+
+int TrendEndDraw(int startDraw, int drawCount) {
+  return drawCount - startDraw > kTrendMaxDraws ? startDraw + kTrendMaxDraws - 1 : drawCount - 1;
+}
+
+std::string TrendSpanText(int startDraw, int drawCount) {
+  const int n = drawCount - startDraw;
+  if (n > kTrendMaxDraws) return "600  Draws";
+  if (n == 1) return "1 Draw";
+  return NumText(n, 0) + "  Draws";
+}
+
+std::vector<TrendPoint> TrendLine(const DrawHistory& history, int startDraw, int drawCount, int number) {
+  // Draws past the history (a draw count from before a change) are never plotted.
+  const int end = std::min({startDraw + kTrendMaxDraws, drawCount, history.TotalDraws()});
+  std::vector<TrendPoint> points;
+  points.reserve(static_cast<std::size_t>(std::max(end - startDraw, 0)) + 1);
+  int tenths = 2200;  // the level 220.0
+  int x = 7;
+  points.push_back({x, 220});
+  const auto& archive = history.Archive();
+  for (int d = std::max(startDraw, 0); d < end; ++d) {
+    ++x;
+    tenths += archive[static_cast<std::size_t>(d)].Contains(number) ? -66 : 11;
+    points.push_back({x, tenths / 10});  // truncation toward zero, as the level may pass 0
+  }
+  return points;
+}
+
+}  // namespace kelvask

@@ -1,0 +1,340 @@
+// The stored history in SQLite: one table of draws, written one transaction per change with
+// synchronous FULL. A file that is not plainly our own is looked at but never written.
+// This is the only unit that talks to SQLite.
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "history/PrivateFolder.h"
+#include "history/StoredHistory.h"
+
+namespace kelvask {
+namespace {
+
+// "KLVS" in the database header marks the file as a Kelvask history.
+constexpr std::int32_t kApplicationId = 0x4B4C5653;
+constexpr int kFormat = 1;
+
+constexpr const char* kCreateDraws =
+    "CREATE TABLE draws ("
+    " draw INTEGER PRIMARY KEY CHECK (draw >= 0),"
+    " n1 INTEGER NOT NULL, n2 INTEGER NOT NULL, n3 INTEGER NOT NULL, n4 INTEGER NOT NULL, n5 INTEGER NOT NULL,"
+    " CHECK (1 <= n1 AND n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5 AND n5 <= 35)"
+    ") STRICT";
+
+class Statement final {
+ public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  [[nodiscard]] bool Ok() const { return stmt_ != nullptr; }
+  // SQLITE_ROW, SQLITE_DONE or an error code.
+  [[nodiscard]] int Step() { return stmt_ ? sqlite3_step(stmt_) : sqlite3_errcode(db_); }
+  [[nodiscard]] int Int(int column) const { return sqlite3_column_int(stmt_, column); }
+  [[nodiscard]] int Type(int column) const { return sqlite3_column_type(stmt_, column); }
+  [[nodiscard]] std::string Text(int column) const {
+    const auto* text = sqlite3_column_text(stmt_, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+  }
+  void Bind(int draw) {
+    sqlite3_reset(stmt_);
+    sqlite3_bind_int(stmt_, 1, draw);
+  }
+  void Bind(int draw, const DrawRecord& numbers) {
+    Bind(draw);
+    for (int j = 0; j < 5; ++j) sqlite3_bind_int(stmt_, j + 2, numbers.Numbers[static_cast<std::size_t>(j)]);
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+[[nodiscard]] std::string ErrorOf(sqlite3* db) { return sqlite3_errmsg(db); }
+
+// Runs SQL without results; the reason it failed, or "".
+[[nodiscard]] std::string Execute(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return {};
+  std::string reason = error ? error : ErrorOf(db);
+  sqlite3_free(error);
+  return reason;
+}
+
+// A single integer from a query such as a PRAGMA.
+[[nodiscard]] bool QueryInt(sqlite3* db, const char* sql, int& value, std::string& problem) {
+  Statement query(db, sql);
+  if (query.Step() != SQLITE_ROW) {
+    problem = ErrorOf(db);
+    return false;
+  }
+  value = query.Int(0);
+  return true;
+}
+
+// The transaction every change runs in: rolled back unless committed.
+class Transaction final {
+ public:
+  explicit Transaction(sqlite3* db) : db_(db) { problem_ = Execute(db, "BEGIN IMMEDIATE"); }
+  ~Transaction() {
+    if (open()) (void)Execute(db_, "ROLLBACK");
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  [[nodiscard]] const std::string& Problem() const { return problem_; }
+  [[nodiscard]] std::string Commit() {
+    auto why = Execute(db_, "COMMIT");
+    if (why.empty()) committed_ = true;
+    return why;
+  }
+
+ private:
+  [[nodiscard]] bool open() const { return problem_.empty() && !committed_; }
+  sqlite3* db_;
+  std::string problem_;
+  bool committed_ = false;
+};
+
+// The first 100 bytes of the file say whether it is an SQLite file of ours, before SQLite
+// ever opens it: a foreign file is thus never touched by recovery or journals.
+[[nodiscard]] std::string HeaderProblem(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::string("the file cannot be read: ") + std::strerror(errno);
+  std::array<unsigned char, 100> header{};
+  file.read(reinterpret_cast<char*>(header.data()), header.size());
+  if (file.gcount() < static_cast<std::streamsize>(header.size()) ||
+      std::memcmp(header.data(), "SQLite format 3", 16) != 0)
+    return "the file is not an SQLite database";
+  const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(header[68]) << 24 | header[69] << 16 |
+                                            header[70] << 8 | header[71]);
+  if (id != kApplicationId) return "the file is an SQLite database of another program, not a Kelvask history";
+  if (header[18] != 1 || header[19] != 1) return "the file uses a journal mode that Kelvask does not write";
+  return {};
+}
+
+class HistoryDatabase final : public DrawPersistence {
+ public:
+  HistoryDatabase(std::string path, sqlite3* db, int count, int version)
+      : path_(std::move(path)), db_(db), count_(count), dataVersion_(version) {}
+  ~HistoryDatabase() override { sqlite3_close(db_); }
+  HistoryDatabase(const HistoryDatabase&) = delete;
+  HistoryDatabase& operator=(const HistoryDatabase&) = delete;
+
+  CommitResult Save(int draw, const DrawRecord& numbers) override {
+    if (draw < 0 || draw > count_) return Refused("draw " + std::to_string(draw) + " is not in the stored history");
+    Transaction transaction(db_);
+    if (auto why = Begun(transaction); !why.empty()) return Refused(why);
+    Statement write(db_, draw == count_ ? "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                                        : "UPDATE draws SET n1 = ?2, n2 = ?3, n3 = ?4, n4 = ?5, n5 = ?6 WHERE draw = ?1");
+    if (!write.Ok()) return Refused(ErrorOf(db_));
+    write.Bind(draw, numbers);
+    if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(ErrorOf(db_));
+    if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
+    if (draw == count_) ++count_;
+    return {true, {}};
+  }
+
+  CommitResult SaveArchive(const std::vector<DrawRecord>& from, const std::vector<DrawRecord>& to) override {
+    if (static_cast<int>(from.size()) != count_) return Refused("the stored history and memory disagree");
+    Transaction transaction(db_);
+    if (auto why = Begun(transaction); !why.empty()) return Refused(why);
+    Statement cut(db_, "DELETE FROM draws WHERE draw >= ?1");
+    Statement update(db_, "UPDATE draws SET n1 = ?2, n2 = ?3, n3 = ?4, n4 = ?5, n5 = ?6 WHERE draw = ?1");
+    Statement insert(db_, "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    if (!cut.Ok() || !update.Ok() || !insert.Ok()) return Refused(ErrorOf(db_));
+    cut.Bind(static_cast<int>(to.size()));
+    if (cut.Step() != SQLITE_DONE) return Refused(ErrorOf(db_));
+    for (std::size_t d = 0; d < to.size(); ++d) {
+      if (d < from.size() && from[d] == to[d]) continue;
+      auto& write = d < from.size() ? update : insert;
+      write.Bind(static_cast<int>(d), to[d]);
+      if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(ErrorOf(db_));
+    }
+    if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
+    count_ = static_cast<int>(to.size());
+    return {true, {}};
+  }
+
+  [[nodiscard]] std::string Describe() const override { return path_; }
+
+ private:
+  // Takes the write lock and makes sure nobody else changed the file since it was read:
+  // writing over another program's changes would lose them.
+  [[nodiscard]] std::string Begun(const Transaction& transaction) {
+    if (!transaction.Problem().empty()) return transaction.Problem();
+    int version = 0;
+    std::string problem;
+    if (!QueryInt(db_, "PRAGMA data_version", version, problem)) return problem;
+    if (version != dataVersion_)
+      return "another program changed it after Kelvask read it; restart Kelvask to load the changes";
+    return {};
+  }
+  [[nodiscard]] CommitResult Refused(const std::string& why) const {
+    return {false, "the draw history could not be saved to " + path_ + ": " + why};
+  }
+
+  std::string path_;
+  sqlite3* db_;
+  int count_;
+  int dataVersion_;
+};
+
+// Writes the built-in draws into a new, empty database. Returns false without a problem when
+// another program got there first and the file is no longer empty.
+[[nodiscard]] bool CreateFromBuiltin(sqlite3* db, std::string& problem) {
+  Transaction transaction(db);
+  if (!(problem = transaction.Problem()).empty()) return false;
+  int objects = 0;
+  int id = 0;
+  if (!QueryInt(db, "SELECT count(*) FROM sqlite_schema", objects, problem) ||
+      !QueryInt(db, "PRAGMA application_id", id, problem))
+    return false;
+  if (objects != 0 || id != 0) return false;
+  const std::string header = "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                             "; PRAGMA user_version = " + std::to_string(kFormat) + ";";
+  if (!(problem = Execute(db, header.c_str())).empty() || !(problem = Execute(db, kCreateDraws)).empty()) return false;
+  Statement insert(db, "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  const auto builtin = DrawHistory::Builtin();
+  for (int d = 0; d < builtin.TotalDraws(); ++d) {
+    insert.Bind(d, builtin.Archive(d));
+    if (insert.Step() != SQLITE_DONE) {
+      problem = ErrorOf(db);
+      return false;
+    }
+  }
+  problem = transaction.Commit();
+  return problem.empty();
+}
+
+// Reads and checks the whole file in one read transaction.
+[[nodiscard]] std::string ReadHistory(sqlite3* db, DrawHistory& history, int& dataVersion) {
+  if (auto why = Execute(db, "BEGIN"); !why.empty()) return why;
+  struct EndRead {
+    sqlite3* db;
+    ~EndRead() { (void)Execute(db, "COMMIT"); }
+  } endRead{db};
+
+  Statement integrity(db, "PRAGMA integrity_check(1)");
+  if (integrity.Step() != SQLITE_ROW) return "the file is damaged (" + ErrorOf(db) + ")";
+  std::string verdict = integrity.Text(0);
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+  // A broken rule in an intact file is named below by the draw it concerns.
+  const bool ruleBroken = verdict.starts_with("CHECK constraint failed") || verdict.starts_with("NULL value in");
+  if (verdict != "ok" && !ruleBroken) return "the file is damaged (integrity check: " + verdict + ")";
+
+  std::string problem;
+  int format = 0;
+  if (!QueryInt(db, "PRAGMA user_version", format, problem)) return problem;
+  if (format != kFormat)
+    return "the file is in format " + std::to_string(format) + "; this Kelvask reads format " + std::to_string(kFormat);
+  // Exactly our one table with our columns; anything else is not a file this program wrote.
+  Statement schema(db, "SELECT type || ' ' || name FROM sqlite_schema");
+  std::string objects;
+  while (schema.Step() == SQLITE_ROW) objects += schema.Text(0) + ";";
+  Statement columns(db, "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || pk FROM pragma_table_info('draws')");
+  std::string layout;
+  while (columns.Step() == SQLITE_ROW) layout += columns.Text(0) + ";";
+  if (objects != "table draws;" ||
+      layout != "draw INTEGER 0 1;n1 INTEGER 1 0;n2 INTEGER 1 0;n3 INTEGER 1 0;n4 INTEGER 1 0;n5 INTEGER 1 0;")
+    return "the file does not have the layout of a Kelvask history";
+
+  if (!QueryInt(db, "PRAGMA data_version", dataVersion, problem)) return problem;
+  std::vector<DrawRecord> archive;
+  Statement rows(db, "SELECT draw, n1, n2, n3, n4, n5 FROM draws ORDER BY draw");
+  int step = SQLITE_ROW;
+  while ((step = rows.Step()) == SQLITE_ROW) {
+    const int expected = static_cast<int>(archive.size());
+    for (int c = 0; c < 6; ++c)
+      if (rows.Type(c) != SQLITE_INTEGER) return "the row of draw " + std::to_string(expected) + " holds a non-number";
+    if (rows.Int(0) != expected)
+      return "draw " + std::to_string(expected) + " is missing (the next row is draw " + std::to_string(rows.Int(0)) + ")";
+    DrawRecord record;
+    for (int j = 0; j < 5; ++j) {
+      const int n = rows.Int(j + 1);
+      record.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(n >= 0 && n <= 255 ? n : 0);
+    }
+    archive.push_back(record);
+  }
+  if (step != SQLITE_DONE) return "the file is damaged (" + ErrorOf(db) + ")";
+  if (!DrawHistory::FromArchive(std::move(archive), history, problem)) return "the stored draws are not valid: " + problem;
+  if (verdict != "ok") return "the file is damaged (integrity check: " + verdict + ")";
+  return {};
+}
+
+[[nodiscard]] bool IsEmptyOrMissing(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return errno == ENOENT;
+  return S_ISREG(info.st_mode) && info.st_size == 0;
+}
+
+// The built-in draws, refusing every commit: the file is left as it is.
+StoredHistory Unusable(StoredHistory stored, const std::string& problem) {
+  stored.Problem = stored.Path + ": " + problem;
+  stored.Store = std::make_unique<HistoryStore>(
+      DrawHistory::Builtin(), nullptr,
+      "draws cannot be saved: " + stored.Problem +
+          ". The file was left untouched and Kelvask shows the built-in draws; move the file away or "
+          "restore a backup, and Kelvask creates a new one at the next start.");
+  return stored;
+}
+
+}  // namespace
+
+StoredHistory OpenStoredHistory(const std::string& path) {
+  StoredHistory stored;
+  stored.Path = path;
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (auto why = CreatePrivateFolder(folder.empty() ? "." : folder); !why.empty()) return Unusable(std::move(stored), why);
+
+  const bool create = IsEmptyOrMissing(path);
+  if (!create) {
+    if (auto why = HeaderProblem(path); !why.empty()) return Unusable(std::move(stored), why);
+  }
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    std::string why = db ? ErrorOf(db) : "out of memory";
+    sqlite3_close(db);
+    return Unusable(std::move(stored), "the file cannot be opened (" + why + ")");
+  }
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_extended_result_codes(db, 1);
+  // Every commit reaches the disk before it returns. (Set once the file is known to be
+  // readable: even a PRAGMA first reads the schema of an existing file.)
+  std::string problem;
+  if (create) {
+    problem = Execute(db, "PRAGMA synchronous = FULL");
+    if (problem.empty() && !CreateFromBuiltin(db, problem) && !problem.empty())
+      problem = "the file cannot be created (" + problem + ")";
+  }
+  DrawHistory history;
+  int dataVersion = 0;
+  if (problem.empty()) problem = ReadHistory(db, history, dataVersion);
+  if (problem.empty()) problem = Execute(db, "PRAGMA synchronous = FULL");
+  if (!problem.empty()) {
+    sqlite3_close(db);
+    return Unusable(std::move(stored), problem);
+  }
+
+  stored.ReadOnly = sqlite3_db_readonly(db, "main") == 1 || access(folder.empty() ? "." : folder.c_str(), W_OK) != 0;
+  const int count = history.TotalDraws();
+  auto database = std::make_unique<HistoryDatabase>(path, db, count, dataVersion);
+  std::string refusal;
+  if (stored.ReadOnly) refusal = "draws cannot be saved: " + path + " is read-only";
+  stored.Store = std::make_unique<HistoryStore>(std::move(history), std::move(database), std::move(refusal));
+  return stored;
+}
+
+}  // namespace kelvask

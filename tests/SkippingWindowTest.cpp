@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "analyses/SkipCounts.h"
+#include "tests/ShellFixture.h"
+
+namespace kelvask {
+namespace {
+
+using CellSet = std::set<int>;
+
+bool AnyPixel(const Canvas& s, int left, int top, int right, int bottom, Colour colour) {
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (s.Is(x, y, colour)) return true;
+  return false;
+}
+
+// The cells 0..99 of the table that show a count.
+CellSet ShownCells(const Canvas& s) {
+  CellSet cells;
+  for (int r = 0; r <= 9; ++r)
+    for (int c = 0; c <= 9; ++c)
+      if (AnyPixel(s, 40 * c + 147, 30 * r + 70, 40 * c + 172, 30 * r + 86, Colour::Purple)) cells.insert(10 * r + c);
+  return cells;
+}
+
+CellSet NonZero(const SkipCountTable& counts) {
+  CellSet cells;
+  for (int k = 0; k < kSkipCells; ++k)
+    if (counts[static_cast<std::size_t>(k)] > 0) cells.insert(k);
+  return cells;
+}
+
+// 300 draws; number 7 only in the very first one.
+DrawHistory SevenOnlyInDrawZero() {
+  std::vector<DrawRecord> archive(300, DrawRecord{{31, 32, 33, 34, 35}});
+  archive[0] = DrawRecord{{7, 31, 32, 33, 34}};
+  DrawHistory history;
+  std::string problem;
+  EXPECT_TRUE(DrawHistory::FromArchive(std::move(archive), history, problem)) << problem;
+  return history;
+}
+
+TEST(SkippingWindow, Builtin23OverTheLast13Draws) {
+  ShellFixture f;
+  f.app.State.TestedNumber = 23;
+  TMainWindow& w = f.OpenFromMain(1008);
+  f.host.ChooseMenuItem(w, 105);
+  EXPECT_EQ(ShownCells(w.Surface()), (CellSet{0, 1, 3, 14}));
+}
+
+TEST(SkippingWindow, EveryWindowShowsItsCounts) {
+  ShellFixture f;
+  TMainWindow& w = f.OpenFromMain(1008);
+  const auto& archive = f.app.History().Archive();
+  for (int d = 1; d <= 6; ++d) {
+    f.host.ChooseMenuItem(w, 100 + d);
+    for (int t : {1, 5, 23, 35}) {
+      SCOPED_TRACE(testing::Message() << "DrawsToTest " << d << ", number " << t);
+      f.host.ChooseMenuItem(w, 600 + t);
+      EXPECT_EQ(ShownCells(w.Surface()), NonZero(CountSkips(archive, 454, SkipWindowLength(d), t)));
+    }
+  }
+}
+
+// "Since April 11, 1992" covers the first draw too: an appearance there is a skip of 0.
+TEST(SkippingWindow, SinceTheFirstDrawCountsDrawZero) {
+  ShellFixture f(SevenOnlyInDrawZero());
+  f.app.State.TestedNumber = 7;
+  TMainWindow& w = f.OpenFromMain(1008);
+  EXPECT_EQ(ShownCells(w.Surface()), (CellSet{99})) << "window 208: only the open skip";
+  f.host.ChooseMenuItem(w, 106);
+  EXPECT_EQ(ShownCells(w.Surface()), (CellSet{0, 99}));
+}
+
+TEST(SkippingWindow, NumberAndWindowCommandsRedrawTheTableAtOnce) {
+  const int commands[] = {1015, 1016, 617, 106, 101};
+  for (int command : commands) {
+    SCOPED_TRACE(command);
+    ShellFixture f;
+    f.app.State.TestedNumber = 23;
+    TMainWindow& w = f.OpenFromMain(1008);
+    f.host.ChooseMenuItem(w, 105);
+    const CellSet before = ShownCells(w.Surface());
+    const int presents = f.host.PresentCount();
+    if (command >= 1015) f.host.ClickButton(w, command, /*idle=*/false);
+    else f.host.ChooseMenuItem(w, command, /*idle=*/false);
+    EXPECT_FALSE(f.host.RepaintWaiting());
+    EXPECT_FALSE(w.RepaintPending());
+    EXPECT_EQ(f.host.PresentCount(), presents + 1);
+    const SelectionState& s = f.app.State;
+    const CellSet expected =
+        NonZero(CountSkips(f.app.History().Archive(), 454, SkipWindowLength(s.DrawsToTest), s.TestedNumber));
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(ShownCells(w.Surface()), expected);
+  }
+}
+
+TEST(SkippingWindow, TheSameNumberCommandRepaintsTheRegressionWindow) {
+  ShellFixture f;
+  TMainWindow& w = f.OpenFromMain(1001);
+  f.host.ChooseMenuItem(w, 617, /*idle=*/false);
+  EXPECT_TRUE(w.RepaintPending());
+}
+
+// The total of window 6 stands in yellow left of the caption; the next window's ten blanks erase it.
+TEST(SkippingWindow, TheDrawCountOfWindowSixIsErasedByTheNext) {
+  ShellFixture f;
+  TMainWindow& w = f.OpenFromMain(1008);
+  EXPECT_FALSE(AnyPixel(w.Surface(), 200, 7, 240, 23, Colour::Yellow));
+  f.host.ChooseMenuItem(w, 106);
+  EXPECT_TRUE(AnyPixel(w.Surface(), 200, 7, 240, 23, Colour::Yellow));
+  f.host.ChooseMenuItem(w, 104);
+  EXPECT_FALSE(AnyPixel(w.Surface(), 200, 7, 240, 23, Colour::Yellow));
+  EXPECT_TRUE(AnyPixel(w.Surface(), 240, 7, 500, 23, Colour::Blue));
+}
+
+// After any run of number and window changes the window looks exactly as if it had just
+// been opened in that state: no stroke of an older count, caption or number survives.
+TEST(SkippingWindow, ChangesLeaveNoTraceOfTheOldTable) {
+  ShellFixture f;
+  f.app.State.TestedNumber = 23;
+  TMainWindow& w = f.OpenFromMain(1008);
+  const int steps[] = {106, 101, 105, 635, 1016, 102, 106, 1015, 103};
+  for (int command : steps) {
+    SCOPED_TRACE(command);
+    if (command >= 1015) f.host.ClickButton(w, command);
+    else f.host.ChooseMenuItem(w, command);
+    ShellFixture fresh;
+    fresh.app.State.TestedNumber = f.app.State.TestedNumber;
+    TMainWindow& other = fresh.OpenFromMain(1008);
+    if (f.app.State.DrawsToTest != 1) {
+      // The fresh window's first picture is of window 1; paint it over in the wanted one.
+      fresh.app.State.DrawsToTest = f.app.State.DrawsToTest;
+      other.PaintPass(PassKind::Paint, true);
+    }
+    EXPECT_EQ(w.Surface().Pixels(), other.Surface().Pixels());
+  }
+}
+
+TEST(SkippingWindow, TheTableOperationsInOrder) {
+  ShellFixture f;
+  f.app.State.TestedNumber = 23;
+  TMainWindow& w = f.OpenFromMain(1008);
+  f.host.ChooseMenuItem(w, 105);
+  std::vector<std::string> trace;
+  w.Surface().SetTrace(&trace);
+  f.host.ChooseMenuItem(w, 106);
+  w.Surface().SetTrace(nullptr);
+  // The pass, the number, 100 erases and 18 counts, the caption and the draw count.
+  ASSERT_EQ(trace.size(), 1u + 3u + 100u + 18u + 3u + 2u);
+  EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 6),
+            (std::vector<std::string>{"Pass immediate", "TextColour Yellow", "PutText 610 7 4 \"23  \"",
+                                      "TextColour Purple", "FillBox 147 72 172 83 1 LightGray",
+                                      "PutText 147 70 3 \" 11\""}));
+  EXPECT_EQ(std::vector<std::string>(trace.end() - 5, trace.end()),
+            (std::vector<std::string>{"TextColour Blue", "PutText 200 7 10 \"          \"",
+                                      "PutText 240 7 28 \"  Draws since April 11, 1992\"", "TextColour Yellow",
+                                      "PutText 200 7 3 \"455\""}));
+  EXPECT_EQ(trace[trace.size() - 6], "FillBox 507 342 532 353 1 LightGray") << "the last cell, 99 or more";
+}
+
+TEST(SkippingWindow, PaintDrawsTheGrid) {
+  ShellFixture f;
+  const Canvas& s = f.OpenFromMain(1008).Surface();
+  EXPECT_TRUE(s.Is(1, 200, Colour::Red));
+  EXPECT_TRUE(s.Is(300, 32, Colour::Red));   // the 5-pixel border about y 32
+  EXPECT_TRUE(s.Is(300, 34, Colour::Red));
+  EXPECT_TRUE(s.Is(98, 200, Colour::Red));
+  EXPECT_TRUE(s.Is(539, 200, Colour::Red));
+  EXPECT_TRUE(s.Is(300, 93, Colour::Blue));  // the line above row 1
+  EXPECT_TRUE(s.Is(179, 200, Colour::Blue));  // the line right of column 0
+  EXPECT_TRUE(AnyPixel(s, 156, 40, 166, 56, Colour::Black));  // heading "0"
+  EXPECT_TRUE(AnyPixel(s, 111, 340, 130, 356, Colour::Black));  // heading "90"
+  EXPECT_TRUE(AnyPixel(s, 500, 7, 600, 23, Colour::Navy));
+  EXPECT_TRUE(AnyPixel(s, 610, 7, 630, 23, Colour::Yellow));
+  EXPECT_TRUE(AnyPixel(s, 240, 7, 500, 23, Colour::Blue));
+}
+
+}  // namespace
+}  // namespace kelvask

@@ -1,0 +1,367 @@
+#include "history/StoredHistory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace kelvask {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<char>;
+
+DrawRecord Draw(int a, int b, int c, int d, int e) {
+  return DrawRecord{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
+                     static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e)}};
+}
+
+Bytes ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteBytes(const fs::path& path, const Bytes& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> Listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Everything the windows read, to compare a history before and after a restart.
+struct Tables {
+  std::vector<DrawRecord> Archive, Ring, Recent;
+  int RingPos, RingWraps, TotalDraws;
+  explicit Tables(const DrawHistory& h)
+      : Archive(h.Archive()), RingPos(h.RingPos()), RingWraps(h.RingWraps()), TotalDraws(h.TotalDraws()) {
+    for (int s = 1; s <= 208; ++s) Ring.push_back(h.Ring(s));
+    for (int r = 1; r <= 209; ++r) Recent.push_back(h.Recent(r));
+  }
+  bool operator==(const Tables&) const = default;
+};
+
+// A fresh folder for each test; the database lives two folder levels below it, so that
+// opening it has to create folders.
+class StoredHistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kelvask-stored-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    path = root / "data" / "kelvask" / "history.sqlite";
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(root, fs::perms::owner_all, ignored);
+    fs::remove_all(root, ignored);
+  }
+  // A valid database holding the built-in draws, returned as bytes.
+  Bytes MadeDatabase() {
+    { auto first = OpenStoredHistory(path.string()); }
+    return ReadBytes(path);
+  }
+
+  fs::path root, path;
+};
+
+TEST_F(StoredHistoryTest, FirstStartCreatesThePrivateFolderAndTheBuiltinHistory) {
+  const auto stored = OpenStoredHistory(path.string());
+  EXPECT_EQ(stored.Problem, "");
+  EXPECT_FALSE(stored.ReadOnly);
+  EXPECT_EQ(stored.Path, path.string());
+  EXPECT_EQ(stored.StatusText(), "in use");
+  EXPECT_TRUE(Tables(stored.Store->History()) == Tables(DrawHistory::Builtin()));
+  ASSERT_TRUE(fs::is_regular_file(path));
+  for (const auto& folder : {root / "data", root / "data" / "kelvask"}) {
+    struct stat info {};
+    ASSERT_EQ(stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+  }
+  EXPECT_EQ(Listing(path.parent_path()), std::vector<std::string>{"history.sqlite"});
+}
+
+TEST_F(StoredHistoryTest, CommitsComeBackAfterARestart) {
+  DrawHistory expected = DrawHistory::Builtin();
+  {
+    auto stored = OpenStoredHistory(path.string());
+    auto& store = *stored.Store;
+    // 200 appends take the newest draw from ring slot 39 past slot 208 into the next pass.
+    for (int i = 0; i < 200; ++i) {
+      const auto draw = Draw(1 + i % 30, 2 + i % 30, 3 + i % 30, 4 + i % 30, 35);
+      ASSERT_TRUE(store.CommitDraw(209, draw).Stored) << i;
+      ASSERT_TRUE(expected.CommitDraw(209, draw).Stored);
+    }
+    for (int row : {1, 100, 208}) {
+      ASSERT_TRUE(store.CommitDraw(row, Draw(7, 14, 21, 28, 35)).Stored) << row;
+      ASSERT_TRUE(expected.CommitDraw(row, Draw(7, 14, 21, 28, 35)).Stored);
+    }
+    ASSERT_EQ(store.History().RingWraps(), 3);
+    ASSERT_TRUE(Tables(store.History()) == Tables(expected));
+  }
+  const auto reopened = OpenStoredHistory(path.string());
+  EXPECT_EQ(reopened.Problem, "");
+  EXPECT_TRUE(Tables(reopened.Store->History()) == Tables(expected));
+}
+
+TEST_F(StoredHistoryTest, ReplaceArchiveGrowsAndShrinksTheStoredHistory) {
+  auto longer = DrawHistory::Builtin().Archive();
+  for (int i = 0; i < 300; ++i) longer.push_back(Draw(1, 2, 3, 4, 5 + i % 31));
+  longer[10] = Draw(1, 2, 3, 4, 5);
+  {
+    auto stored = OpenStoredHistory(path.string());
+    ASSERT_TRUE(stored.Store->ReplaceArchive(longer).Stored);
+  }
+  {
+    auto stored = OpenStoredHistory(path.string());
+    EXPECT_EQ(stored.Store->History().Archive(), longer);
+    ASSERT_TRUE(stored.Store->ReplaceArchive(DrawHistory::Builtin().Archive()).Stored);
+  }
+  const auto reset = OpenStoredHistory(path.string());
+  EXPECT_TRUE(Tables(reset.Store->History()) == Tables(DrawHistory::Builtin()));
+}
+
+// Two programs on one file: the second may not write over what the first saved.
+TEST_F(StoredHistoryTest, AChangeByAnotherProgramIsNotOverwritten) {
+  auto first = OpenStoredHistory(path.string());
+  auto second = OpenStoredHistory(path.string());
+  ASSERT_TRUE(first.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5)).Stored);
+  const Tables before(second.Store->History());
+  const auto refused = second.Store->CommitDraw(208, Draw(6, 7, 8, 9, 10));
+  EXPECT_FALSE(refused.Stored);
+  EXPECT_NE(refused.Reason.find(path.string()), std::string::npos) << refused.Reason;
+  EXPECT_NE(refused.Reason.find("another program changed it"), std::string::npos) << refused.Reason;
+  EXPECT_TRUE(Tables(second.Store->History()) == before);
+  const auto reopened = OpenStoredHistory(path.string());
+  EXPECT_EQ(reopened.Store->History().TotalDraws(), 456);
+  EXPECT_EQ(reopened.Store->History().Archive(455), Draw(1, 2, 3, 4, 5));
+  EXPECT_EQ(reopened.Store->History().Archive(454), DrawHistory::Builtin().Archive(454));
+}
+
+TEST_F(StoredHistoryTest, AnEmptyFileIsTakenAsNotYetCreated) {
+  fs::create_directories(path.parent_path());
+  WriteBytes(path, {});
+  const auto stored = OpenStoredHistory(path.string());
+  EXPECT_EQ(stored.Problem, "");
+  EXPECT_TRUE(Tables(stored.Store->History()) == Tables(DrawHistory::Builtin()));
+  EXPECT_GT(fs::file_size(path), 0u);
+}
+
+// Replaces every occurrence of `from` by `to` (same length) in the bytes.
+Bytes Patched(Bytes bytes, const Bytes& from, const Bytes& to) {
+  int found = 0;
+  for (auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end()); at != bytes.end();
+       at = std::search(at + 1, bytes.end(), from.begin(), from.end())) {
+    std::copy(to.begin(), to.end(), at);
+    ++found;
+  }
+  EXPECT_GT(found, 0) << "pattern not found";
+  return bytes;
+}
+
+struct DamageCase {
+  const char* Name;
+  std::function<Bytes(const Bytes& valid)> Damage;
+  const char* Problem;  // part of the expected message
+};
+
+// The record of draw 0 (5 11 12 25 30) as SQLite stores it: the cell's payload size and
+// rowid, then a header of six serial types (the rowid alias is NULL, five 8-bit integers).
+const Bytes kDrawZeroCell = {0x0C, 0x00, 0x07, 0x00, 0x01, 0x01, 0x01, 0x01, 0x01, 5, 11, 12, 25, 30};
+
+TEST_F(StoredHistoryTest, DamagedOrForeignFilesAreReportedAndLeftUntouched) {
+  const Bytes valid = MadeDatabase();
+  ASSERT_GT(valid.size(), 4096u);
+  const DamageCase cases[] = {
+      {"text", [](const Bytes&) { return Bytes{'d', 'r', 'a', 'w', 's', '\n'}; }, "not an SQLite database"},
+      {"short header", [](const Bytes& v) { return Bytes(v.begin(), v.begin() + 50); }, "not an SQLite database"},
+      {"another program's database",
+       [](const Bytes& v) {
+         auto b = v;
+         b[68] = 0x12;  // the application id in the header
+         return b;
+       },
+       "another program"},
+      {"newer format",
+       [](const Bytes& v) {
+         auto b = v;
+         b[63] = 2;  // user_version
+         return b;
+       },
+       "format 2"},
+      {"write-ahead log",
+       [](const Bytes& v) {
+         auto b = v;
+         b[18] = b[19] = 2;
+         return b;
+       },
+       "journal mode"},
+      {"other table",
+       [](const Bytes& v) { return Patched(v, {'d', 'r', 'a', 'w', 's'}, {'d', 'r', 'a', 'w', 'z'}); },
+       "layout of a Kelvask history"},
+      {"truncated", [](const Bytes& v) { return Bytes(v.begin(), v.begin() + 4096 + 1000); }, "damaged"},
+      {"overwritten page",
+       [](const Bytes& v) {
+         auto b = v;
+         std::fill(b.begin() + 4096, b.begin() + 4096 + 64, '\x55');
+         return b;
+       },
+       "damaged"},
+      {"repeated number",
+       [](const Bytes& v) {
+         auto to = kDrawZeroCell;
+         to[10] = 5;  // 5 5 12 25 30
+         return Patched(v, kDrawZeroCell, to);
+       },
+       "draw 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Bytes damaged = c.Damage(valid);
+    WriteBytes(path, damaged);
+    const auto listing = Listing(path.parent_path());
+    {
+      auto stored = OpenStoredHistory(path.string());
+      EXPECT_NE(stored.Problem.find(path.string()), std::string::npos) << stored.Problem;
+      EXPECT_NE(stored.Problem.find(c.Problem), std::string::npos) << stored.Problem;
+      EXPECT_NE(stored.StatusText().find("not in use"), std::string::npos);
+      EXPECT_TRUE(Tables(stored.Store->History()) == Tables(DrawHistory::Builtin()));
+      const auto refused = stored.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5));
+      EXPECT_FALSE(refused.Stored);
+      EXPECT_NE(refused.Reason.find(stored.Problem), std::string::npos) << refused.Reason;
+      EXPECT_FALSE(stored.Store->ReplaceArchive(DrawHistory::Builtin().Archive()).Stored);
+      EXPECT_EQ(stored.Store->History().TotalDraws(), 455);
+    }
+    EXPECT_TRUE(ReadBytes(path) == damaged) << "the file was changed";
+    EXPECT_EQ(Listing(path.parent_path()), listing);
+  }
+}
+
+TEST_F(StoredHistoryTest, AGapInTheStoredDrawsIsReported) {
+  // The newest draw's rowid 454 (varint 83 46) becomes 455, so draw 454 is missing.
+  const auto valid = MadeDatabase();
+  const auto newest = DrawHistory::Builtin().Archive(454).Numbers;
+  Bytes from = {0x0C, '\x83', 0x46, 0x07, 0x00, 0x01, 0x01, 0x01, 0x01, 0x01};
+  from.insert(from.end(), newest.begin(), newest.end());
+  auto to = from;
+  to[2] = 0x47;
+  const auto damaged = Patched(valid, from, to);
+  WriteBytes(path, damaged);
+  {
+    const auto stored = OpenStoredHistory(path.string());
+    EXPECT_NE(stored.Problem.find("draw 454 is missing"), std::string::npos) << stored.Problem;
+  }
+  EXPECT_TRUE(ReadBytes(path) == damaged);
+}
+
+TEST_F(StoredHistoryTest, AFolderThatCannotBeMadeLeavesTheBuiltinHistory) {
+  WriteBytes(root / "data", {'x'});
+  const auto stored = OpenStoredHistory(path.string());
+  EXPECT_NE(stored.Problem.find("is not a folder"), std::string::npos) << stored.Problem;
+  EXPECT_EQ(stored.Store->History().TotalDraws(), 455);
+  EXPECT_FALSE(stored.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5)).Stored);
+  EXPECT_TRUE(ReadBytes(root / "data") == Bytes{'x'});
+}
+
+// Runs `check` in a child process as an ordinary user (the superuser may write any file, so a
+// read-only file is only read-only for others); the child's message is the result.
+void RunAsUser(const fs::path& folder, const std::function<std::string()>& check) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::string message;
+    if (geteuid() == 0) {
+      if (chown(folder.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+        message = "cannot become an ordinary user";
+    }
+    if (message.empty()) message = check();
+    if (message.empty()) message = "ok";
+    (void)!write(pipeEnds[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(n));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(message, "ok");
+}
+
+TEST_F(StoredHistoryTest, AReadOnlyFileIsReadAndNeverWritten) {
+  fs::permissions(root, fs::perms::all);
+  RunAsUser(root, [this]() -> std::string {
+    {
+      auto stored = OpenStoredHistory(path.string());
+      if (!stored.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5)).Stored) return "first commit failed";
+    }
+    chmod(path.c_str(), 0444);
+    const Bytes before = ReadBytes(path);
+    auto stored = OpenStoredHistory(path.string());
+    if (!stored.Problem.empty()) return "problem: " + stored.Problem;
+    if (!stored.ReadOnly) return "not read-only";
+    if (stored.StatusText().find("read-only") == std::string::npos) return "status: " + stored.StatusText();
+    if (stored.Store->History().TotalDraws() != 456) return "the stored draws were not read";
+    const auto refused = stored.Store->CommitDraw(209, Draw(2, 3, 4, 5, 6));
+    if (refused.Stored) return "commit stored";
+    if (refused.Reason.find("read-only") == std::string::npos) return "reason: " + refused.Reason;
+    if (stored.Store->History().TotalDraws() != 456) return "memory changed";
+    if (ReadBytes(path) != before) return "file changed";
+    return {};
+  });
+}
+
+TEST_F(StoredHistoryTest, AFailedWriteLeavesMemoryAsItWas) {
+  fs::permissions(root, fs::perms::all);
+  RunAsUser(root, [this]() -> std::string {
+    auto stored = OpenStoredHistory(path.string());
+    if (!stored.Problem.empty() || stored.ReadOnly) return "not writable at the start";
+    const Tables before(stored.Store->History());
+    // Without write access to the folder SQLite cannot create its journal.
+    chmod(path.parent_path().c_str(), 0500);
+    const auto refused = stored.Store->CommitDraw(208, Draw(2, 3, 4, 5, 6));
+    auto longer = before.Archive;
+    longer.push_back(Draw(2, 3, 4, 5, 6));
+    const auto replaced = stored.Store->ReplaceArchive(longer);
+    chmod(path.parent_path().c_str(), 0700);
+    if (refused.Stored || replaced.Stored) return "stored";
+    if (refused.Reason.find(path.string()) == std::string::npos) return "reason: " + refused.Reason;
+    if (!(Tables(stored.Store->History()) == before)) return "memory changed";
+    if (!stored.Store->CommitDraw(208, Draw(2, 3, 4, 5, 6)).Stored) return "commit after repair failed";
+    return {};
+  });
+}
+
+TEST(StoredHistoryPath, FollowsXdgDataHome) {
+  const char* savedData = std::getenv("XDG_DATA_HOME");
+  const char* savedHome = std::getenv("HOME");
+  const std::string saved = savedData ? savedData : "", home = savedHome ? savedHome : "";
+  setenv("XDG_DATA_HOME", "/somewhere/data", 1);
+  EXPECT_EQ(DefaultHistoryPath(), "/somewhere/data/kelvask/history.sqlite");
+  setenv("HOME", "/home/someone", 1);
+  setenv("XDG_DATA_HOME", "relative/data", 1);  // not absolute: ignored
+  EXPECT_EQ(DefaultHistoryPath(), "/home/someone/.local/share/kelvask/history.sqlite");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(DefaultHistoryPath(), "/home/someone/.local/share/kelvask/history.sqlite");
+  if (savedData) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  if (savedHome) setenv("HOME", home.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace kelvask
