@@ -57,6 +57,28 @@ struct Box {
   [[nodiscard]] bool Has(int x, int y) const { return x >= Left && x <= Right && y >= Top && y <= Bottom; }
 };
 
+TEST(CanvasColours, TheFifteenColoursByNameAndValue) {
+  struct Case {
+    Colour colour;
+    const char* name;
+    Rgb value;
+  };
+  const Case cases[] = {
+      {Colour::LightGray, "LightGray", {192, 192, 192}}, {Colour::Black, "Black", {0, 0, 0}},
+      {Colour::Red, "Red", {255, 0, 0}},                 {Colour::Maroon, "Maroon", {127, 0, 0}},
+      {Colour::Green, "Green", {0, 127, 0}},             {Colour::Blue, "Blue", {0, 0, 255}},
+      {Colour::Navy, "Navy", {0, 0, 127}},               {Colour::Yellow, "Yellow", {255, 255, 0}},
+      {Colour::Magenta, "Magenta", {255, 0, 255}},       {Colour::Purple, "Purple", {127, 0, 127}},
+      {Colour::Violet, "Violet", {127, 0, 255}},         {Colour::Gray, "Gray", {127, 127, 127}},
+      {Colour::Lime, "Lime", {0, 255, 0}},               {Colour::Orange, "Orange", {255, 127, 0}},
+      {Colour::Cyan, "Cyan", {0, 255, 255}},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(ColourName(k.colour), k.name);
+    EXPECT_EQ(ToRgb(k.colour), k.value) << k.name;
+  }
+}
+
 // --- Lines -------------------------------------------------------------------------------
 
 TEST(CanvasLine, AxisLinesCoverThePenCrossSectionAndStopBeforeTheEndPoint) {
@@ -275,6 +297,49 @@ TEST(CanvasText, GlyphsTakeTheTextColourAndAreClippedToTheRepaintRectangle) {
       red += c.Is(x, y, Colour::Red) ? 1 : 0;
     }
   EXPECT_GT(red, 0);
+}
+
+// --- Trace -------------------------------------------------------------------------------
+
+TEST(CanvasTrace, OneLinePerCallWithColoursByNameAndQuotedTexts) {
+  Canvas c;
+  std::vector<std::string> trace;
+  c.SetTrace(&trace);
+  c.BeginPass(PassKind::Paint, true);
+  c.SetTextColour(Colour::Navy);
+  c.DrawLine(41, 300, 113, 300, PenStyle::Dotted, 1, Colour::Magenta);
+  c.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green);
+  c.FillBox(1, 1, 637, 439, 3, Colour::Red);
+  c.DrawFrame(5, 5, 313, 434, 3, Colour::Magenta);
+  c.PutText(8, 350, "a\"b\\c", 8);
+  c.PutText(0, 0, "Frequency", 4);
+  c.PutText(0, 0, "x", 0);
+  c.DrawBitmap(237, 42, Bitmap{"BITMAP_1", 1, 1, {kGround}});
+  c.RoundRect(224, 30, 416, 211, 20, 20, Colour::Green);
+  c.RunImmediate([](Canvas& inner) { inner.DrawFrame(1, 1, 636, 438, 3, Colour::Violet); });
+  c.PutText(8, 20, "after", 5);
+  c.BeginPass(PassKind::Repaint, false);
+  c.SetTrace(nullptr);
+  c.PutText(8, 20, "unrecorded", 10);
+  const std::vector<std::string> want = {
+      "Pass paint",
+      "TextColour Navy",
+      "DrawLine 41 300 113 300 dotted 1 Magenta",
+      "DrawLine 40 5 40 356 solid 3 Green",
+      "FillBox 1 1 637 439 3 Red",
+      "DrawFrame 5 5 313 434 3 Magenta",
+      "PutText 8 350 8 \"a\\\"b\\\\c   \"",
+      "PutText 0 0 4 \"Freq\"",
+      "PutText 0 0 0 \"\"",
+      "DrawBitmap 237 42 BITMAP_1",
+      "RoundRect 224 30 416 211 20 20 Green",
+      "Pass immediate",
+      "DrawFrame 1 1 636 438 3 Violet",
+      "Pass paint",
+      "PutText 8 20 5 \"after\"",
+      "Pass repaint",
+  };
+  EXPECT_EQ(trace, want);
 }
 
 // --- Boxes and frames ---------------------------------------------------------------------

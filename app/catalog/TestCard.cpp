@@ -104,7 +104,8 @@ void DrawShapes(Canvas& c) {
 void DrawClipped(Canvas& c) {
   c.DrawLine(-32768, 330, 32767, 340, PenStyle::Solid, 3, Colour::Violet);
   c.DrawLine(32767, 350, -32768, 344, PenStyle::Dotted, 1, Colour::Blue);
-  c.DrawLine(622, -32768, 628, 32767, PenStyle::Solid, 5, Colour::Gray);
+  c.DrawLine(622, -32768, 628, 32767, PenStyle::Solid, 1, Colour::Gray);
+  c.DrawLine(-32768, 420, 32767, 380, PenStyle::Solid, 5, Colour::Gray);
   c.DrawLine(600, 250, 700, 400, PenStyle::Solid, 2, Colour::Red);
   c.DrawLine(620, 360, 660, 460, PenStyle::Solid, 1, Colour::Black);
   c.FillBox(-20, 380, 40, 460, 3, Colour::Purple);
