@@ -1,5 +1,7 @@
 #include "archive/EntryWindow.h"
 
+#include <cctype>
+
 #include "history/Calendar.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/NumText.h"
@@ -89,10 +91,12 @@ void TEntryWindow::Save() {
   const int row = app_.State.EntryRow;
   const CommitResult result = app_.Store().CommitDraw(row, EntryRecord(slots_));
   if (!result.Stored) {
-    app_.host().ShowMessage(*this, "Data Not Saved",
-                            "The numbers for " + DateText(app_.State.SelectedDraw) +
-                                " could not be saved: " + result.Reason +
-                                ".\n\nThe numbers you entered are still in the window.");
+    std::string reason = result.Reason;
+    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    if (!reason.ends_with('.')) reason.push_back('.');
+    const std::string text = "The numbers for " + DateText(app_.State.SelectedDraw) + " were not saved.\n\n" +
+                             reason + "\n\nThe numbers you entered are still in the window.";
+    app_.host().ShowMessage(*this, "Data Not Saved", text);
     return;
   }
   Command(1017);  // leave exactly as "Exit without Saving" does

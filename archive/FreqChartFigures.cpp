@@ -5,12 +5,13 @@
 namespace kelvask {
 
 ArchiveCounts CountToDraw(const DrawHistory& history, int lastDraw) {
+  // One pass over the draws with one increment per number: about a cycle per number, the
+  // rate at which the counters can be stored.
+  const int end = std::clamp(lastDraw + 1, 0, history.TotalDraws());
+  const DrawRecord* draw = history.Archive().data();
   ArchiveCounts counts{};
-  const int end = std::min(lastDraw + 1, history.TotalDraws());
-  const auto& archive = history.Archive();
-  for (int d = 0; d < end; ++d)
-    for (auto v : archive[static_cast<std::size_t>(d)].Numbers) ++counts[v];
-  counts[0] = 0;  // an empty position would count here; it is never shown
+  for (int d = 0; d < end; ++d, ++draw)
+    for (auto v : draw->Numbers) ++counts[v];
   return counts;
 }
 

@@ -110,6 +110,9 @@ class Transaction final {
 // The first 100 bytes of the file say whether it is an SQLite file of ours, before SQLite
 // ever opens it: a foreign file is thus never touched by recovery or journals.
 [[nodiscard]] std::string HeaderProblem(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return std::string("the file cannot be reached: ") + std::strerror(errno);
+  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::string("the file cannot be read: ") + std::strerror(errno);
   std::array<unsigned char, 100> header{};
@@ -285,7 +288,7 @@ StoredHistory Unusable(StoredHistory stored, const std::string& problem) {
   stored.Store = std::make_unique<HistoryStore>(
       DrawHistory::Builtin(), nullptr,
       "draws cannot be saved: " + stored.Problem +
-          ". The file was left untouched and Kelvask shows the built-in draws; move the file away or "
+          ". Nothing on disk was changed and Kelvask shows the built-in draws; move the file away or "
           "restore a backup, and Kelvask creates a new one at the next start.");
   return stored;
 }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "resources/SystemFontTable.h"
 #include "shell/Font.h"
@@ -12,8 +13,6 @@ namespace kelvask {
 namespace {
 
 static_assert(kFontCellHeight == kGlyphCellHeight);
-
-__extension__ typedef __int128 Int128;
 
 constexpr Rgb kGround{192, 192, 192};
 
@@ -55,6 +54,24 @@ std::string Join(std::initializer_list<std::string_view> fields) {
 
 std::string N(int v) { return std::to_string(v); }
 
+// floor() without a library call; |d| is far below 2^62.
+long long FloorToInt(double d) {
+  const auto t = static_cast<long long>(d);
+  return t - (static_cast<double>(t) > d ? 1 : 0);
+}
+
+// n pixels of one colour from p: four pixels (12 bytes) per store group, the rest one by one.
+void FillSpan(Rgb* p, int n, Rgb colour) {
+  static_assert(sizeof(Rgb) == 3);
+  int i = 0;
+  if (n >= 8) {
+    const Rgb four[4] = {colour, colour, colour, colour};
+    auto* bytes = reinterpret_cast<unsigned char*>(p);
+    for (; i + 4 <= n; i += 4) std::memcpy(bytes + 3 * i, four, sizeof four);
+  }
+  for (; i < n; ++i) p[i] = colour;
+}
+
 }  // namespace
 
 Canvas::Canvas() : pixels_(static_cast<std::size_t>(Width * Height), kGround) {}
@@ -66,7 +83,7 @@ void Canvas::BeginPass(PassKind kind, bool erase) {
   textColour_ = Colour::Black;
   pass_ = kind;
   resumeTrace_.clear();
-  Record(std::string("Pass ") + PassName(kind));
+  if (trace_) Record(std::string("Pass ") + PassName(kind));
   if (erase) FillRect(clip_.Left, clip_.Top, clip_.Right, clip_.Bottom, kGround);
 }
 
@@ -78,7 +95,7 @@ void Canvas::RunImmediate(const std::function<void(Canvas&)>& operation) {
   textColour_ = Colour::Black;
   pass_ = PassKind::Immediate;
   resumeTrace_.clear();
-  Record("Pass immediate");
+  if (trace_) Record("Pass immediate");
   operation(*this);
   clip_ = savedClip;
   textColour_ = savedColour;
@@ -91,18 +108,18 @@ void Canvas::RunImmediate(const std::function<void(Canvas&)>& operation) {
 // --- Primitives ---------------------------------------------------------------------------
 
 void Canvas::SetTextColour(Colour colour) {
-  Record(Join({"TextColour", ColourName(colour)}));
+  if (trace_) Record(Join({"TextColour", ColourName(colour)}));
   textColour_ = colour;
 }
 
 void Canvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) {
-  Record(Join({"DrawLine", N(x1), N(y1), N(x2), N(y2), style == PenStyle::Dotted ? "dotted" : "solid", N(width),
+  if (trace_) Record(Join({"DrawLine", N(x1), N(y1), N(x2), N(y2), style == PenStyle::Dotted ? "dotted" : "solid", N(width),
                ColourName(colour)}));
   Line(Clamp16(x1), Clamp16(y1), Clamp16(x2), Clamp16(y2), style, width, ToRgb(colour));
 }
 
 void Canvas::FillBox(int left, int top, int right, int bottom, int width, Colour colour) {
-  Record(Join({"FillBox", N(left), N(top), N(right), N(bottom), N(width), ColourName(colour)}));
+  if (trace_) Record(Join({"FillBox", N(left), N(top), N(right), N(bottom), N(width), ColourName(colour)}));
   left = Clamp16(left), top = Clamp16(top), right = Clamp16(right), bottom = Clamp16(bottom);
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
@@ -113,22 +130,24 @@ void Canvas::FillBox(int left, int top, int right, int bottom, int width, Colour
 }
 
 void Canvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour) {
-  Record(Join({"DrawFrame", N(x1), N(y1), N(x2), N(y2), N(width), ColourName(colour)}));
+  if (trace_) Record(Join({"DrawFrame", N(x1), N(y1), N(x2), N(y2), N(width), ColourName(colour)}));
   x1 = Clamp16(x1), y1 = Clamp16(y1), x2 = Clamp16(x2), y2 = Clamp16(y2);
   if (x1 == x2 && y1 == y2) return;  // four lines of no length
   Border(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), width, ToRgb(colour));
 }
 
 void Canvas::PutText(int x, int y, std::string_view text, int count) {
-  std::string drawn;
-  if (count > 0) {
-    drawn.assign(static_cast<std::size_t>(count), ' ');
-    for (std::size_t i = 0; i < drawn.size() && i < text.size(); ++i) drawn[i] = DrawnChar(text[i]);
+  count = std::max(count, 0);
+  const auto drawnAt = [&](int i) { return i < static_cast<int>(text.size()) ? DrawnChar(text[static_cast<std::size_t>(i)]) : ' '; };
+  if (trace_) {
+    std::string drawn;
+    for (int i = 0; i < count; ++i) drawn += drawnAt(i);
+    Record(Join({"PutText", N(x), N(y), N(count), Quoted(drawn)}));
   }
-  Record(Join({"PutText", N(x), N(y), N(count), Quoted(drawn)}));
-  if (drawn.empty()) return;
+  if (count == 0) return;
   x = Clamp16(x), y = Clamp16(y);
-  const int width = TextWidth(drawn);
+  int width = 0;
+  for (int i = 0; i < count; ++i) width += CharWidth(drawnAt(i));
   // The opaque ground of the whole text first, then the glyphs over it.
   FillRect(x, y, x + width, y + kFontCellHeight, kGround);
   const int rowFirst = std::max(clip_.Top - y, 0);
@@ -136,18 +155,19 @@ void Canvas::PutText(int x, int y, std::string_view text, int count) {
   if (rowFirst >= rowLast) return;
   const Rgb ink = ToRgb(textColour_);
   int cellX = x;
-  for (char c : drawn) {
-    const FontGlyph& glyph = Glyph(c);
+  for (int i = 0; i < count && cellX < clip_.Right; ++i) {
+    const FontGlyph& glyph = Glyph(drawnAt(i));
     const int left = cellX;
     cellX += glyph.Advance;
-    if (left >= clip_.Right || cellX <= clip_.Left) continue;
+    if (cellX <= clip_.Left) continue;
     // Bits of columns outside the clip are masked off once per cell.
     unsigned mask = 0xFFFFu;
     if (left < clip_.Left) mask &= 0xFFFFu << (clip_.Left - left);
     if (cellX > clip_.Right) mask &= (1u << (clip_.Right - left)) - 1u;
     for (int row = rowFirst; row < rowLast; ++row) {
       unsigned bits = glyph.Rows[row] & mask;
-      Rgb* line = &pixels_[static_cast<std::size_t>((y + row) * Width + left)];
+      if (!bits) continue;
+      Rgb* line = &pixels_[static_cast<std::size_t>((y + row) * Width)] + left;
       while (bits) {
         line[std::countr_zero(bits)] = ink;
         bits &= bits - 1;
@@ -157,7 +177,7 @@ void Canvas::PutText(int x, int y, std::string_view text, int count) {
 }
 
 void Canvas::DrawBitmap(int x, int y, const Bitmap& bitmap) {
-  Record(Join({"DrawBitmap", N(x), N(y), bitmap.Name}));
+  if (trace_) Record(Join({"DrawBitmap", N(x), N(y), bitmap.Name}));
   x = Clamp16(x), y = Clamp16(y);
   const int x0 = std::max(x, clip_.Left), x1 = std::min(x + bitmap.Width, clip_.Right);
   const int y0 = std::max(y, clip_.Top), y1 = std::min(y + bitmap.Height, clip_.Bottom);
@@ -171,7 +191,7 @@ void Canvas::DrawBitmap(int x, int y, const Bitmap& bitmap) {
 
 void Canvas::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight,
                        Colour colour) {
-  Record(Join({"RoundRect", N(left), N(top), N(right), N(bottom), N(ellipseWidth), N(ellipseHeight),
+  if (trace_) Record(Join({"RoundRect", N(left), N(top), N(right), N(bottom), N(ellipseWidth), N(ellipseHeight),
                ColourName(colour)}));
   left = Clamp16(left), top = Clamp16(top), right = Clamp16(right), bottom = Clamp16(bottom);
   if (right < left) std::swap(left, right);
@@ -208,27 +228,58 @@ Rgb Canvas::Pixel(int x, int y) const {
   return pixels_[static_cast<std::size_t>(y * Width + x)];
 }
 
-void Canvas::Clear(Colour colour) { std::fill(pixels_.begin(), pixels_.end(), ToRgb(colour)); }
+void Canvas::Clear(Colour colour) {
+  const Rect clip = clip_;
+  clip_ = kFullRect;
+  FillRect(0, 0, Width, Height, ToRgb(colour));
+  clip_ = clip;
+}
 
 // --- Rasterising --------------------------------------------------------------------------
+
+// Rows of a narrow rectangle, n pixels each: one fixed-size copy of a prepared row per row.
+template <int N>
+void FillNarrowRows(Rgb* row, int rows, Rgb colour) {
+  Rgb pattern[N];
+  for (auto& p : pattern) p = colour;
+  for (int r = 0; r < rows; ++r, row += Canvas::Width) std::memcpy(row, pattern, sizeof pattern);
+}
 
 void Canvas::FillRect(int left, int top, int right, int bottom, Rgb colour) {
   left = std::max(left, clip_.Left), right = std::min(right, clip_.Right);
   top = std::max(top, clip_.Top), bottom = std::min(bottom, clip_.Bottom);
   if (left >= right || top >= bottom) return;
-  for (int y = top; y < bottom; ++y) {
-    Rgb* row = &pixels_[static_cast<std::size_t>(y * Width + left)];
-    std::fill(row, row + (right - left), colour);
+  const int n = right - left, rows = bottom - top;
+  Rgb* first = &pixels_[static_cast<std::size_t>(top * Width + left)];
+  switch (n) {
+    case 1: FillNarrowRows<1>(first, rows, colour); return;
+    case 2: FillNarrowRows<2>(first, rows, colour); return;
+    case 3: FillNarrowRows<3>(first, rows, colour); return;
+    case 4: FillNarrowRows<4>(first, rows, colour); return;
+    case 5: FillNarrowRows<5>(first, rows, colour); return;
+    case 6: FillNarrowRows<6>(first, rows, colour); return;
+    case 7: FillNarrowRows<7>(first, rows, colour); return;
+    default: break;
   }
+  // Every further row is a copy of the first.
+  FillSpan(first, n, colour);
+  for (Rgb* row = first + Width; row < first + rows * Width; row += Width)
+    std::memcpy(row, first, static_cast<std::size_t>(n) * sizeof(Rgb));
 }
 
 void Canvas::Border(int x1, int y1, int x2, int y2, int width, Rgb colour) {
   width = std::max(width, 1);
   const int lo = PenLow(width), hi = PenHigh(width);
-  FillRect(x1 - lo, y1 - lo, x2 + hi + 1, y1 + hi + 1, colour);  // top
-  FillRect(x1 - lo, y2 - lo, x2 + hi + 1, y2 + hi + 1, colour);  // bottom
-  FillRect(x1 - lo, y1 - lo, x1 + hi + 1, y2 + hi + 1, colour);  // left
-  FillRect(x2 - lo, y1 - lo, x2 + hi + 1, y2 + hi + 1, colour);  // right
+  const int left = x1 - lo, top = y1 - lo, right = x2 + hi + 1, bottom = y2 + hi + 1;  // outer, exclusive
+  const int holeLeft = x1 + hi + 1, holeTop = y1 + hi + 1, holeRight = x2 - lo, holeBottom = y2 - lo;
+  if (holeLeft >= holeRight || holeTop >= holeBottom) {  // the pen covers the whole figure
+    FillRect(left, top, right, bottom, colour);
+    return;
+  }
+  FillRect(left, top, right, holeTop, colour);
+  FillRect(left, holeBottom, right, bottom, colour);
+  FillRect(left, holeTop, holeLeft, holeBottom, colour);
+  FillRect(holeRight, holeTop, right, holeBottom, colour);
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2, PenStyle style, int width, Rgb colour) {
@@ -306,11 +357,31 @@ void Canvas::ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour) {
     else FillRect(x1, std::min(a, b), x1 + 1, std::max(a, b) + 1, colour);
     return;
   }
+  // The minor offset advances by the error term: rem is (2k*minor + major) mod 2*major.
+  const long long twoMajor = 2 * major;
+  const long long start = 2 * kFirst * minor + major;
+  long long m = minor == 0 ? 0 : start / twoMajor;
+  long long rem = minor == 0 ? 0 : start % twoMajor;
+  Rgb* p = &pixels_[static_cast<std::size_t>((majorStart + majorStep * kFirst) * stride +
+                                             (minorStart + minorStep * m) * minorStride)];
+  const long long majorDelta = majorStep * stride, minorDelta = minorStep * minorStride;
+  const long long inc = 2 * minor;
+  if (!dotted) {
+    for (long long k = kFirst; k < kLast; ++k) {
+      *p = colour;
+      p += majorDelta;
+      rem += inc;
+      if (rem >= twoMajor) rem -= twoMajor, p += minorDelta;
+    }
+    return;
+  }
+  int phase = static_cast<int>(kFirst % 6);
   for (long long k = kFirst; k < kLast; ++k) {
-    const long long m = minor == 0 ? 0 : (2 * k * minor + major) / (2 * major);
-    const long long pa = majorStart + majorStep * k;
-    const long long pb = minorStart + minorStep * m;
-    pixels_[static_cast<std::size_t>(pa * stride + pb * minorStride)] = dotted && k % 6 >= 3 ? kGround : colour;
+    *p = phase < 3 ? colour : kGround;
+    if (++phase == 6) phase = 0;
+    p += majorDelta;
+    rem += inc;
+    if (rem >= twoMajor) rem -= twoMajor, p += minorDelta;
   }
 }
 
@@ -318,45 +389,62 @@ void Canvas::ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour) {
 // width centred on the line, from the start point up to the end point (flat ends). With
 // u, v the offset of a pixel from the start point: along the line 0 <= (u, v).(dx, dy) < L^2,
 // across it -w/2 < (u, v).n <= w/2 with n the unit normal pointing down (or right), so that a
-// band never depends on the direction the line is drawn in. Exact in integers.
+// band never depends on the direction the line is drawn in. The test is exact in integers;
+// each row's pixels are one run, found from its floating-point ends and checked there.
 void Canvas::WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour) {
   const long long dx = x2 - x1, dy = y2 - y1;
   const long long length2 = dx * dx + dy * dy;
   long long nx = -dy, ny = dx;
   if (ny < 0 || (ny == 0 && nx < 0)) nx = -nx, ny = -ny;
-  const Int128 limit = static_cast<Int128>(width) * width * length2;  // (w L)^2
-  const double length = std::sqrt(static_cast<double>(length2));
-  const double halfBand = width * length / 2.0;
+  // (w L)^2 stays below 2^38 for 16-bit coordinates, so an offset across of 2^30 or more
+  // (whose square would not fit) is always outside the band.
+  const long long limit = static_cast<long long>(width) * width * length2;
+  constexpr long long kFar = 1LL << 30;
+  const auto inside = [&](long long u, long long v) {
+    const long long along = u * dx + v * dy;
+    if (along < 0 || along >= length2) return false;
+    const long long across = u * nx + v * ny;
+    if (across >= kFar || across <= -kFar) return false;
+    const long long across2 = 4 * across * across;
+    return across > 0 ? across2 <= limit : across2 < limit;
+  };
+  // The run's ends as functions of v: between the two along bounds and the two across bounds.
+  const double half = width * std::sqrt(static_cast<double>(length2)) / 2.0;
+  const double alongSlope = -static_cast<double>(dy) / static_cast<double>(dx);
+  const double alongEnd = static_cast<double>(length2) / static_cast<double>(dx);
+  const double acrossSlope = -static_cast<double>(ny) / static_cast<double>(nx);
+  const double acrossEnd = half / static_cast<double>(nx);
 
-  const int yTop = std::max<int>(std::min(y1, y2) - width, clip_.Top);
-  const int yEnd = std::min<int>(std::max(y1, y2) + width + 1, clip_.Bottom);
-  const int xLeft = std::max<int>(std::min(x1, x2) - width, clip_.Left);
-  const int xEnd = std::min<int>(std::max(x1, x2) + width + 1, clip_.Right);
+  const int yTop = std::max(std::min(y1, y2) - width, clip_.Top);
+  const int yEnd = std::min(std::max(y1, y2) + width + 1, clip_.Bottom);
+  const long long uLeft = std::max(std::min(x1, x2) - width, clip_.Left) - x1;
+  const long long uRight = std::min(std::max(x1, x2) + width, clip_.Right - 1) - x1;  // inclusive
   for (int y = yTop; y < yEnd; ++y) {
     const long long v = y - y1;
-    // The candidate columns from both pairs of bounds in floating point, one pixel wider on
-    // each side; each candidate is then tested exactly.
-    double lo = -1e18, hi = 1e18;
-    auto bound = [&](double coeff, double from, double to) {  // from <= u*coeff <= to
-      double a = from / coeff, b = to / coeff;
-      if (a > b) std::swap(a, b);
-      lo = std::max(lo, a), hi = std::min(hi, b);
-    };
-    bound(static_cast<double>(dx), static_cast<double>(-v * dy), static_cast<double>(length2 - v * dy));
-    bound(static_cast<double>(nx), -halfBand - static_cast<double>(v * ny), halfBand - static_cast<double>(v * ny));
-    if (lo > hi) continue;
-    const int from = std::max<int>(xLeft, static_cast<int>(std::max(std::floor(lo) - 1 + x1, -1e9)));
-    const int to = std::min<int>(xEnd, static_cast<int>(std::min(std::ceil(hi) + 2 + x1, 1e9)));
-    Rgb* row = &pixels_[static_cast<std::size_t>(y * Width)];
-    for (int x = from; x < to; ++x) {
-      const long long u = x - x1;
-      const long long along = u * dx + v * dy;
-      if (along < 0 || along >= length2) continue;
-      const long long across = u * nx + v * ny;
-      const Int128 across2 = static_cast<Int128>(4) * across * across;
-      if (across > 0 ? across2 > limit : across2 >= limit) continue;
-      row[x] = colour;
+    const double a0 = alongSlope * static_cast<double>(v), a1 = a0 + alongEnd;
+    const double b0 = acrossSlope * static_cast<double>(v) - acrossEnd, b1 = b0 + 2 * acrossEnd;
+    const double lo = std::max(std::min(a0, a1), std::min(b0, b1));
+    const double hi = std::min(std::max(a0, a1), std::max(b0, b1));
+    if (lo > hi + 2) continue;
+    // Start from the estimated ends and move each to the last pixel inside: usually one
+    // test that passes and one that fails.
+    long long first = std::max(uLeft, FloorToInt(std::max(lo, -1e12)));
+    long long last = std::min(uRight, FloorToInt(std::min(hi, 1e12)) + 1);
+    if (first > last) continue;
+    if (inside(first, v)) {
+      while (first > uLeft && inside(first - 1, v)) --first;
+    } else {
+      do ++first;
+      while (first <= last && !inside(first, v));
+      if (first > last) continue;
     }
+    if (inside(last, v)) {
+      while (last < uRight && inside(last + 1, v)) ++last;
+    } else {
+      do --last;
+      while (!inside(last, v));  // stops at first at the latest
+    }
+    FillSpan(&pixels_[static_cast<std::size_t>(y * Width + x1 + first)], static_cast<int>(last - first + 1), colour);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The fifteen colours of the program's pictures. `LightGray` is the ground of everything.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -17,7 +18,15 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-[[nodiscard]] Rgb ToRgb(Colour colour);
+// In the order of `Colour`.
+inline constexpr std::array<Rgb, kColourCount> kColourValues = {{
+    {192, 192, 192}, {0, 0, 0},     {255, 0, 0},     {127, 0, 0},   {0, 127, 0},
+    {0, 0, 255},     {0, 0, 127},   {255, 255, 0},   {255, 0, 255}, {127, 0, 127},
+    {127, 0, 255},   {127, 127, 127}, {0, 255, 0},   {255, 127, 0}, {0, 255, 255},
+}};
+
+// Inline: every primitive call looks its colour up.
+[[nodiscard]] constexpr Rgb ToRgb(Colour colour) { return kColourValues[static_cast<std::size_t>(colour)]; }
 [[nodiscard]] std::string_view ColourName(Colour colour);
 
 }  // namespace kelvask

@@ -1,8 +1,10 @@
 #pragma once
 // The system font of the pictures: a proportional bold face, 1-bit glyphs in a 16-pixel cell,
 // all digits of one width (7 px) so that numbers stay aligned. The glyphs are Liberation Sans
-// Bold at 13 px, rasterised with FreeType in monochrome mode at build time; the 15-pixel line
-// sits in the cell with its baseline at y = 12. Characters outside 32..126 are drawn as '?'.
+// Bold at 13 px, rasterised with FreeType in monochrome mode (the font's own hinting) at build
+// time. The 15-pixel line fills rows 0..14 of the cell: capitals stand on row 11 (the baseline
+// is the top of row 12), descenders reach row 14, row 15 stays blank. The blank is 4 px wide,
+// narrower than a digit, as on the old display. Characters outside 32..126 are drawn as '?'.
 
 #include <string_view>
 

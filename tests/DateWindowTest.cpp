@@ -211,6 +211,23 @@ TEST(DateWindow, TrendDateWindowOpensOnTheFirstDraw) {
   EXPECT_TRUE(date.Surface().Is(x, y, Colour::Red));
 }
 
+// Row 209 is the draw still to be entered: the next scheduled date and five empty numbers.
+TEST(DateWindow, EntryDateWindowAtRow209ShowsTheNextDraw) {
+  ShellFixture f;
+  TMainWindow& date = f.OpenFromMain(1006);
+  std::vector<std::string> trace;
+  date.Surface().SetTrace(&trace);
+  f.host.ClickButton(date, 1022);
+  date.Surface().SetTrace(nullptr);
+  EXPECT_EQ(f.app.State.EntryRow, 209);
+  EXPECT_EQ(f.app.State.SelectedDraw, 455);
+  auto traced = [&trace](const std::string& line) { return std::find(trace.begin(), trace.end(), line) != trace.end(); };
+  EXPECT_TRUE(traced("PutText 320 96 51 \"            Wednesday February 19, 1997            \""));
+  for (int i = 1; i <= 5; ++i) EXPECT_TRUE(traced("PutText " + std::to_string(55 * i + 296) + " 168 4 \"  0 \"")) << i;
+  auto [x, y] = FrameEdge(4, 4);
+  EXPECT_TRUE(date.Surface().Is(x, y, Colour::Red));
+}
+
 // Draw 2807 is Wednesday February 29, 2012, reached from the first draw by the menu's jumps.
 TEST(DateWindow, LeapDayOfALongHistory) {
   ShellFixture f(GeneratedHistory(3000));

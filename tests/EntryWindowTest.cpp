@@ -240,7 +240,7 @@ TEST(EntryWindow, RefusedCommitSaysWhyAndKeepsTheEntry) {
   s.host.ClickButton(entry, 1000);
   ASSERT_EQ(s.host.Boxes().size(), 1u);
   EXPECT_EQ(s.host.Boxes()[0].Owner, &entry);
-  EXPECT_NE(s.host.Boxes()[0].Text.find("the disk is full"), std::string::npos);
+  EXPECT_NE(s.host.Boxes()[0].Text.find("The disk is full."), std::string::npos);
   EXPECT_NE(s.host.Boxes()[0].Text.find("Wednesday February 19, 1997"), std::string::npos);
   EXPECT_EQ(&s.Active(), &entry);
   EXPECT_EQ(s.app.State.ViewState, 13);
@@ -257,7 +257,7 @@ TEST(EntryWindow, StoreRefusalKeepsTheWindowOpen) {
   auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
   s.host.ClickButton(entry, 1000);  // row 208 opens complete and valid
   ASSERT_EQ(s.host.Boxes().size(), 1u);
-  EXPECT_NE(s.host.Boxes()[0].Text.find("the database is damaged"), std::string::npos);
+  EXPECT_NE(s.host.Boxes()[0].Text.find("The database is damaged."), std::string::npos);
   EXPECT_EQ(&s.Active(), &entry);
 }
 

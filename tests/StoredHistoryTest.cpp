@@ -266,6 +266,14 @@ TEST_F(StoredHistoryTest, AGapInTheStoredDrawsIsReported) {
   EXPECT_TRUE(ReadBytes(path) == damaged);
 }
 
+TEST_F(StoredHistoryTest, AFolderAtTheFilesPlaceIsLeftAlone) {
+  fs::create_directories(path / "inside");
+  const auto stored = OpenStoredHistory(path.string());
+  EXPECT_NE(stored.Problem.find("not a regular file"), std::string::npos) << stored.Problem;
+  EXPECT_FALSE(stored.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5)).Stored);
+  EXPECT_TRUE(fs::is_directory(path / "inside"));
+}
+
 TEST_F(StoredHistoryTest, AFolderThatCannotBeMadeLeavesTheBuiltinHistory) {
   WriteBytes(root / "data", {'x'});
   const auto stored = OpenStoredHistory(path.string());

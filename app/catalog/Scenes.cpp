@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/catalog/HelpScenes.h"
+#include "app/catalog/TestCard.h"
 #include "app/catalog/WindowCatalog.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
@@ -160,7 +161,7 @@ const std::map<std::string, SceneFn>& Scenes() {
 std::vector<std::string> SceneNames() {
   std::vector<std::string> names = {"main",      "frequency", "regression", "conjunction", "overdue",
                                     "patterns",  "skipping",  "random",     "chartdate",   "trenddate",
-                                    "entrydate", "freqchart", "trend",      "entry"};
+                                    "entrydate", "freqchart", "trend",      "entry",       "testcard"};
   for (auto& help : HelpSceneNames()) names.push_back(std::move(help));
   return names;
 }
@@ -168,6 +169,13 @@ std::vector<std::string> SceneNames() {
 SceneResult RenderScene(const std::string& name, const SceneOptions& options, const DrawHistory& history) {
   if (name.starts_with("help:")) return RenderHelpScene(name.substr(5), history);
   SceneResult result;
+  if (name == "testcard") {  // a canvas drawn directly, no window
+    result.Picture.SetTrace(&result.Trace);
+    DrawTestCard(result.Picture);
+    result.Picture.SetTrace(nullptr);
+    result.Ok = true;
+    return result;
+  }
   const auto& scenes = Scenes();
   auto it = scenes.find(name);
   if (it == scenes.end()) {

@@ -6,6 +6,9 @@
 namespace kelvask {
 
 void AddInfoCommand(CLI::App& tool, int& status);
+void AddExportCommand(CLI::App& tool, int& status);
+void AddImportCommand(CLI::App& tool, int& status);
+void AddResetCommand(CLI::App& tool, int& status);
 void AddRenderCommand(CLI::App& tool, int& status);
 
 }  // namespace kelvask

@@ -1,19 +1,22 @@
 #include <iostream>
 
 #include "app/tool/Commands.h"
+#include "app/tool/ToolHistory.h"
 #include "history/Calendar.h"
-#include "history/DrawHistory.h"
 
 namespace kelvask {
 
 void AddInfoCommand(CLI::App& tool, int& status) {
-  auto* info = tool.add_subcommand("info", "Show the number of draws and the newest draw");
+  auto* info = tool.add_subcommand("info", "Show the number of draws, the newest draw and where the history is stored");
+  info->footer("The history is $XDG_DATA_HOME/kelvask/history.sqlite (~/.local/share/kelvask/ when unset).\n\n"
+               "Example:\n  kelvask-tool info\n");
   info->callback([&status] {
-    const auto history = DrawHistory::Builtin();
+    const auto stored = OpenToolHistory("info", false);
+    const auto& history = stored.Store->History();
     const int newest = history.TotalDraws() - 1;
     std::cout << "draws: " << history.TotalDraws() << "\nnewest: " << DateText(newest) << ":";
     for (int n : history.Archive(newest).Numbers) std::cout << ' ' << n;
-    std::cout << '\n';
+    std::cout << "\ndatabase: " << stored.Path << "\nstatus: " << stored.StatusText() << '\n';
     status = 0;
   });
 }

@@ -1,0 +1,14 @@
+#include "app/tool/ToolHistory.h"
+
+#include <iostream>
+
+namespace kelvask {
+
+StoredHistory OpenToolHistory(std::string_view command, bool warn) {
+  auto stored = OpenStoredHistory(DefaultHistoryPath());
+  if (warn && !stored.Problem.empty())
+    std::cerr << "kelvask-tool " << command << ": " << stored.Problem << "; using the built-in draws\n";
+  return stored;
+}
+
+}  // namespace kelvask

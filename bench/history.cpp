@@ -1,0 +1,120 @@
+// Costs of the draw history: BuildRecent, CommitDraw in memory and through the database
+// (the median of single durable commits), the date of every scheduled draw, and the import
+// of a CSV file holding 14,280 draws into a fresh database.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+#include "history/Calendar.h"
+#include "history/DrawCsv.h"
+#include "history/StoredHistory.h"
+
+namespace kelvask {
+namespace {
+
+namespace fs = std::filesystem;
+
+DrawRecord NewDraw(int i) { return DrawRecord{{static_cast<std::uint8_t>(1 + i % 31), 32, 33, 34, 35}}; }
+
+// A private folder for the databases of one benchmark, removed afterwards.
+struct ScratchFolder {
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "kelvask-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    Path = pattern;
+  }
+  ~ScratchFolder() { fs::remove_all(Path); }
+  fs::path Path;
+};
+
+void BM_BuildRecent(benchmark::State& state) {
+  auto history = DrawHistory::Builtin();
+  for (auto _ : state) {
+    history.BuildRecent();
+    benchmark::DoNotOptimize(history.Recent(1));
+  }
+}
+BENCHMARK(BM_BuildRecent);
+
+void BM_CommitDrawInMemory(benchmark::State& state) {
+  const bool append = state.range(0) == 1;
+  auto history = DrawHistory::Builtin();
+  int i = 0;
+  for (auto _ : state) {
+    if (append && history.TotalDraws() > kLastDefinedDraw) {
+      state.PauseTiming();
+      history = DrawHistory::Builtin();
+      state.ResumeTiming();
+    }
+    auto result = history.CommitDraw(append ? 209 : 1 + i % 208, NewDraw(i));
+    benchmark::DoNotOptimize(result);
+    ++i;
+  }
+  state.SetLabel(append ? "append" : "correction");
+}
+BENCHMARK(BM_CommitDrawInMemory)->Arg(1)->Arg(0);
+
+// Single commits, each its own durable transaction; the median is what a user waits for.
+void BM_CommitDrawDatabase(benchmark::State& state) {
+  const bool append = state.range(0) == 1;
+  ScratchFolder folder;
+  auto stored = OpenStoredHistory((folder.Path / "history.sqlite").string());
+  std::vector<double> millis;
+  int i = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = stored.Store->CommitDraw(append ? 209 : 1 + i % 208, NewDraw(i));
+    const auto stop = std::chrono::steady_clock::now();
+    if (!result.Stored) state.SkipWithError(result.Reason.c_str());
+    millis.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    ++i;
+  }
+  std::sort(millis.begin(), millis.end());
+  if (!millis.empty()) {
+    state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["p95_ms"] = millis[millis.size() * 95 / 100];
+  }
+  state.SetLabel(append ? "append" : "correction");
+}
+BENCHMARK(BM_CommitDrawDatabase)->Arg(1)->Arg(0)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+void BM_DateOfEveryDraw(benchmark::State& state) {
+  for (auto _ : state) {
+    int sum = 0;
+    for (int n = 0; n <= kLastDefinedDraw; ++n) sum += DateOfDraw(n).Day;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * (kLastDefinedDraw + 1));
+}
+BENCHMARK(BM_DateOfEveryDraw)->Unit(benchmark::kMicrosecond);
+
+// Reading and checking the file, then one transaction that adds 13,825 draws to the 455
+// built-in ones in a newly created database.
+void BM_ImportCsv(benchmark::State& state) {
+  auto archive = DrawHistory::Builtin().Archive();
+  for (int d = 455; d < 14280; ++d) archive.push_back(NewDraw(d));
+  std::ostringstream text;
+  WriteDrawCsv(archive, text);
+  const std::string csv = text.str();
+  ScratchFolder folder;
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto stored = OpenStoredHistory((folder.Path / ("history" + std::to_string(round++) + ".sqlite")).string());
+    std::istringstream in(csv);
+    state.ResumeTiming();
+    const auto plan = PlanImport(stored.Store->History().Archive(), in, false);
+    auto result = stored.Store->ReplaceArchive(plan.Archive);
+    if (!plan.Errors.empty() || !result.Stored) state.SkipWithError("import failed");
+  }
+  state.SetLabel("14280 draws");
+}
+BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelvask

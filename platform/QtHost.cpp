@@ -1,0 +1,107 @@
+#include "platform/QtHost.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/ClientView.h"
+#include "platform/HelpDialog.h"
+#include "platform/WindowFrame.h"
+#include "resources/HelpDialogs.h"
+#include "shell/HelpBox.h"
+
+namespace kelvask {
+
+QtHost::QtHost() : repaintTimer_(new QTimer(this)) {
+  repaintTimer_->setSingleShot(true);
+  repaintTimer_->setInterval(0);
+  connect(repaintTimer_, &QTimer::timeout, this, [this] {
+    if (app_) app_->ServeRepaints();
+  });
+}
+
+QtHost::~QtHost() {
+  // Frames left when the loop ended without the core closing them: children go with parents.
+  for (auto& [window, frame] : frames_)
+    if (!frame->parentWidget()) delete frame;
+}
+
+WindowFrame* QtHost::Frame(const TMainWindow& window) const {
+  auto it = frames_.find(&window);
+  return it == frames_.end() ? nullptr : it->second;
+}
+
+void QtHost::WindowCreated(TMainWindow& window) {
+  WindowFrame* owner = window.Owner() ? Frame(*window.Owner()) : nullptr;
+  auto* frame = new WindowFrame(window, owner);
+  frames_[&window] = frame;
+  frame->SetHandlers(WindowFrame::Handlers{
+      [this, &window](int id) { app_->ButtonPressed(window, id); },
+      [this, &window](int id) { app_->MenuChosen(window, id); },
+      [this, &window](int x, int y) { app_->LeftClicked(window, x, y); },
+      [this, &window] { app_->CloseRequested(window); },
+      [this, &window] {
+        if (firstPaintSeen_ || &window != app_->MainWindow()) return;
+        firstPaintSeen_ = true;
+        if (FirstPaint) FirstPaint();
+      },
+  });
+  // Every window stands where its owner stands; the main window at the top-left corner.
+  if (owner) frame->move(owner->pos());
+  else if (const QScreen* screen = QGuiApplication::primaryScreen()) frame->move(screen->availableGeometry().topLeft());
+  frame->show();
+  frame->raise();
+  frame->activateWindow();
+  frame->Client().setFocus();
+}
+
+void QtHost::WindowDestroyed(TMainWindow& window) {
+  auto it = frames_.find(&window);
+  if (it == frames_.end()) return;
+  WindowFrame* frame = it->second;
+  frames_.erase(it);
+  frame->SetHandlers({});
+  frame->hide();
+  frame->deleteLater();  // we may be inside one of its own event handlers
+  if (WindowFrame* below = window.Owner() ? Frame(*window.Owner()) : nullptr) {
+    below->raise();
+    below->activateWindow();
+  }
+}
+
+void QtHost::MenuItemChanged(TMainWindow& window, int id, bool enabled) {
+  if (WindowFrame* frame = Frame(window))
+    if (QAction* action = frame->MenuAction(id)) action->setEnabled(enabled);
+}
+
+void QtHost::Present(TMainWindow& window) {
+  if (WindowFrame* frame = Frame(window)) frame->Client().update();
+}
+
+void QtHost::RepaintRequested() { repaintTimer_->start(); }
+
+void QtHost::ShowHelpBox(TMainWindow& owner, int command) {
+  const DialogResource* resource = FindDialogForCommand(command);
+  WindowFrame* frame = Frame(owner);
+  if (!resource || !frame) return;
+  HelpDialog box(LayoutHelpBox(*resource), frame, &frame->Client());
+  box.exec();
+}
+
+void QtHost::ShowMessage(TMainWindow& owner, const std::string& caption, const std::string& text) {
+  WindowFrame* frame = Frame(owner);
+  QMessageBox box(QMessageBox::Information, QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::Ok, frame);
+  box.setWindowModality(Qt::WindowModal);
+  box.exec();
+}
+
+void QtHost::Quit() {
+  if (Ended) Ended();
+}
+
+}  // namespace kelvask

@@ -1,0 +1,50 @@
+#pragma once
+// The desktop host: shows each window of the core as a WindowFrame, keeps menus greyed as the
+// core says, serves repaint requests from a zero-time timer (run when the event loop has
+// nothing else queued), runs the modal boxes and ends the event loop when the program ends.
+
+#include <QCoreApplication>
+#include <QObject>
+#include <functional>
+#include <map>
+
+#include "shell/AnalyzerApp.h"
+#include "shell/Host.h"
+
+class QTimer;
+
+namespace kelvask {
+
+class WindowFrame;
+
+class QtHost final : public QObject, public Host {
+ public:
+  QtHost();
+  ~QtHost() override;
+
+  void Attach(TAnalyzerApp& app) { app_ = &app; }
+  // Called after the main window's client has painted for the first time.
+  std::function<void()> FirstPaint;
+  // Called when the main window has closed; ends the event loop unless replaced (the tests
+  // replace it, since an ended loop also ends every later nested loop of the thread).
+  std::function<void()> Ended = [] { QCoreApplication::exit(0); };
+
+  [[nodiscard]] WindowFrame* Frame(const TMainWindow& window) const;
+
+  void WindowCreated(TMainWindow& window) override;
+  void WindowDestroyed(TMainWindow& window) override;
+  void MenuItemChanged(TMainWindow& window, int id, bool enabled) override;
+  void Present(TMainWindow& window) override;
+  void RepaintRequested() override;
+  void ShowHelpBox(TMainWindow& owner, int command) override;
+  void ShowMessage(TMainWindow& owner, const std::string& caption, const std::string& text) override;
+  void Quit() override;
+
+ private:
+  TAnalyzerApp* app_ = nullptr;
+  std::map<const TMainWindow*, WindowFrame*> frames_;
+  QTimer* repaintTimer_ = nullptr;
+  bool firstPaintSeen_ = false;
+};
+
+}  // namespace kelvask

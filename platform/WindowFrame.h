@@ -1,0 +1,57 @@
+#pragma once
+// One program window on screen: a fixed-size top-level widget with the window's menu bar
+// (the "Help" popup at the right end) above its client view, and real push buttons at their
+// client rectangles in creation order. Everything it receives goes straight to the core.
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "resources/Menus.h"
+#include "shell/MainWindow.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace kelvask {
+
+class ClientView;
+
+class WindowFrame final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `parent` is the owner's frame (the frame becomes its transient window), or null.
+  WindowFrame(TMainWindow& window, WindowFrame* parent);
+
+  struct Handlers {
+    std::function<void(int id)> Button, Menu;
+    std::function<void(int x, int y)> LeftPress;
+    std::function<void()> Close, Painted;
+  };
+  void SetHandlers(Handlers handlers);
+
+  [[nodiscard]] TMainWindow& Window() const { return window_; }
+  [[nodiscard]] ClientView& Client() const { return *client_; }
+  [[nodiscard]] QAction* MenuAction(int id) const;
+  [[nodiscard]] QPushButton* Button(int id) const;
+  [[nodiscard]] QMenuBar* MenuBarWidget() const { return menuBar_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void AddItems(QMenu* menu, const MenuItem& popup);
+  QMenu* AddPopup(QMenuBar* bar, const MenuItem& popup);
+
+  TMainWindow& window_;
+  Handlers handlers_;
+  ClientView* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::map<int, QAction*> actions_;
+  std::map<int, QPushButton*> buttons_;
+};
+
+}  // namespace kelvask

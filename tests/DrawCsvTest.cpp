@@ -1,0 +1,124 @@
+#include "history/DrawCsv.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace kelvask {
+namespace {
+
+DrawRecord Draw(int a, int b, int c, int d, int e) {
+  return DrawRecord{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
+                     static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e)}};
+}
+
+ImportPlan Plan(const std::string& text, bool replace = false) {
+  std::istringstream csv(text);
+  return PlanImport(DrawHistory::Builtin().Archive(), csv, replace);
+}
+
+TEST(DrawCsv, IsoDatesFollowTheSchedule) {
+  EXPECT_EQ(IsoDateOfDraw(0), "1992-04-11");
+  EXPECT_EQ(IsoDateOfDraw(126), "1994-09-03");
+  EXPECT_EQ(IsoDateOfDraw(455), "1997-02-19");
+  EXPECT_EQ(IsoDateOfDraw(2807), "2012-02-29");
+  EXPECT_EQ(IsoDateOfDraw(14280), "2085-06-16");
+}
+
+TEST(DrawCsv, ExportReadsBackUnchanged) {
+  std::ostringstream out;
+  WriteDrawCsv(DrawHistory::Builtin().Archive(), out);
+  const std::string text = out.str();
+  EXPECT_TRUE(text.starts_with("draw,date,n1,n2,n3,n4,n5\n0,1992-04-11,5,11,12,25,30\n1,1992-04-18,4,5,8,10,33\n"));
+  EXPECT_TRUE(text.ends_with("\n454,1997-02-17,8,15,16,23,25\n"));
+  const auto plan = Plan(text);
+  EXPECT_TRUE(plan.Errors.empty());
+  EXPECT_EQ(plan.Unchanged, 455);
+  EXPECT_EQ(plan.Added + plan.Corrected, 0);
+  EXPECT_EQ(plan.Archive, DrawHistory::Builtin().Archive());
+}
+
+TEST(DrawCsv, NewDrawsInEitherHeaderForm) {
+  for (const std::string header : {"draw,date,n1,n2,n3,n4,n5", "draw,n1,n2,n3,n4,n5", "\xEF\xBB\xBF" "draw,n1,n2,n3,n4,n5"}) {
+    const bool dated = header.find("date") != std::string::npos;
+    const std::string text = header + "\r\n454," + (dated ? "1997-02-17," : "") + "8,15,16,23,25\r\n455," +
+                             (dated ? "1997-02-19," : "") + "30,2,17,9,1\r\n456," + (dated ? "1997-02-22," : "") +
+                             "3,4,5,6,7\n";
+    const auto plan = Plan(text);
+    ASSERT_TRUE(plan.Errors.empty()) << plan.Errors.front();
+    EXPECT_EQ(plan.Added, 2);
+    EXPECT_EQ(plan.Unchanged, 1);
+    ASSERT_EQ(plan.Archive.size(), 457u);
+    EXPECT_EQ(plan.Archive[455], Draw(1, 2, 9, 17, 30));  // numbers in any order are sorted
+    EXPECT_EQ(plan.Archive[456], Draw(3, 4, 5, 6, 7));
+  }
+}
+
+TEST(DrawCsv, CorrectionsNeedReplace) {
+  const std::string text = "draw,date,n1,n2,n3,n4,n5\n3,1992-05-02,1,2,3,4,5\n454,1997-02-17,8,15,16,23,26\n";
+  const auto refused = Plan(text);
+  ASSERT_EQ(refused.Errors.size(), 2u);
+  EXPECT_EQ(refused.Errors[0],
+            "line 2: draw 3 is stored as 12 17 23 28 33, the file has 1 2 3 4 5 (--replace corrects stored draws)");
+  EXPECT_TRUE(refused.Archive.empty());
+  const auto replaced = Plan(text, true);
+  ASSERT_TRUE(replaced.Errors.empty());
+  EXPECT_EQ(replaced.Corrected, 2);
+  EXPECT_EQ(replaced.Archive[3], Draw(1, 2, 3, 4, 5));
+  EXPECT_EQ(replaced.Archive[454], Draw(8, 15, 16, 23, 26));
+  EXPECT_EQ(replaced.Archive.size(), 455u);
+}
+
+struct BadLine {
+  std::string Line;
+  std::string Error;
+};
+
+// Each line comes after the header and a good new draw 455, so it is line 3.
+TEST(DrawCsv, EveryBadRowIsNamedByItsLine) {
+  const BadLine cases[] = {
+      {"456,1997-02-22,1,2,3,4", "expected 7 fields, found 6"},
+      {"456,1997-02-22,1,2,3,4,5,6", "expected 7 fields, found 8"},
+      {"", "empty line"},
+      {"456,1997-02-22,0,2,3,4,5", "number '0' is not a number from 1 to 35"},
+      {"456,1997-02-22,1,2,3,4,36", "number '36' is not a number from 1 to 35"},
+      {"456,1997-02-22,1,2, 3,4,5", "number ' 3' is not a number from 1 to 35"},
+      {"456,1997-02-22,1,2,+3,4,5", "number '+3' is not a number from 1 to 35"},
+      {"456,1997-02-22,1,2,,4,5", "number '' is not a number from 1 to 35"},
+      {"456,1997-02-22,1,2,3,4,\"5\"", "number '\"5\"' is not a number from 1 to 35"},
+      {"456,1997-02-22,9,2,3,4,9", "number 9 appears twice"},
+      {"456,1997-02-23,1,2,3,4,5", "draw 456 was drawn on 1997-02-22, not '1997-02-23'"},
+      {"456,22/02/1997,1,2,3,4,5", "draw 456 was drawn on 1997-02-22, not '22/02/1997'"},
+      {"-1,1992-04-11,1,2,3,4,5", "draw '-1' is not a draw index"},
+      {"457,1997-02-24,1,2,3,4,5", "draw 457 leaves a gap: the next new draw is 456"},
+      {"455,1997-02-19,1,2,3,4,5", "draw 455 appears again (first on line 2)"},
+      {"14281,2085-06-18,1,2,3,4,5", "draw 14281 lies after the last draw of the calendar (14280)"},
+      {"17,1992-08-08,1,2,3,4,5", "draw 17 is stored as"},
+  };
+  for (const auto& c : cases) {
+    const auto plan = Plan("draw,date,n1,n2,n3,n4,n5\n455,1997-02-19,1,2,3,4,5\n" + c.Line + "\n");
+    ASSERT_EQ(plan.Errors.size(), 1u) << c.Line;
+    EXPECT_TRUE(plan.Errors[0].starts_with("line 3: " + c.Error)) << plan.Errors[0];
+    EXPECT_TRUE(plan.Archive.empty());
+  }
+}
+
+TEST(DrawCsv, HeaderProblemsAreLineOne) {
+  for (const std::string text : {"", "n1,n2,n3,n4,n5\n1,2,3,4,5\n", "draw;date;n1;n2;n3;n4;n5\n"}) {
+    const auto plan = Plan(text);
+    ASSERT_EQ(plan.Errors.size(), 1u);
+    EXPECT_TRUE(plan.Errors[0].starts_with("line 1: ")) << plan.Errors[0];
+  }
+}
+
+TEST(DrawCsv, AllBadLinesAreReported) {
+  const auto plan = Plan("draw,n1,n2,n3,n4,n5\n455,1,2,3,4\n456,1,2,3,4,5\n458,1,2,3,4,5\n457,1,1,2,3,4\n");
+  ASSERT_EQ(plan.Errors.size(), 4u);
+  EXPECT_EQ(plan.Errors[0], "line 2: expected 6 fields, found 5");
+  EXPECT_EQ(plan.Errors[1], "line 3: draw 456 leaves a gap: the next new draw is 455");
+  EXPECT_EQ(plan.Errors[2], "line 4: draw 458 leaves a gap: the next new draw is 455");
+  EXPECT_EQ(plan.Errors[3], "line 5: number 1 appears twice");
+}
+
+}  // namespace
+}  // namespace kelvask

@@ -1,0 +1,56 @@
+// Metrics and glyphs of the system font.
+
+#include "shell/Font.h"
+
+#include <gtest/gtest.h>
+
+#include "resources/SystemFontTable.h"
+
+namespace kelvask {
+namespace {
+
+TEST(Font, DigitsShareOneWidthSoNumbersStayAligned) {
+  for (char d = '0'; d <= '9'; ++d) EXPECT_EQ(CharWidth(d), 7) << d;
+  EXPECT_EQ(TextWidth("208"), TextWidth("135"));
+  EXPECT_EQ(TextWidth(" 7"), CharWidth(' ') + 7);
+}
+
+TEST(Font, AProportionalBoldFaceNearSevenPixelsOnAverage) {
+  EXPECT_GE(AverageCharWidth(), 6);
+  EXPECT_LE(AverageCharWidth(), 8);
+  EXPECT_LT(CharWidth('i'), CharWidth('m'));
+  EXPECT_LT(CharWidth('l'), CharWidth('W'));
+  EXPECT_EQ(TextWidth(""), 0);
+  EXPECT_EQ(TextWidth("Freq="), CharWidth('F') + CharWidth('r') + CharWidth('e') + CharWidth('q') + CharWidth('='));
+}
+
+TEST(Font, EveryGlyphLiesInsideItsCellAndTheLineIsCentred) {
+  for (int c = kFirstGlyph; c <= kLastGlyph; ++c) {
+    const FontGlyph& glyph = Glyph(static_cast<char>(c));
+    ASSERT_GE(glyph.Advance, 3) << c;
+    ASSERT_LE(glyph.Advance, 16) << c;
+    int ink = 0;
+    for (int row = 0; row < kFontCellHeight; ++row) {
+      EXPECT_EQ(glyph.Rows[row] >> glyph.Advance, 0) << "character " << c << " row " << row;
+      ink += glyph.Rows[row] ? 1 : 0;
+    }
+    EXPECT_EQ(ink == 0, c == ' ') << "character " << c;
+    EXPECT_EQ(glyph.Rows[kFontCellHeight - 1], 0) << "the 15-pixel line leaves the last row blank: " << c;
+  }
+  // Capitals stand on row 11, above the baseline; descenders reach row 14.
+  const FontGlyph& e = Glyph('E');
+  EXPECT_NE(e.Rows[11], 0);
+  EXPECT_EQ(e.Rows[12], 0);
+  EXPECT_NE(Glyph('g').Rows[14], 0);  // a descender
+}
+
+TEST(Font, CharactersOutsidePrintableAsciiAreDrawnAsQuestionMarks) {
+  EXPECT_EQ(DrawnChar('A'), 'A');
+  EXPECT_EQ(DrawnChar('~'), '~');
+  EXPECT_EQ(DrawnChar('\n'), '?');
+  EXPECT_EQ(DrawnChar(static_cast<char>(0xE9)), '?');
+  EXPECT_EQ(CharWidth('\t'), CharWidth('?'));
+}
+
+}  // namespace
+}  // namespace kelvask

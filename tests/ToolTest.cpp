@@ -1,0 +1,190 @@
+// kelvask-tool's data commands, run as a program over a temporary XDG_DATA_HOME.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "history/DrawCsv.h"
+#include "history/StoredHistory.h"
+
+namespace kelvask {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct ToolRun {
+  int Status;
+  std::string Out, Err;
+};
+
+class ToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kelvask-tool-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    database = root / "data" / "kelvask" / "history.sqlite";
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  ToolRun Tool(const std::string& arguments) {
+    const auto out = root / "out.txt", err = root / "err.txt";
+    const std::string command = "XDG_DATA_HOME='" + (root / "data").string() + "' '" KELVASK_TOOL "' " + arguments +
+                                " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
+  }
+  // A CSV of the built-in draws followed by `extra` lines.
+  fs::path Csv(const std::string& extra, const std::string& name = "in.csv") {
+    std::ostringstream text;
+    WriteDrawCsv(DrawHistory::Builtin().Archive(), text);
+    WriteText(root / name, text.str() + extra);
+    return root / name;
+  }
+
+  fs::path root, database;
+};
+
+TEST_F(ToolTest, InfoCreatesTheDatabaseAndDescribesIt) {
+  const auto run = Tool("info");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "draws: 455\nnewest: Monday February 17, 1997: 8 15 16 23 25\ndatabase: " + database.string() +
+                         "\nstatus: in use\n");
+  EXPECT_TRUE(fs::is_regular_file(database));
+}
+
+TEST_F(ToolTest, ExportToStandardOutputAndToAFile) {
+  const auto run = Tool("export -");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  std::ostringstream expected;
+  WriteDrawCsv(DrawHistory::Builtin().Archive(), expected);
+  EXPECT_EQ(run.Out, expected.str());
+  EXPECT_TRUE(run.Out.starts_with("draw,date,n1,n2,n3,n4,n5\n0,1992-04-11,5,11,12,25,30\n"));
+  EXPECT_EQ(Tool("export " + (root / "x.csv").string()).Status, 0);
+  EXPECT_EQ(ReadText(root / "x.csv"), expected.str());
+  EXPECT_FALSE(fs::exists(root / "x.csv.partial"));
+  EXPECT_NE(Tool("export " + (root / "missing" / "x.csv").string()).Status, 0);
+}
+
+TEST_F(ToolTest, ImportedDrawsAreStoredForBothPrograms) {
+  const auto csv = Csv("455,1997-02-19,21,3,7,14,35\n456,1997-02-22,1,2,3,4,5\n457,1997-02-24,6,7,8,9,10\n");
+  const auto run = Tool("import " + csv.string());
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "imported 3 new draws, corrected 0, unchanged 455; the history holds 458 draws\n");
+  EXPECT_TRUE(Tool("info").Out.starts_with("draws: 458\nnewest: Monday February 24, 1997: 6 7 8 9 10\n"));
+  // The desktop program opens the same file and sees the same draws.
+  const auto stored = OpenStoredHistory(database.string());
+  ASSERT_EQ(stored.Problem, "");
+  EXPECT_EQ(stored.Store->History().TotalDraws(), 458);
+  EXPECT_EQ(stored.Store->History().Recent(206).Numbers, (std::array<std::uint8_t, 5>{3, 7, 14, 21, 35}));
+  // Importing the same file again changes nothing.
+  EXPECT_EQ(Tool("import " + csv.string()).Out, "imported 0 new draws, corrected 0, unchanged 458; the history holds 458 draws\n");
+}
+
+TEST_F(ToolTest, ImportWithoutDatesAndFromStandardInput) {
+  WriteText(root / "new.csv", "draw,n1,n2,n3,n4,n5\n455,1,2,3,4,5\n");
+  const auto run = Tool("import - <'" + (root / "new.csv").string() + "'");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(Tool("info").Out.starts_with("draws: 456\n"));
+}
+
+struct BadImport {
+  std::string Extra;  // lines after the 455 built-in rows (lines 2..456)
+  std::string Error;
+};
+
+TEST_F(ToolTest, ABadImportWritesNothingAndNamesTheLine) {
+  ASSERT_EQ(Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string()).Status, 0);
+  const std::string before = ReadText(database);
+  const BadImport cases[] = {
+      {"456,1997-02-22,1,2,3,4\n", "line 458: expected 7 fields, found 6"},
+      {"456,1997-02-22,1,2,3,4,36\n", "line 458: number '36' is not a number from 1 to 35"},
+      {"456,1997-02-22,1,2,3,4,4\n", "line 458: number 4 appears twice"},
+      {"456,1997-02-21,1,2,3,4,5\n", "line 458: draw 456 was drawn on 1997-02-22, not '1997-02-21'"},
+      {"457,1997-02-24,1,2,3,4,5\n", "line 458: draw 457 leaves a gap: the next new draw is 456"},
+      {"456,1997-02-22,1,2,3,4,5\n455,1997-02-19,1,2,3,4,6\n",
+       "line 459: draw 455 appears again (first on line 457)"},
+  };
+  for (const auto& c : cases) {
+    const auto run = Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n" + c.Extra).string());
+    EXPECT_NE(run.Status, 0) << c.Error;
+    EXPECT_NE(run.Err.find(c.Error + "\n"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("nothing was imported"), std::string::npos);
+    EXPECT_EQ(ReadText(database), before) << c.Error;
+  }
+  // A conflict with a stored draw: the file's good new rows are not imported either.
+  std::ostringstream text;
+  auto archive = DrawHistory::Builtin().Archive();
+  archive[100] = DrawRecord{{1, 2, 3, 4, 5}};
+  WriteDrawCsv(archive, text);
+  WriteText(root / "conflict.csv", text.str() + "455,1997-02-19,1,2,3,4,5\n456,1997-02-22,9,10,11,12,13\n");
+  const auto conflict = Tool("import " + (root / "conflict.csv").string());
+  EXPECT_NE(conflict.Status, 0);
+  EXPECT_NE(conflict.Err.find("line 102: draw 100 is stored as"), std::string::npos) << conflict.Err;
+  EXPECT_EQ(ReadText(database), before);
+  // --replace lets the same file correct draw 100 and add draw 456.
+  const auto replaced = Tool("import --replace " + (root / "conflict.csv").string());
+  EXPECT_EQ(replaced.Status, 0) << replaced.Err;
+  EXPECT_EQ(replaced.Out, "imported 1 new draws, corrected 1, unchanged 455; the history holds 457 draws\n");
+  EXPECT_NE(Tool("import " + (root / "missing.csv").string()).Status, 0);
+}
+
+TEST_F(ToolTest, ResetNeedsYesAndRestoresTheBuiltinHistory) {
+  ASSERT_EQ(Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string()).Status, 0);
+  const auto refused = Tool("reset");
+  EXPECT_NE(refused.Status, 0);
+  EXPECT_NE(refused.Err.find("--yes"), std::string::npos);
+  EXPECT_TRUE(Tool("info").Out.starts_with("draws: 456\n"));
+  const auto reset = Tool("reset --yes");
+  EXPECT_EQ(reset.Status, 0) << reset.Err;
+  EXPECT_TRUE(Tool("info").Out.starts_with("draws: 455\nnewest: Monday February 17, 1997: 8 15 16 23 25\n"));
+}
+
+TEST_F(ToolTest, ADamagedDatabaseIsReportedAndNeverWritten) {
+  fs::create_directories(database.parent_path());
+  WriteText(database, "not a database, but the user's file\n");
+  const std::string before = ReadText(database);
+  const auto info = Tool("info");
+  EXPECT_EQ(info.Status, 0);
+  EXPECT_NE(info.Out.find("status: not in use: " + database.string() + ": the file is not an SQLite database"),
+            std::string::npos)
+      << info.Out;
+  const auto import = Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string());
+  EXPECT_NE(import.Status, 0);
+  EXPECT_NE(import.Err.find("draws cannot be saved"), std::string::npos) << import.Err;
+  EXPECT_NE(Tool("reset --yes").Status, 0);
+  const auto exported = Tool("export -");
+  EXPECT_NE(exported.Err.find("using the built-in draws"), std::string::npos);
+  EXPECT_EQ(ReadText(database), before);
+}
+
+TEST_F(ToolTest, AFullScheduleImportsAndNothingPassesItsEnd) {
+  std::ostringstream text;
+  auto archive = DrawHistory::Builtin().Archive();
+  for (int d = 455; d <= 14280; ++d)
+    archive.push_back(DrawRecord{{static_cast<std::uint8_t>(1 + d % 31), 32, 33, 34, 35}});
+  WriteDrawCsv(archive, text);
+  WriteText(root / "all.csv", text.str());
+  const auto run = Tool("import " + (root / "all.csv").string());
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(Tool("info").Out.starts_with("draws: 14281\nnewest: Saturday June 16, 2085:")) << Tool("info").Out;
+  WriteText(root / "past.csv", "draw,n1,n2,n3,n4,n5\n14281,1,2,3,4,5\n");
+  const auto past = Tool("import " + (root / "past.csv").string());
+  EXPECT_NE(past.Status, 0);
+  EXPECT_NE(past.Err.find("line 2: draw 14281 lies after the last draw of the calendar"), std::string::npos) << past.Err;
+}
+
+}  // namespace
+}  // namespace kelvask

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/catalog/WindowCatalog.h"
+#include "platform/ClientView.h"
+#include "platform/QtHost.h"
+#include "platform/WindowFrame.h"
+#include "shell/AnalyzerApp.h"
+
+namespace kelvask {
+namespace {
+
+// The program on the Qt host, as the desktop runs it, over the built-in history.
+struct QtFixture {
+  QtFixture() : store(DrawHistory::Builtin()), app(store, host, catalog, [] { return TimeOfDay{9, 0, 0, 0}; }) {
+    host.Attach(app);
+    host.Ended = [this] { ended = true; };
+    app.Start();
+    Settle();
+  }
+  ~QtFixture() {
+    if (app.Running()) app.Close(*app.MainWindow());
+    Settle();
+  }
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  WindowFrame& Frame(const TMainWindow& window) {
+    WindowFrame* frame = host.Frame(window);
+    EXPECT_NE(frame, nullptr);
+    return *frame;
+  }
+  WindowFrame& MainFrame() { return Frame(*app.MainWindow()); }
+  WindowFrame& ActiveFrame() { return Frame(app.ActiveWindow()); }
+  void Click(WindowFrame& frame, int id) {
+    QPushButton* button = frame.Button(id);
+    ASSERT_NE(button, nullptr) << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+  }
+  void Choose(WindowFrame& frame, int id) {
+    QAction* action = frame.MenuAction(id);
+    ASSERT_NE(action, nullptr) << id;
+    action->trigger();  // a greyed action ignores the trigger, as a greyed item ignores a click
+    Settle();
+  }
+
+  bool ended = false;
+  HistoryStore store;
+  QtHost host;
+  WindowCatalog catalog;
+  TAnalyzerApp app;
+};
+
+TEST(QtFrame, MainWindowHasItsButtonsInTabOrderAndAFixedClient) {
+  QtFixture f;
+  WindowFrame& main = f.MainFrame();
+  EXPECT_EQ(main.windowTitle(), "Kelvask");
+  EXPECT_EQ(main.Client().size(), QSize(640, 440));
+  EXPECT_EQ(main.minimumSize(), main.maximumSize());  // not resizable
+  EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+  QWidget* previous = nullptr;
+  for (const ButtonSpec& spec : f.app.MainWindow()->Buttons()) {
+    SCOPED_TRACE(spec.Caption);
+    QPushButton* button = main.Button(spec.Id);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), spec.Caption);
+    EXPECT_EQ(button->geometry(), QRect(spec.X, spec.Y, spec.Width, spec.Height));
+    EXPECT_EQ(button->parentWidget(), &main.Client());
+    EXPECT_FALSE(button->isDefault());
+    EXPECT_FALSE(button->autoDefault());
+    if (previous) {
+      EXPECT_EQ(previous->nextInFocusChain(), button);
+    }
+    previous = button;
+  }
+  // The Help popup sits in the corner at the right end of the menu bar.
+  auto* corner = qobject_cast<QMenuBar*>(main.MenuBarWidget()->cornerWidget(Qt::TopRightCorner));
+  ASSERT_NE(corner, nullptr);
+  ASSERT_EQ(corner->actions().size(), 1);
+  EXPECT_EQ(corner->actions()[0]->text(), "Help");
+}
+
+TEST(QtFrame, ClientShowsTheCanvasPixelForPixel) {
+  QtFixture f;
+  const QImage shown = f.MainFrame().Client().grab().toImage();
+  const Canvas& canvas = f.app.MainWindow()->Surface();
+  for (auto [x, y] : {std::pair{230, 100}, {300, 100}, {5, 5}, {637, 439}, {250, 190}}) {
+    const Rgb want = canvas.Pixel(x, y);
+    const QColor got = shown.pixelColor(x * static_cast<int>(shown.devicePixelRatio()),
+                                        y * static_cast<int>(shown.devicePixelRatio()));
+    EXPECT_EQ(got, QColor(want.R, want.G, want.B)) << x << "," << y;
+  }
+}
+
+TEST(QtFrame, AnalysisWindowOpensOverItsOwnerAndExitReturns) {
+  QtFixture f;
+  WindowFrame& main = f.MainFrame();
+  f.Click(main, 1001);
+  ASSERT_EQ(f.app.State.ViewState, 2);
+  WindowFrame& regression = f.ActiveFrame();
+  EXPECT_EQ(regression.windowTitle(), "Regression Analyzer");
+  EXPECT_EQ(regression.parentWidget(), &main);
+  ASSERT_NE(regression.windowHandle(), nullptr);
+  EXPECT_EQ(regression.windowHandle()->transientParent(), main.windowHandle());
+  EXPECT_EQ(regression.pos(), main.pos());
+  EXPECT_FALSE(regression.windowFlags() & Qt::WindowMinimizeButtonHint);
+  // The main menu is really greyed, and the main buttons do nothing.
+  for (int id : {12, 109, 113, 118}) EXPECT_FALSE(main.MenuAction(id)->isEnabled()) << id;
+  f.Choose(main, 12);
+  f.Click(main, 1000);
+  EXPECT_EQ(f.app.State.ViewState, 2);
+  EXPECT_EQ(f.app.Windows().size(), 2u);
+  // Menu items and buttons of the analysis window.
+  f.Choose(regression, 617);
+  EXPECT_EQ(f.app.State.TestedNumber, 17);
+  QTest::mouseClick(regression.Button(1016), Qt::LeftButton);
+  EXPECT_TRUE(f.app.ActiveWindow().RepaintPending());  // served when the loop is idle
+  f.Settle();
+  EXPECT_FALSE(f.app.ActiveWindow().RepaintPending());
+  EXPECT_EQ(f.app.State.TestedNumber, 18);
+  f.Click(regression, 1013);
+  EXPECT_EQ(f.app.State.ViewState, 0);
+  EXPECT_EQ(f.host.Frame(*f.app.MainWindow()), &main);
+  EXPECT_EQ(main.findChildren<WindowFrame*>().size(), 0);
+  for (int id : {12, 109, 113, 118}) EXPECT_TRUE(main.MenuAction(id)->isEnabled()) << id;
+}
+
+TEST(QtFrame, LeftClicksReachTheWindowInClientPixels) {
+  QtFixture f;
+  f.Click(f.MainFrame(), 1005);  // patterns: a click picks the number of its row
+  ASSERT_EQ(f.app.State.ViewState, 6);
+  WindowFrame& patterns = f.ActiveFrame();
+  const int before = f.app.State.TestedNumber;
+  // Probe rows down the field until a click changes the number under test.
+  bool changed = false;
+  for (int y = 30; y < 390 && !changed; y += 9) {
+    QTest::mouseClick(&patterns.Client(), Qt::LeftButton, {}, QPoint(300, y));
+    f.Settle();
+    changed = f.app.State.TestedNumber != before;
+  }
+  EXPECT_TRUE(changed);
+}
+
+TEST(QtFrame, WindowManagerCloseIsExitAndClosingMainEndsAll) {
+  QtFixture f;
+  f.Click(f.MainFrame(), 1004);
+  f.Click(f.ActiveFrame(), 1020);
+  ASSERT_EQ(f.app.State.ViewState, 11);
+  WindowFrame& date = f.Frame(*f.app.ActiveWindow().Owner());
+  date.close();  // ignored while the chart is open
+  f.Settle();
+  EXPECT_EQ(f.app.State.ViewState, 11);
+  f.ActiveFrame().close();
+  f.Settle();
+  EXPECT_EQ(f.app.State.ViewState, 5);
+  EXPECT_EQ(&f.ActiveFrame(), &date);
+  EXPECT_TRUE(date.MenuAction(1131)->isEnabled());
+  f.Click(date, 1020);
+  f.MainFrame().close();
+  f.Settle();
+  EXPECT_FALSE(f.app.Running());
+  EXPECT_TRUE(f.ended);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<WindowFrame*>(w), nullptr);
+}
+
+// Runs `inBox` on the help box as soon as it is open; returns after the box has closed.
+void WithOpenBox(QtFixture& f, WindowFrame& frame, int command, const std::function<void(QDialog&)>& inBox) {
+  bool ran = false;
+  QTimer poll;
+  poll.setInterval(2);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box || ran) return;
+    ran = true;
+    poll.stop();
+    inBox(*box);
+  });
+  poll.start();
+  f.Choose(frame, command);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(QtHelpBox, ClosesWithEscapeOkEnterAndLeavesTheStateAlone) {
+  QtFixture f;
+  f.Click(f.MainFrame(), 1001);
+  WindowFrame& regression = f.ActiveFrame();
+  WithOpenBox(f, regression, 110, [&](QDialog& box) {
+    EXPECT_EQ(box.windowTitle(), "Regression Analyses Help");
+    EXPECT_EQ(box.parentWidget(), &regression);
+    EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(QApplication::activeModalWidget() == &box);
+    QTest::keyClick(&box, Qt::Key_Escape);
+  });
+  WithOpenBox(f, regression, 110, [&](QDialog& box) {
+    auto buttons = box.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0]->text(), "OK");
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+  });
+  WithOpenBox(f, regression, 110, [&](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
+  EXPECT_EQ(f.app.State.ViewState, 2);
+  EXPECT_EQ(&f.ActiveFrame(), &regression);
+}
+
+TEST(QtHelpBox, TheOwnerTakesNoInputWhileTheBoxIsOpen) {
+  QtFixture f;
+  WindowFrame& main = f.MainFrame();
+  WithOpenBox(f, main, 12, [&](QDialog& box) {
+    EXPECT_EQ(box.windowTitle(), "About ");
+    // A click through the window system, as a user's would come, is blocked by the box.
+    QPushButton* button = main.Button(1001);
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, button->mapTo(&main, button->rect().center()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.app.State.ViewState, 0);
+    box.reject();
+  });
+  EXPECT_EQ(f.app.Windows().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kelvask
