@@ -11,7 +11,9 @@ namespace kelvask {
 void AddExportCommand(CLI::App& tool, int& status) {
   auto* command = tool.add_subcommand("export", "Write the stored history as CSV (draw,date,n1,n2,n3,n4,n5)");
   static std::string file;
-  command->add_option("FILE", file, "The CSV file to write, or - for standard output")->required();
+  command->add_option("FILE", file, "The CSV file to write (replaced whole), or - for standard output")->required();
+  command->footer("One line per draw: the draw index from 0, the date YYYY-MM-DD and the five numbers.\n\n"
+                  "Examples:\n  kelvask-tool export ~/kelvask-backup.csv\n  kelvask-tool export - | tail -3\n");
   command->callback([&status] {
     const auto stored = OpenToolHistory("export");
     const auto& archive = stored.Store->History().Archive();

@@ -57,7 +57,12 @@ void AddImportCommand(CLI::App& tool, int& status) {
   auto* command = tool.add_subcommand(
       "import", "Add draws from a CSV file (draw,date,n1,n2,n3,n4,n5; the date column may be left out)");
   command->add_option("FILE", args.File, "The CSV file to read, or - for standard input")->required();
-  command->add_flag("--replace", args.Replace, "Let rows correct draws that are already stored");
+  command->add_flag("--replace", args.Replace,
+                    "Let rows correct draws that are already stored (without it they must match)");
+  command->footer("Rows of stored draws must match them; new draws must follow the newest one without gaps.\n"
+                  "Every line is checked first: a bad line is reported as 'line N: reason' and nothing is\n"
+                  "imported.\n\n"
+                  "Examples:\n  kelvask-tool import results.csv\n  kelvask-tool import --replace corrected.csv\n");
   command->callback([&status] { status = Import(args); });
 }
 

@@ -8,6 +8,8 @@ namespace kelvask {
 
 void AddInfoCommand(CLI::App& tool, int& status) {
   auto* info = tool.add_subcommand("info", "Show the number of draws, the newest draw and where the history is stored");
+  info->footer("The history is $XDG_DATA_HOME/kelvask/history.sqlite (~/.local/share/kelvask/ when unset).\n\n"
+               "Example:\n  kelvask-tool info\n");
   info->callback([&status] {
     const auto stored = OpenToolHistory("info", false);
     const auto& history = stored.Store->History();

@@ -54,7 +54,7 @@ int Render(const RenderArgs& args) {
     return 2;
   }
   if (args.Out.empty() && args.Trace.empty()) {
-    std::cerr << "kelvask-tool render: give --out FILE.png and/or --trace FILE.txt\n";
+    std::cerr << "kelvask-tool render: give --out FILE.png and/or --trace FILE.txt (example: --out view.png)\n";
     return 2;
   }
   const auto history = DrawHistory::Builtin();
@@ -82,17 +82,45 @@ int Render(const RenderArgs& args) {
 
 void AddRenderCommand(CLI::App& tool, int& status) {
   auto args = std::make_shared<RenderArgs>();
-  auto* render = tool.add_subcommand("render", "Render a window's client area headless to PNG (and its drawing trace)");
-  render->footer("Example: kelvask-tool render frequency --window 52 --out frequency.png");
-  render->add_option("view", args->View, "The view to render")->required();
-  render->add_option("--out", args->Out, "PNG file to write");
-  render->add_option("--trace", args->Trace, "Text file for the primitive calls of the paint");
-  render->add_option("--window", args->Window, "Window of recent draws: 208, 104, 52, 26, 13 (or all)");
-  render->add_option("--number", args->Number, "Number under test, 1..35");
-  render->add_option("--draw", args->Draw, "Draw index the calendar points at");
-  render->add_option("--row", args->Row, "Row 1..209 of the entry-date window");
-  render->add_option("--from", args->From, "Start draw of the trend graph");
-  render->add_option("--clicks", args->Clicks, "Left clicks 'x,y;x,y;...' in the entry window");
+  auto* render = tool.add_subcommand(
+      "render", "Draw one window headless, as the program shows it, into a PNG picture (and a trace of its drawing)");
+  // The windows by name, then the help boxes shortened to their first and last names.
+  std::string views, boxes;
+  for (const auto& name : SceneNames()) {
+    if (!name.starts_with("help:")) views += (views.empty() ? "" : ", ") + name;
+    else if (boxes.empty()) boxes = name;
+    else boxes = boxes.substr(0, boxes.find(" ..")) + " .. " + name;
+  }
+  render->footer(
+      "The picture is the window's client area, 640 x 440 pixels, drawn from the built-in history with a fixed\n"
+      "clock, so it is the same on every run. Options that a view does not use are ignored.\n\n"
+      "Examples:\n"
+      "  kelvask-tool render frequency --window 52 --out frequency.png\n"
+      "  kelvask-tool render skipping --number 23 --window all --out skipping.png\n"
+      "  kelvask-tool render entry --row 209 --clicks '88,232;170,350' --out entry.png\n"
+      "  kelvask-tool render help:About --out about.png\n");
+  render->add_option("view", args->View,
+                     "The window to draw: " + views + ", or a help box over its window: " + boxes +
+                         " (a wrong name lists them all)")
+      ->required();
+  render->add_option("--out", args->Out, "PNG file to write, e.g. --out frequency.png");
+  render->add_option("--trace", args->Trace,
+                     "Text file that lists every drawing call of the final paint, one per line, e.g. --trace calls.txt");
+  render->add_option("--window", args->Window,
+                     "Window of recent draws: 208, 104, 52, 26 or 13, and all for skipping "
+                     "(frequency, conjunction, skipping), e.g. --window 52");
+  render->add_option("--number", args->Number,
+                     "Number under test, 1..35 (regression, conjunction, patterns, skipping, trend), e.g. --number 23");
+  render->add_option("--draw", args->Draw,
+                     "Draw index the calendar points at, 0 = April 11, 1992 (chartdate, trenddate, freqchart), "
+                     "e.g. --draw 100");
+  render->add_option("--row", args->Row,
+                     "Row of the entry calendar, 1..209; 208 is the newest draw, 209 the next one "
+                     "(entrydate, entry), e.g. --row 209");
+  render->add_option("--from", args->From, "First draw of the trend graph, a draw index (trend), e.g. --from 0");
+  render->add_option("--clicks", args->Clicks,
+                     "Left clicks in the entry window, x,y in window pixels separated by ';', applied in order "
+                     "(entry), e.g. --clicks '88,232;170,350'");
   render->callback([args, &status] { status = Render(*args); });
 }
 

@@ -9,6 +9,8 @@ void AddResetCommand(CLI::App& tool, int& status) {
   static bool yes = false;
   auto* command = tool.add_subcommand("reset", "Replace the stored history by the built-in draws");
   command->add_flag("--yes", yes, "Confirm: every entered or imported draw is lost");
+  command->footer("Export first to keep the draws you entered or imported.\n\n"
+                  "Example:\n  kelvask-tool export ~/kelvask-backup.csv && kelvask-tool reset --yes\n");
   command->callback([&status] {
     if (!yes) {
       std::cerr << "kelvask-tool reset: this replaces every stored draw by the built-in history; add --yes to do it\n";

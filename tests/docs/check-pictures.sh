@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Renders every picture listed in docs/pictures.txt to a temporary file and compares it
+# pixel by pixel with the checked-in one; fails naming each stale picture and its first
+# differing pixel.
+#
+#   check-pictures.sh SOURCE_DIR KELVASK_TOOL COMPARE_PNG
+set -euo pipefail
+source_dir=$1 tool=$2 compare=$3
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+checked=0 stale=0
+while read -r file view args; do
+  [[ -z "$file" || "$file" == \#* ]] && continue
+  read -ra options <<<"${args:-}"
+  if [[ ! -f "$source_dir/docs/$file" ]]; then
+    echo "docs/$file is listed in docs/pictures.txt but missing; run scripts/render-docs.sh" >&2
+    stale=$((stale + 1))
+    continue
+  fi
+  "$tool" render "$view" "${options[@]}" --out "$scratch/$file"
+  if ! "$compare" "$source_dir/docs/$file" "$scratch/$file"; then
+    echo "docs/$file no longer shows what 'kelvask-tool render $view ${args:-}' draws" >&2
+    stale=$((stale + 1))
+  fi
+  checked=$((checked + 1))
+done <"$source_dir/docs/pictures.txt"
+
+if ((checked == 0)); then
+  echo "docs/pictures.txt lists no pictures" >&2
+  exit 1
+fi
+if ((stale > 0)); then
+  echo "$stale of the user guide's pictures are stale: run scripts/render-docs.sh, look at them, commit them" >&2
+  exit 1
+fi
+echo "all $checked pictures of the user guide match a fresh render"
