@@ -54,12 +54,6 @@ std::string Join(std::initializer_list<std::string_view> fields) {
 
 std::string N(int v) { return std::to_string(v); }
 
-// floor() without a library call; |d| is far below 2^62.
-long long FloorToInt(double d) {
-  const auto t = static_cast<long long>(d);
-  return t - (static_cast<double>(t) > d ? 1 : 0);
-}
-
 // n pixels of one colour from p: four pixels (12 bytes) per store group, the rest one by one.
 void FillSpan(Rgb* p, int n, Rgb colour) {
   static_assert(sizeof(Rgb) == 3);
@@ -348,6 +342,18 @@ void Canvas::ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour) {
   }
   if (kFirst >= kLast) return;
 
+  if (minor == 0 && dotted && xMajor) {
+    // A horizontal dotted line: its period of six pixels, copied along the row.
+    const long long a = majorStart + majorStep * kFirst, b = majorStart + majorStep * (kLast - 1);
+    const long long left = std::min(a, b), n = std::max(a, b) - left + 1;
+    Rgb period[6];
+    for (int i = 0; i < 6; ++i) period[i] = ((left + i - x1) * majorStep % 6 + 6) % 6 < 3 ? colour : kGround;
+    Rgb* p = pixels_.data() + static_cast<std::ptrdiff_t>(y1) * Width + left;
+    long long i = 0;
+    for (; i + 6 <= n; i += 6) std::memcpy(p + i, period, sizeof period);
+    for (int j = 0; i < n; ++i, ++j) p[i] = period[j];
+    return;
+  }
   const long long stride = xMajor ? 1 : Width;
   const long long minorStride = xMajor ? Width : 1;
   if (minor == 0 && !dotted) {
@@ -385,66 +391,89 @@ void Canvas::ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour) {
   }
 }
 
+namespace {
+
+long long FloorDiv(long long a, long long b) {  // b > 0
+  const long long q = a / b;
+  return q - ((a % b != 0) && (a < 0) ? 1 : 0);
+}
+
+// floor((a0 + v * step) / b) for v = v0, v0 + 1, ..., kept exactly without dividing per step.
+class FloorStepper {
+ public:
+  FloorStepper(long long a0, long long step, long long b) : b_(b) {  // b > 0
+    q_ = FloorDiv(a0, b);
+    r_ = a0 - q_ * b;
+    dq_ = FloorDiv(step, b);
+    dr_ = step - dq_ * b;
+  }
+  [[nodiscard]] long long Value() const { return q_; }
+  void Next() {
+    q_ += dq_;
+    r_ += dr_;
+    if (r_ >= b_) r_ -= b_, ++q_;
+  }
+
+ private:
+  long long q_ = 0, r_ = 0, dq_ = 0, dr_ = 0, b_ = 1;
+};
+
+// The integers u with lo(v) <= u * c <= hi(v), c != 0, for v = v0, v0 + 1, ...; lo and hi are
+// linear in v: lo(v) = lo0 + v * step, hi(v) = lo(v) + span.
+class RangeStepper {
+ public:
+  RangeStepper(long long c, long long lo0, long long span, long long step)
+      : // With c < 0 the bounds swap: u * |c| in [-hi, -lo].
+        first_(c > 0 ? -lo0 : lo0 + span, c > 0 ? -step : step, c > 0 ? c : -c),
+        last_(c > 0 ? lo0 + span : -lo0, c > 0 ? step : -step, c > 0 ? c : -c) {}
+  [[nodiscard]] long long First() const { return -first_.Value(); }  // ceil(low / |c|)
+  [[nodiscard]] long long Last() const { return last_.Value(); }     // floor(high / |c|)
+  void Next() { first_.Next(), last_.Next(); }
+
+ private:
+  FloorStepper first_, last_;
+};
+
+}  // namespace
+
 // A wide solid pen on a slanted line: the pixels whose centres lie in the band of the pen's
 // width centred on the line, from the start point up to the end point (flat ends). With
 // u, v the offset of a pixel from the start point: along the line 0 <= (u, v).(dx, dy) < L^2,
 // across it -w/2 < (u, v).n <= w/2 with n the unit normal pointing down (or right), so that a
-// band never depends on the direction the line is drawn in. The test is exact in integers;
-// each row's pixels are one run, found from its floating-point ends and checked there.
+// band never depends on the direction the line is drawn in. In integers, with N = L n:
+// 0 <= u dx + v dy <= L^2 - 1 and -q <= u Nx + v Ny <= p, p and q the largest integers with
+// 4p^2 <= (wL)^2 and 4q^2 < (wL)^2. Each row is one run, its ends stepped exactly.
 void Canvas::WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour) {
   const long long dx = x2 - x1, dy = y2 - y1;
   const long long length2 = dx * dx + dy * dy;
   long long nx = -dy, ny = dx;
   if (ny < 0 || (ny == 0 && nx < 0)) nx = -nx, ny = -ny;
-  // (w L)^2 stays below 2^38 for 16-bit coordinates, so an offset across of 2^30 or more
-  // (whose square would not fit) is always outside the band.
-  const long long limit = static_cast<long long>(width) * width * length2;
-  constexpr long long kFar = 1LL << 30;
-  const auto inside = [&](long long u, long long v) {
-    const long long along = u * dx + v * dy;
-    if (along < 0 || along >= length2) return false;
-    const long long across = u * nx + v * ny;
-    if (across >= kFar || across <= -kFar) return false;
-    const long long across2 = 4 * across * across;
-    return across > 0 ? across2 <= limit : across2 < limit;
-  };
-  // The run's ends as functions of v: between the two along bounds and the two across bounds.
-  const double half = width * std::sqrt(static_cast<double>(length2)) / 2.0;
-  const double alongSlope = -static_cast<double>(dy) / static_cast<double>(dx);
-  const double alongEnd = static_cast<double>(length2) / static_cast<double>(dx);
-  const double acrossSlope = -static_cast<double>(ny) / static_cast<double>(nx);
-  const double acrossEnd = half / static_cast<double>(nx);
+  const long long band2 = static_cast<long long>(width) * width * length2;  // (wL)^2, below 2^38
+  long long p = static_cast<long long>(std::sqrt(static_cast<double>(band2)) / 2.0);
+  while (4 * (p + 1) * (p + 1) <= band2) ++p;
+  while (p > 0 && 4 * p * p > band2) --p;
+  long long q = p;
+  while (q > 0 && 4 * q * q >= band2) --q;
 
-  const int yTop = std::max(std::min(y1, y2) - width, clip_.Top);
-  const int yEnd = std::min(std::max(y1, y2) + width + 1, clip_.Bottom);
-  const long long uLeft = std::max(std::min(x1, x2) - width, clip_.Left) - x1;
-  const long long uRight = std::min(std::max(x1, x2) + width, clip_.Right - 1) - x1;  // inclusive
-  for (int y = yTop; y < yEnd; ++y) {
-    const long long v = y - y1;
-    const double a0 = alongSlope * static_cast<double>(v), a1 = a0 + alongEnd;
-    const double b0 = acrossSlope * static_cast<double>(v) - acrossEnd, b1 = b0 + 2 * acrossEnd;
-    const double lo = std::max(std::min(a0, a1), std::min(b0, b1));
-    const double hi = std::min(std::max(a0, a1), std::max(b0, b1));
-    if (lo > hi + 2) continue;
-    // Start from the estimated ends and move each to the last pixel inside: usually one
-    // test that passes and one that fails.
-    long long first = std::max(uLeft, FloorToInt(std::max(lo, -1e12)));
-    long long last = std::min(uRight, FloorToInt(std::min(hi, 1e12)) + 1);
-    if (first > last) continue;
-    if (inside(first, v)) {
-      while (first > uLeft && inside(first - 1, v)) --first;
-    } else {
-      do ++first;
-      while (first <= last && !inside(first, v));
-      if (first > last) continue;
-    }
-    if (inside(last, v)) {
-      while (last < uRight && inside(last + 1, v)) ++last;
-    } else {
-      do --last;
-      while (!inside(last, v));  // stops at first at the latest
-    }
-    FillSpan(&pixels_[static_cast<std::size_t>(y * Width + x1 + first)], static_cast<int>(last - first + 1), colour);
+  // The band reaches w/2 |dx| / L rows above and below the end points, w/2 |dy| / L columns
+  // beside them; one more of each for safety.
+  const double half = width / (2.0 * std::sqrt(static_cast<double>(length2)));
+  const int ey = static_cast<int>(half * static_cast<double>(std::llabs(dx))) + 2;
+  const int ex = static_cast<int>(half * static_cast<double>(std::llabs(dy))) + 2;
+  const int yTop = std::max(std::min(y1, y2) - ey, clip_.Top);
+  const int yEnd = std::min(std::max(y1, y2) + ey + 1, clip_.Bottom);
+  if (yTop >= yEnd) return;
+  const long long uLeft = std::max(std::min(x1, x2) - ex, clip_.Left) - x1;
+  const long long uRight = std::min(std::max(x1, x2) + ex, clip_.Right - 1) - x1;  // inclusive
+  if (uLeft > uRight) return;
+  const long long v0 = yTop - y1;
+  RangeStepper along(dx, -v0 * dy, length2 - 1, -dy);
+  RangeStepper across(nx, -q - v0 * ny, p + q, -ny);
+  Rgb* row = pixels_.data() + static_cast<std::ptrdiff_t>(yTop) * Width;
+  for (int y = yTop; y < yEnd; ++y, row += Width, along.Next(), across.Next()) {
+    const long long first = std::max(uLeft, std::max(along.First(), across.First()));
+    const long long last = std::min(uRight, std::min(along.Last(), across.Last()));
+    if (first <= last) FillSpan(row + (x1 + first), static_cast<int>(last - first + 1), colour);
   }
 }
 

@@ -141,8 +141,10 @@ TEST(CanvasLine, ADottedPenWiderThanOnePixelDrawsSolid) {
 }
 
 // The one-pixel rule written out plainly: step k of max(|dx|, |dy|) from the start, the minor
-// offset rounded half up in magnitude, each pixel kept only inside the clip.
-void ReferenceThinLine(std::vector<Rgb>& pixels, Rect clip, int x1, int y1, int x2, int y2, Rgb colour) {
+// offset rounded half up in magnitude, each pixel kept only inside the clip; a dotted pen
+// paints steps 3, 4, 5 of every six LightGray.
+void ReferenceThinLine(std::vector<Rgb>& pixels, Rect clip, int x1, int y1, int x2, int y2, Rgb colour,
+                       bool dotted) {
   const long long dx = x2 - x1, dy = y2 - y1;
   const long long ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
   const long long steps = ax > ay ? ax : ay;
@@ -158,23 +160,27 @@ void ReferenceThinLine(std::vector<Rgb>& pixels, Rect clip, int x1, int y1, int 
       x = x1 + (dx > 0 ? m : -m);
     }
     if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom)
-      pixels[static_cast<std::size_t>(y * Canvas::Width + x)] = colour;
+      pixels[static_cast<std::size_t>(y * Canvas::Width + x)] = dotted && k % 6 >= 3 ? kGround : colour;
   }
 }
 
 TEST(CanvasLine, ClippedThinLinesKeepExactlyThePixelsOfTheWholeLine) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> xs(-700, 1340), ys(-500, 940);
-  for (int i = 0; i < 200; ++i) {
-    const int x1 = xs(random), y1 = ys(random), x2 = xs(random), y2 = ys(random);
+  for (int i = 0; i < 300; ++i) {
+    const int x1 = xs(random), y1 = ys(random);
+    // Every third line horizontal, every third vertical, the rest slanted.
+    const int x2 = i % 3 == 2 ? x1 : xs(random), y2 = i % 3 == 1 ? y1 : ys(random);
+    const bool dotted = i % 2 == 1;
     for (PassKind kind : {PassKind::Paint, PassKind::Repaint}) {
       Canvas c;
       c.BeginPass(kind, false);
       c.Clear(Colour::Cyan);
       std::vector<Rgb> want = c.Pixels();
-      ReferenceThinLine(want, c.Clip(), x1, y1, x2, y2, ToRgb(Colour::Red));
-      c.DrawLine(x1, y1, x2, y2, PenStyle::Solid, 1, Colour::Red);
-      ASSERT_TRUE(c.Pixels() == want) << "line (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ")";
+      ReferenceThinLine(want, c.Clip(), x1, y1, x2, y2, ToRgb(Colour::Red), dotted);
+      c.DrawLine(x1, y1, x2, y2, dotted ? PenStyle::Dotted : PenStyle::Solid, 1, Colour::Red);
+      ASSERT_TRUE(c.Pixels() == want) << (dotted ? "dotted" : "solid") << " line (" << x1 << "," << y1 << ")-("
+                                      << x2 << "," << y2 << ")";
     }
   }
 }

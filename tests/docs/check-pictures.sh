@@ -26,12 +26,25 @@ while read -r file view args; do
   checked=$((checked + 1))
 done <"$source_dir/docs/pictures.txt"
 
+# The guide shows every listed picture, and every picture it shows is listed (so it is checked).
+listed=$(awk '!/^#/ && NF { print $1 }' "$source_dir/docs/pictures.txt" | sort)
+shown=$(grep -o '](docs/[^)]*\.png)' "$source_dir/README.md" | sed 's/^](docs\///; s/)$//' | sort -u)
+for file in $(comm -23 <(echo "$listed") <(echo "$shown")); do
+  echo "docs/$file is listed in docs/pictures.txt but README.md does not show it" >&2
+  stale=$((stale + 1))
+done
+for file in $(comm -13 <(echo "$listed") <(echo "$shown")); do
+  echo "README.md shows docs/$file, which docs/pictures.txt does not list (add its render line)" >&2
+  stale=$((stale + 1))
+done
+
 if ((checked == 0)); then
   echo "docs/pictures.txt lists no pictures" >&2
   exit 1
 fi
 if ((stale > 0)); then
-  echo "$stale of the user guide's pictures are stale: run scripts/render-docs.sh, look at them, commit them" >&2
+  echo "$stale problems with the user guide's pictures; after a change to a window run scripts/render-docs.sh," >&2
+  echo "look at the pictures and commit them" >&2
   exit 1
 fi
 echo "all $checked pictures of the user guide match a fresh render"

@@ -109,8 +109,13 @@ else
   fail "install.sh kept no manifest at $kept"
 fi
 
-# --- Installing again changes nothing; uninstalling removes exactly the installed files.
+# --- Installing again removes what an older install put there and this one no longer
+# installs; uninstalling then removes exactly the installed files.
+old_file="$prefix/share/doc/kelvask/docs/retired.png"
+touch "$old_file"
+printf '\n%s' "$old_file" >>"$kept"
 "$source_dir/packaging/install.sh" "$build" "$prefix" >>"$scratch/install.log"
+[[ -e "$old_file" ]] && fail "a reinstall left $old_file, which the older install had listed"
 "$source_dir/packaging/uninstall.sh" "$prefix" >"$scratch/uninstall.log"
 left=$(cd "$prefix" && find . -type f | sort)
 [[ "$left" == "./share/kelvask/history.sqlite" ]] || fail "after uninstall these files remain: $left"
