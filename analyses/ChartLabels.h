@@ -1,10 +1,13 @@
 #pragma once
 // What the bar charts over the 35 numbers share: the place of a number's label and bar, the
-// vertical two-cell label, the "Past N Draws" title and the first row of the chosen window.
+// vertical two-cell label, the "Past N Draws" title, the first row of the chosen window and
+// the row of buttons that chooses it.
 
+#include <array>
 #include <string_view>
 
 #include "shell/Canvas.h"
+#include "shell/MainWindow.h"
 
 namespace kelvask {
 
@@ -21,5 +24,9 @@ void PutNumberLabel(Canvas& canvas, int n);
 
 // The first `Recent` row of window `DrawsToTest` 1..6; past row 208 (nothing) for other values.
 [[nodiscard]] int TestedWindowStart(int drawsToTest);
+
+// The buttons under the frequency and conjunction charts: the five windows of draws, 717
+// "208 Draws" .. 721 "13 Draws", and Exit.
+[[nodiscard]] std::array<ButtonSpec, 6> DrawWindowButtons();
 
 }  // namespace kelvask

@@ -11,12 +11,7 @@ TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TMainWindow& owner, std::s
     : TMainWindow(app, &owner, std::move(title), "menu1") {
   app_.State.ViewState = 1;
   app_.State.DrawsToTest = 1;
-  AddButton(717, "208 Draws", 7, 395, 104, 40);
-  AddButton(718, "104 Draws", 111, 395, 104, 40);
-  AddButton(719, "52 Draws", 215, 395, 104, 40);
-  AddButton(720, "26 Draws", 319, 395, 104, 40);
-  AddButton(721, "13 Draws", 423, 395, 104, 40);
-  AddButton(1013, "Exit", 527, 395, 105, 40);
+  for (ButtonSpec& b : DrawWindowButtons()) AddButton(b.Id, std::move(b.Caption), b.X, b.Y, b.Width, b.Height);
 }
 
 void TFrequencyWindow::Paint(Canvas& canvas) {

@@ -20,6 +20,10 @@ class TDateWindow : public TMainWindow {
  protected:
   TDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title, std::string menuName, DatePrompt prompt);
 
+  // The buttons of the chart's and the graph's date windows: `viewCaption` (1020) over Exit,
+  // and the six moves 1021..1026 to the left.
+  void AddViewAndNavigationButtons(std::string viewCaption);
+
   // The paint of every date window: the frame, then the month in a surface of its own.
   void Paint(Canvas& canvas) override;
   void DrawCalendarMonth(Canvas& canvas) override;

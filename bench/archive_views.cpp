@@ -9,20 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "archive/FreqChartFigures.h"
-#include "tests/ArchiveHistories.h"
+#include "bench/BenchSupport.h"
+#include "tests/ShellFixture.h"
 
 namespace kelvask {
 namespace {
-
-const DrawHistory& History(int draws) {
-  static const DrawHistory builtin = DrawHistory::Builtin();
-  static const DrawHistory generated = GeneratedHistory(14280);
-  return draws == 455 ? builtin : generated;
-}
 
 enum class Pass { CalendarMonth, DatePaint, FreqChart, TrendGraph, EntryPaint };
 
@@ -39,7 +33,7 @@ constexpr View kViews[] = {
 
 // A running program with the view of the benchmark open.
 struct Session {
-  Session(const DrawHistory& history, Pass pass) : store(history), session(store) {
+  Session(const DrawHistory& history, Pass pass) : session(history) {
     const int total = history.TotalDraws();
     switch (pass) {
       case Pass::CalendarMonth:
@@ -67,21 +61,12 @@ struct Session {
     if (calendarOnly) window.RunInternal(RedrawCalendar);
     else window.PaintPass(PassKind::Paint, false);
   }
-  HistoryStore store;
-  ArchiveSession session;
+  ShellFixture session;
   bool calendarOnly = false;
 };
 
-void BM_Clear(benchmark::State& state) {
-  Canvas canvas;
-  for (auto _ : state) {
-    canvas.Clear(Colour::LightGray);
-    benchmark::DoNotOptimize(canvas.Pixels().data());
-  }
-}
-
 void BM_Count(benchmark::State& state, int draws) {
-  const DrawHistory& history = History(draws);
+  const DrawHistory& history = BenchHistory(draws);
   for (auto _ : state) {
     ArchiveCounts counts = CountToDraw(history, draws - 1);
     benchmark::DoNotOptimize(counts);
@@ -89,7 +74,7 @@ void BM_Count(benchmark::State& state, int draws) {
 }
 
 void BM_View(benchmark::State& state, const View& view, int draws) {
-  Session session(History(draws), view.Kind);
+  Session session(BenchHistory(draws), view.Kind);
   for (auto _ : state) {
     session.Run();
     benchmark::DoNotOptimize(session.session.Active().Surface().Pixels().data());
@@ -97,22 +82,6 @@ void BM_View(benchmark::State& state, const View& view, int draws) {
 }
 
 std::string ViewName(const View& view, int draws) { return std::string(view.Name) + "/" + std::to_string(draws); }
-
-// Prints as the console does and keeps every benchmark's real time for the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  [[nodiscard]] double Ns(const std::string& name) const {
-    auto it = nanoseconds_.find(name);
-    return it == nanoseconds_.end() ? 0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> nanoseconds_;
-};
 
 }  // namespace
 }  // namespace kelvask
@@ -127,11 +96,8 @@ int main(int argc, char** argv) {
   for (int draws : {455, 14280})
     benchmark::RegisterBenchmark(("CountToDraw/" + std::to_string(draws)).c_str(),
                                  [draws](benchmark::State& state) { BM_Count(state, draws); });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!RunBenchmarks(argc, argv, reporter)) return 1;
 
   const double clear = reporter.Ns("Clear");
   if (clear <= 0) return 0;

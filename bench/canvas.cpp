@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/catalog/TestCard.h"
+#include "bench/BenchSupport.h"
 #include "shell/Canvas.h"
 
 namespace kelvask {
@@ -26,14 +27,7 @@ double SecondsPerCall(Fn fn, int batch) {
   return best;
 }
 
-void BM_FullCanvasClear(benchmark::State& state) {
-  Canvas canvas;
-  for (auto _ : state) {
-    canvas.Clear(Colour::LightGray);
-    benchmark::DoNotOptimize(canvas.Pixels().data());
-  }
-}
-BENCHMARK(BM_FullCanvasClear);
+BENCHMARK(BM_Clear)->Name("BM_FullCanvasClear");
 
 void BM_ShortLines10000(benchmark::State& state) {
   Canvas canvas;

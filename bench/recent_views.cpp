@@ -6,65 +6,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
-#include <map>
-#include <numeric>
-#include <random>
+#include <string>
 
-#include "app/catalog/WindowCatalog.h"
-#include "shell/AnalyzerApp.h"
-#include "shell/HeadlessHost.h"
+#include "bench/BenchSupport.h"
+#include "tests/ShellFixture.h"
 
 namespace kelvask {
 namespace {
 
-// Random valid draws followed by the 455 built-in draws, so both histories end in the same
-// 208 draws and paint the same picture: only the length of the history differs.
-DrawHistory GeneratedHistory(int draws) {
-  const DrawHistory builtin = DrawHistory::Builtin();
-  std::mt19937 random(14280);
-  std::array<int, 35> numbers{};
-  std::iota(numbers.begin(), numbers.end(), 1);
-  std::vector<DrawRecord> archive;
-  archive.reserve(static_cast<std::size_t>(draws));
-  for (int d = builtin.TotalDraws(); d < draws; ++d) {
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    std::array<int, 5> five = {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]};
-    std::sort(five.begin(), five.end());
-    DrawRecord draw;
-    for (std::size_t i = 0; i < 5; ++i) draw.Numbers[i] = static_cast<std::uint8_t>(five[i]);
-    archive.push_back(draw);
-  }
-  archive.insert(archive.end(), builtin.Archive().begin(), builtin.Archive().end());
-  DrawHistory history;
-  std::string problem;
-  if (!DrawHistory::FromArchive(std::move(archive), history, problem)) std::abort();
-  return history;
-}
-
-const DrawHistory& History(int draws) {
-  static const DrawHistory builtin = DrawHistory::Builtin();
-  static const DrawHistory generated = GeneratedHistory(14280);
-  return draws == 455 ? builtin : generated;
-}
-
 // A running program with one analysis window open in the state the benchmark names.
-struct Session {
+struct Session : ShellFixture {
   Session(const DrawHistory& history, int button, int number, int windowButton)
-      : store(history), app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; }) {
-    host.Attach(app);
-    app.Start();
+      : ShellFixture(history, TimeOfDay{12, 0, 0, 0}) {
     app.State.TestedNumber = number;
-    host.ClickButton(*app.MainWindow(), button);
-    if (windowButton != 0) host.ClickButton(app.ActiveWindow(), windowButton);
+    host.ClickButton(Main(), button);
+    if (windowButton != 0) host.ClickButton(Active(), windowButton);
   }
-  void Paint() { app.ActiveWindow().PaintPass(PassKind::Paint, false); }
-  HistoryStore store;
-  HeadlessHost host;
-  WindowCatalog catalog;
-  TAnalyzerApp app;
+  void Paint() { Active().PaintPass(PassKind::Paint, false); }
 };
 
 struct View {
@@ -77,16 +36,8 @@ constexpr View kViews[] = {
     {"Conjunction23", 1002, 23, 717}, {"Overdue", 1003, 1, 0},
 };
 
-void BM_Clear(benchmark::State& state) {
-  Canvas canvas;
-  for (auto _ : state) {
-    canvas.Clear(Colour::LightGray);
-    benchmark::DoNotOptimize(canvas.Pixels().data());
-  }
-}
-
 void BM_Paint(benchmark::State& state, const View& view, int draws) {
-  Session session(History(draws), view.Button, view.Number, view.WindowButton);
+  Session session(BenchHistoryEndingInBuiltin(draws), view.Button, view.Number, view.WindowButton);
   for (auto _ : state) {
     session.Paint();
     benchmark::DoNotOptimize(session.app.ActiveWindow().Surface().Pixels().data());
@@ -96,23 +47,6 @@ void BM_Paint(benchmark::State& state, const View& view, int draws) {
 std::string PaintName(const View& view, int draws) {
   return std::string("Paint/") + view.Name + "/" + std::to_string(draws);
 }
-
-// Prints as the console does and keeps every benchmark's real time for the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_None) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  [[nodiscard]] double Ns(const std::string& name) const {
-    auto it = nanoseconds_.find(name);
-    return it == nanoseconds_.end() ? 0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> nanoseconds_;
-};
 
 }  // namespace
 }  // namespace kelvask
@@ -124,11 +58,8 @@ int main(int argc, char** argv) {
     for (int draws : {455, 14280})
       benchmark::RegisterBenchmark(PaintName(view, draws).c_str(),
                                    [&view, draws](benchmark::State& state) { BM_Paint(state, view, draws); });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  RatioReporter reporter(benchmark::ConsoleReporter::OO_None);
+  if (!RunBenchmarks(argc, argv, reporter)) return 1;
 
   const double clear = reporter.Ns("Clear");
   if (clear <= 0) return 0;

@@ -1,7 +1,6 @@
 #pragma once
 // Histories for the archive tests and benchmarks: long generated histories (valid draws from a
-// fixed-seed generator) to reach the later eras of the schedule and the calendar's last draw,
-// and a small fixture of a running program over any history store.
+// fixed-seed generator) to reach the later eras of the schedule and the calendar's last draw.
 
 #include <algorithm>
 #include <array>
@@ -10,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/catalog/WindowCatalog.h"
 #include "history/DrawHistory.h"
-#include "shell/AnalyzerApp.h"
-#include "shell/HeadlessHost.h"
 
 namespace kelvask {
 
@@ -48,25 +44,5 @@ inline DrawHistory HistoryOf(std::vector<DrawRecord> archive) {
 }
 
 inline DrawHistory GeneratedHistory(int draws) { return HistoryOf(GeneratedDraws(draws)); }
-
-// A running program on the headless host over the given store.
-struct ArchiveSession {
-  explicit ArchiveSession(HistoryStore& historyStore)
-      : store(historyStore), app(store, host, catalog, [] { return TimeOfDay{10, 5, 30, 25}; }) {
-    host.Attach(app);
-    app.Start();
-  }
-  TMainWindow& Main() { return *app.MainWindow(); }
-  TMainWindow& Active() { return app.ActiveWindow(); }
-  TMainWindow& OpenFromMain(int button) {
-    host.ClickButton(Main(), button);
-    return Active();
-  }
-
-  HistoryStore& store;
-  HeadlessHost host;
-  WindowCatalog catalog;
-  TAnalyzerApp app;
-};
 
 }  // namespace kelvask

@@ -3,40 +3,32 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "archive/EntrySlots.h"
 #include "archive/EntryWindow.h"
 #include "history/StoredHistory.h"
-#include "tests/ArchiveHistories.h"
+#include "tests/ShellFixture.h"
+#include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
 
 namespace fs = std::filesystem;
 
-class EntryStoredTest : public ::testing::Test {
+class EntryStoredTest : public TempFolderTest {
  protected:
+  EntryStoredTest() : TempFolderTest("kelvask-entry-") {}
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvask-entry-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    TempFolderTest::SetUp();
     path = root / "kelvask" / "history.sqlite";
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(root, fs::perms::owner_all, ignored);
-    fs::remove_all(root, ignored);
-  }
-  fs::path root, path;
+  fs::path path;
 };
 
 // Clicks the five numbers into the open entry window and presses Save.
-void EnterAndSave(ArchiveSession& s, std::initializer_list<int> numbers) {
+void EnterAndSave(ShellFixture& s, std::initializer_list<int> numbers) {
   auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
   for (int n : numbers) {
     const EntryBox cell = EntryCellFrame(n);
@@ -49,7 +41,7 @@ TEST_F(EntryStoredTest, AppendThenCorrectSurvivesARestart) {
   {
     StoredHistory stored = OpenStoredHistory(path.string());
     ASSERT_EQ(stored.Problem, "");
-    ArchiveSession s(*stored.Store);
+    ShellFixture s(*stored.Store);
     TMainWindow& date = s.OpenFromMain(1006);
     s.host.ClickButton(date, 1022);  // row 209
     s.host.ClickButton(date, 1020);
@@ -72,33 +64,6 @@ TEST_F(EntryStoredTest, AppendThenCorrectSurvivesARestart) {
   EXPECT_EQ(h.InvariantProblem(), "");
 }
 
-// The superuser may write any file, so the read-only case runs in a child process as an
-// ordinary user; the child reports what went wrong, or "ok".
-void RunAsUser(const fs::path& folder, const std::function<std::string()>& check) {
-  int pipeEnds[2];
-  ASSERT_EQ(pipe(pipeEnds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeEnds[0]);
-    std::string message;
-    if (geteuid() == 0 && (chown(folder.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-      message = "cannot become an ordinary user";
-    if (message.empty()) message = check();
-    if (message.empty()) message = "ok";
-    (void)!write(pipeEnds[1], message.data(), message.size());
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(n));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_EQ(message, "ok");
-}
-
 TEST_F(EntryStoredTest, ReadOnlyDatabaseRefusesTheSaveAndKeepsTheEntry) {
   fs::permissions(root, fs::perms::all);
   RunAsUser(root, [this]() -> std::string {
@@ -106,7 +71,7 @@ TEST_F(EntryStoredTest, ReadOnlyDatabaseRefusesTheSaveAndKeepsTheEntry) {
     chmod(path.c_str(), 0444);
     StoredHistory stored = OpenStoredHistory(path.string());
     if (!stored.ReadOnly) return "not read-only: " + stored.StatusText();
-    ArchiveSession s(*stored.Store);
+    ShellFixture s(*stored.Store);
     TMainWindow& date = s.OpenFromMain(1006);
     s.host.ClickButton(date, 1022);
     s.host.ClickButton(date, 1020);

@@ -228,7 +228,7 @@ class RefusingPersistence final : public DrawPersistence {
 
 TEST(EntryWindow, RefusedCommitSaysWhyAndKeepsTheEntry) {
   HistoryStore store(DrawHistory::Builtin(), std::make_unique<RefusingPersistence>());
-  ArchiveSession s(store);
+  ShellFixture s(store);
   TMainWindow& date = s.OpenFromMain(1006);
   s.host.ClickButton(date, 1022);
   s.host.ClickButton(date, 1020);
@@ -251,7 +251,7 @@ TEST(EntryWindow, RefusedCommitSaysWhyAndKeepsTheEntry) {
 // A commit refused by the store itself (a damaged database the program will not touch).
 TEST(EntryWindow, StoreRefusalKeepsTheWindowOpen) {
   HistoryStore store(DrawHistory::Builtin(), std::make_unique<RefusingPersistence>(), "the database is damaged");
-  ArchiveSession s(store);
+  ShellFixture s(store);
   TMainWindow& date = s.OpenFromMain(1006);
   s.host.ClickButton(date, 1020);
   auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
@@ -297,7 +297,7 @@ TEST(EntryDateWindow, AppendThenCorrectChangesTheDrawShown) {
 // With draw 14280 entered the calendar has no further date: the window steps back to row 208.
 TEST(EntryDateWindow, AppendOfTheCalendarsLastDrawLeavesNoRow209) {
   HistoryStore store(GeneratedHistory(14280));
-  ArchiveSession s(store);
+  ShellFixture s(store);
   TMainWindow& date = s.OpenFromMain(1006);
   s.host.ClickButton(date, 1022);
   EXPECT_EQ(s.app.State.SelectedDraw, 14280);

@@ -1,5 +1,9 @@
 #pragma once
-// A running program on the headless host over the built-in history, for window tests.
+// A running program on the headless host, for window tests and benchmarks: over a store of its
+// own (the built-in history unless a test names another) or over a store the caller keeps,
+// such as the history database.
+
+#include <optional>
 
 #include "app/catalog/WindowCatalog.h"
 #include "shell/AnalyzerApp.h"
@@ -7,9 +11,17 @@
 
 namespace kelvask {
 
+// The time of day every fixture's program reads unless it is given another.
+inline constexpr TimeOfDay kFixtureTime{10, 5, 30, 25};
+
 struct ShellFixture {
-  explicit ShellFixture(DrawHistory history = DrawHistory::Builtin())
-      : store(std::move(history)), app(store, host, catalog, [] { return TimeOfDay{10, 5, 30, 25}; }) {
+  explicit ShellFixture(DrawHistory history = DrawHistory::Builtin(), TimeOfDay now = kFixtureTime)
+      : ownStore(std::in_place, std::move(history)), store(*ownStore), app(store, host, catalog, [now] { return now; }) {
+    host.Attach(app);
+    app.Start();
+  }
+  explicit ShellFixture(HistoryStore& historyStore, TimeOfDay now = kFixtureTime)
+      : store(historyStore), app(store, host, catalog, [now] { return now; }) {
     host.Attach(app);
     app.Start();
   }
@@ -21,7 +33,8 @@ struct ShellFixture {
     return Active();
   }
 
-  HistoryStore store;
+  std::optional<HistoryStore> ownStore;  // empty over a store the caller keeps
+  HistoryStore& store;
   HeadlessHost host;
   WindowCatalog catalog;
   TAnalyzerApp app;

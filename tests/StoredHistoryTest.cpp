@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+
+#include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
@@ -55,18 +55,12 @@ struct Tables {
 
 // A fresh folder for each test; the database lives two folder levels below it, so that
 // opening it has to create folders.
-class StoredHistoryTest : public ::testing::Test {
+class StoredHistoryTest : public TempFolderTest {
  protected:
+  StoredHistoryTest() : TempFolderTest("kelvask-stored-") {}
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvask-stored-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    TempFolderTest::SetUp();
     path = root / "data" / "kelvask" / "history.sqlite";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(root, fs::perms::owner_all, ignored);
-    fs::remove_all(root, ignored);
   }
   // A valid database holding the built-in draws, returned as bytes.
   Bytes MadeDatabase() {
@@ -74,7 +68,7 @@ class StoredHistoryTest : public ::testing::Test {
     return ReadBytes(path);
   }
 
-  fs::path root, path;
+  fs::path path;
 };
 
 TEST_F(StoredHistoryTest, FirstStartCreatesThePrivateFolderAndTheBuiltinHistory) {
@@ -281,35 +275,6 @@ TEST_F(StoredHistoryTest, AFolderThatCannotBeMadeLeavesTheBuiltinHistory) {
   EXPECT_EQ(stored.Store->History().TotalDraws(), 455);
   EXPECT_FALSE(stored.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5)).Stored);
   EXPECT_TRUE(ReadBytes(root / "data") == Bytes{'x'});
-}
-
-// Runs `check` in a child process as an ordinary user (the superuser may write any file, so a
-// read-only file is only read-only for others); the child's message is the result.
-void RunAsUser(const fs::path& folder, const std::function<std::string()>& check) {
-  int pipeEnds[2];
-  ASSERT_EQ(pipe(pipeEnds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeEnds[0]);
-    std::string message;
-    if (geteuid() == 0) {
-      if (chown(folder.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
-        message = "cannot become an ordinary user";
-    }
-    if (message.empty()) message = check();
-    if (message.empty()) message = "ok";
-    (void)!write(pipeEnds[1], message.data(), message.size());
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(n));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_EQ(message, "ok");
 }
 
 TEST_F(StoredHistoryTest, AReadOnlyFileIsReadAndNeverWritten) {
