@@ -1,5 +1,7 @@
 #include "analyses/ConjunctionFigures.h"
 
+#include "history/CountRange.h"
+
 namespace kelvask {
 
 ConjunctionCounts CountConjunctions(const DrawHistory& history, int firstRow, int testedNumber) {
@@ -16,14 +18,9 @@ ConjunctionCounts CountConjunctions(const DrawHistory& history, int firstRow, in
 
 ConjunctionScale ScaleConjunctionChart(const ConjunctionCounts& counts, int testedNumber) {
   ConjunctionScale scale;
-  scale.MaxCount = 1;
-  scale.MinCount = 32000;
-  for (int n = 1; n <= 35; ++n) {
-    if (n == testedNumber) continue;
-    const int count = counts.Count[static_cast<std::size_t>(n)];
-    if (count > scale.MaxCount) scale.MaxCount = count;
-    if (count < scale.MinCount) scale.MinCount = count;
-  }
+  const CountRange range = CountExtremes(counts.Count, testedNumber);
+  scale.MaxCount = range.Highest;
+  scale.MinCount = range.Lowest;
   const int spread = scale.MaxCount > scale.MinCount ? scale.MaxCount - scale.MinCount : 1;
   scale.Scale = static_cast<int>(317.0 / spread);
   if (scale.Scale == 0) scale.Scale = 1;

@@ -1,5 +1,7 @@
 #include "analyses/FrequencyFigures.h"
 
+#include "history/CountRange.h"
+
 namespace kelvask {
 
 NumberCounts CountNumbers(const DrawHistory& history, int firstRow) {
@@ -11,12 +13,9 @@ NumberCounts CountNumbers(const DrawHistory& history, int firstRow) {
 
 FrequencyScale ScaleFrequencyChart(const NumberCounts& counts) {
   FrequencyScale scale;
-  scale.Highest = 1;
-  scale.Lowest = 32000;
-  for (int n = 1; n <= 35; ++n) {
-    if (counts[static_cast<std::size_t>(n)] > scale.Highest) scale.Highest = counts[static_cast<std::size_t>(n)];
-    if (counts[static_cast<std::size_t>(n)] < scale.Lowest) scale.Lowest = counts[static_cast<std::size_t>(n)];
-  }
+  const CountRange range = CountExtremes(counts);
+  scale.Highest = range.Highest;
+  scale.Lowest = range.Lowest;
   // Equal counts (possible only for a window length that is a multiple of 7) have no spread.
   const int spread = scale.Highest > scale.Lowest ? scale.Highest - scale.Lowest : 1;
   scale.PixelsPerCount = static_cast<int>(331.0 / spread);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "history/CountRange.h"
+
 namespace kelvask {
 
 ArchiveCounts CountToDraw(const DrawHistory& history, int lastDraw) {
@@ -17,13 +19,9 @@ ArchiveCounts CountToDraw(const DrawHistory& history, int lastDraw) {
 
 FreqChartScale ScaleFreqChart(const ArchiveCounts& counts) {
   FreqChartScale scale;
-  scale.Highest = 1;
-  scale.Lowest = 32000;
-  for (int n = 1; n <= 35; ++n) {
-    const int c = counts[static_cast<std::size_t>(n)];
-    if (c > scale.Highest) scale.Highest = c;
-    if (c < scale.Lowest) scale.Lowest = c;
-  }
+  const CountRange range = CountExtremes(counts);
+  scale.Highest = range.Highest;
+  scale.Lowest = range.Lowest;
   const int spread = std::max(scale.Highest - scale.Lowest, 1);
   // 331 / spread < 0.1 exactly when spread > 3310; the scale is then 1/10 pixel per count.
   if (spread > 3310) {

@@ -4,13 +4,10 @@
 
 #include <sstream>
 
+#include "tests/HandMadeHistory.h"
+
 namespace kelvask {
 namespace {
-
-DrawRecord Draw(int a, int b, int c, int d, int e) {
-  return DrawRecord{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
-                     static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e)}};
-}
 
 ImportPlan Plan(const std::string& text, bool replace = false) {
   std::istringstream csv(text);
@@ -49,8 +46,8 @@ TEST(DrawCsv, NewDrawsInEitherHeaderForm) {
     EXPECT_EQ(plan.Added, 2);
     EXPECT_EQ(plan.Unchanged, 1);
     ASSERT_EQ(plan.Archive.size(), 457u);
-    EXPECT_EQ(plan.Archive[455], Draw(1, 2, 9, 17, 30));  // numbers in any order are sorted
-    EXPECT_EQ(plan.Archive[456], Draw(3, 4, 5, 6, 7));
+    EXPECT_EQ(plan.Archive[455], MakeDraw(1, 2, 9, 17, 30));  // numbers in any order are sorted
+    EXPECT_EQ(plan.Archive[456], MakeDraw(3, 4, 5, 6, 7));
   }
 }
 
@@ -64,8 +61,8 @@ TEST(DrawCsv, CorrectionsNeedReplace) {
   const auto replaced = Plan(text, true);
   ASSERT_TRUE(replaced.Errors.empty());
   EXPECT_EQ(replaced.Corrected, 2);
-  EXPECT_EQ(replaced.Archive[3], Draw(1, 2, 3, 4, 5));
-  EXPECT_EQ(replaced.Archive[454], Draw(8, 15, 16, 23, 26));
+  EXPECT_EQ(replaced.Archive[3], MakeDraw(1, 2, 3, 4, 5));
+  EXPECT_EQ(replaced.Archive[454], MakeDraw(8, 15, 16, 23, 26));
   EXPECT_EQ(replaced.Archive.size(), 455u);
 }
 

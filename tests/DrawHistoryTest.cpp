@@ -6,13 +6,10 @@
 #include <set>
 #include <sstream>
 
+#include "tests/HandMadeHistory.h"
+
 namespace kelvask {
 namespace {
-
-DrawRecord Draw(int a, int b, int c, int d, int e) {
-  return DrawRecord{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
-                     static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e)}};
-}
 
 // The first `count` five-number sets in lexicographic order: valid and all different.
 std::vector<DrawRecord> DistinctDraws(int count) {
@@ -23,7 +20,7 @@ std::vector<DrawRecord> DistinctDraws(int count) {
         for (int d = c + 1; d <= 34; ++d)
           for (int e = d + 1; e <= 35; ++e) {
             if (static_cast<int>(draws.size()) == count) return draws;
-            draws.push_back(Draw(a, b, c, d, e));
+            draws.push_back(MakeDraw(a, b, c, d, e));
           }
   return draws;
 }
@@ -44,7 +41,7 @@ void ExpectConsistent(const DrawHistory& h) {
   for (int d = h.TotalDraws() - 208; d < h.TotalDraws(); ++d)
     ASSERT_EQ(h.Ring(d % 208 + 1), h.Archive(d)) << "draw " << d;
   for (int r = 1; r <= 208; ++r) ASSERT_EQ(h.Recent(r), h.Archive(h.TotalDraws() - 209 + r)) << "row " << r;
-  ASSERT_EQ(h.Recent(209), Draw(0, 0, 0, 0, 0));
+  ASSERT_EQ(h.Recent(209), MakeDraw(0, 0, 0, 0, 0));
   for (const auto& record : h.Archive()) ASSERT_EQ(DrawRecordProblem(record), "");
   ASSERT_EQ(h.InvariantProblem(), "");
 }
@@ -72,7 +69,7 @@ TEST(DrawHistory, BuiltinArchiveIsTheDataFile) {
     int a, b, c, e, f;
     ASSERT_TRUE(fields >> a >> b >> c >> e >> f) << "line " << d + 1;
     ASSERT_LT(d, history.TotalDraws());
-    EXPECT_EQ(history.Archive(d), Draw(a, b, c, e, f)) << "draw " << d;
+    EXPECT_EQ(history.Archive(d), MakeDraw(a, b, c, e, f)) << "draw " << d;
     ++d;
   }
   EXPECT_EQ(d, 455);
@@ -84,22 +81,22 @@ TEST(DrawHistory, BuiltinTablesHoldTheDocumentedRows) {
   EXPECT_EQ(h.RingPos(), 39);
   EXPECT_EQ(h.RingWraps(), 2);
   const std::pair<int, DrawRecord> archive[] = {
-      {0, Draw(5, 11, 12, 25, 30)},   {1, Draw(4, 5, 8, 10, 33)},    {2, Draw(14, 15, 25, 28, 35)},
-      {3, Draw(12, 17, 23, 28, 33)},  {4, Draw(4, 7, 23, 26, 34)},   {5, Draw(1, 26, 27, 29, 33)},
-      {6, Draw(2, 5, 14, 25, 32)},    {7, Draw(7, 8, 20, 30, 35)},   {8, Draw(10, 12, 14, 16, 18)},
-      {9, Draw(8, 10, 13, 17, 27)},   {445, Draw(4, 6, 9, 12, 16)},  {446, Draw(2, 3, 4, 5, 21)},
-      {447, Draw(8, 23, 27, 34, 35)}, {448, Draw(5, 11, 16, 30, 34)}, {449, Draw(4, 13, 18, 23, 28)},
-      {450, Draw(8, 18, 22, 27, 28)}, {451, Draw(4, 9, 18, 32, 34)}, {452, Draw(2, 3, 20, 32, 34)},
-      {453, Draw(9, 12, 23, 29, 35)}, {454, Draw(8, 15, 16, 23, 25)},
+      {0, MakeDraw(5, 11, 12, 25, 30)},   {1, MakeDraw(4, 5, 8, 10, 33)},    {2, MakeDraw(14, 15, 25, 28, 35)},
+      {3, MakeDraw(12, 17, 23, 28, 33)},  {4, MakeDraw(4, 7, 23, 26, 34)},   {5, MakeDraw(1, 26, 27, 29, 33)},
+      {6, MakeDraw(2, 5, 14, 25, 32)},    {7, MakeDraw(7, 8, 20, 30, 35)},   {8, MakeDraw(10, 12, 14, 16, 18)},
+      {9, MakeDraw(8, 10, 13, 17, 27)},   {445, MakeDraw(4, 6, 9, 12, 16)},  {446, MakeDraw(2, 3, 4, 5, 21)},
+      {447, MakeDraw(8, 23, 27, 34, 35)}, {448, MakeDraw(5, 11, 16, 30, 34)}, {449, MakeDraw(4, 13, 18, 23, 28)},
+      {450, MakeDraw(8, 18, 22, 27, 28)}, {451, MakeDraw(4, 9, 18, 32, 34)}, {452, MakeDraw(2, 3, 20, 32, 34)},
+      {453, MakeDraw(9, 12, 23, 29, 35)}, {454, MakeDraw(8, 15, 16, 23, 25)},
   };
   for (const auto& [d, numbers] : archive) EXPECT_EQ(h.Archive(d), numbers) << "draw " << d;
-  EXPECT_EQ(h.Ring(1), Draw(6, 9, 13, 14, 32));
-  EXPECT_EQ(h.Ring(39), Draw(8, 15, 16, 23, 25));
-  EXPECT_EQ(h.Ring(40), Draw(3, 6, 7, 21, 22));
-  EXPECT_EQ(h.Ring(208), Draw(2, 9, 13, 18, 24));
-  EXPECT_EQ(h.Recent(1), Draw(3, 6, 7, 21, 22));
-  EXPECT_EQ(h.Recent(169), Draw(2, 9, 13, 18, 24));
-  EXPECT_EQ(h.Recent(208), Draw(8, 15, 16, 23, 25));
+  EXPECT_EQ(h.Ring(1), MakeDraw(6, 9, 13, 14, 32));
+  EXPECT_EQ(h.Ring(39), MakeDraw(8, 15, 16, 23, 25));
+  EXPECT_EQ(h.Ring(40), MakeDraw(3, 6, 7, 21, 22));
+  EXPECT_EQ(h.Ring(208), MakeDraw(2, 9, 13, 18, 24));
+  EXPECT_EQ(h.Recent(1), MakeDraw(3, 6, 7, 21, 22));
+  EXPECT_EQ(h.Recent(169), MakeDraw(2, 9, 13, 18, 24));
+  EXPECT_EQ(h.Recent(208), MakeDraw(8, 15, 16, 23, 25));
   EXPECT_TRUE(h.Recent(209).IsEmpty());
   ExpectConsistent(h);
 
@@ -116,7 +113,7 @@ TEST(DrawHistory, WindowTables) {
 TEST(DrawHistory, AppendToTheBuiltinHistory) {
   auto h = DrawHistory::Builtin();
   const auto former = Snapshot(h);
-  const auto draw = Draw(1, 2, 3, 4, 5);
+  const auto draw = MakeDraw(1, 2, 3, 4, 5);
   ASSERT_TRUE(h.CommitDraw(209, draw).Stored);
   EXPECT_EQ(h.TotalDraws(), 456);
   EXPECT_EQ(h.RingPos(), 40);
@@ -134,7 +131,7 @@ TEST(DrawHistory, AppendAtTheLastRingSlotWrapsTheRing) {
     auto h = HistoryOf(total);
     ASSERT_EQ(h.RingPos(), 208);
     ASSERT_EQ(h.RingWraps(), total / 208 - 1);
-    const auto draw = Draw(31, 32, 33, 34, 35);
+    const auto draw = MakeDraw(31, 32, 33, 34, 35);
     ASSERT_TRUE(h.CommitDraw(209, draw).Stored);
     EXPECT_EQ(h.RingPos(), 1);
     EXPECT_EQ(h.RingWraps(), total / 208);
@@ -155,7 +152,7 @@ TEST(DrawHistory, CorrectionsOfTheOldestAndNewestRow) {
   for (const auto& c : cases) {
     auto h = c.Total == 455 ? DrawHistory::Builtin() : HistoryOf(c.Total);
     auto expected = Snapshot(h);
-    const auto draw = Draw(3, 13, 23, 33, 35);
+    const auto draw = MakeDraw(3, 13, 23, 33, 35);
     ASSERT_TRUE(h.CommitDraw(c.Row, draw).Stored);
     expected.Archive[static_cast<std::size_t>(c.Draw)] = draw;
     expected.Ring[static_cast<std::size_t>(c.Slot - 1)] = draw;
@@ -172,14 +169,14 @@ TEST(DrawHistory, RefusedCommitsLeaveTheStoreAsItWas) {
     const char* Reason;
   };
   const Case cases[] = {
-      {0, Draw(1, 2, 3, 4, 5), "row 0 is outside 1..209"},
-      {210, Draw(1, 2, 3, 4, 5), "row 210 is outside 1..209"},
-      {-5, Draw(1, 2, 3, 4, 5), "row -5 is outside 1..209"},
-      {209, Draw(0, 2, 3, 4, 5), "number 0 is outside 1..35"},
-      {209, Draw(0, 0, 0, 0, 0), "number 0 is outside 1..35"},
-      {100, Draw(1, 2, 3, 4, 36), "number 36 is outside 1..35"},
-      {209, Draw(1, 2, 2, 4, 5), "number 2 appears twice"},
-      {1, Draw(5, 4, 3, 2, 1), "numbers are not in ascending order"},
+      {0, MakeDraw(1, 2, 3, 4, 5), "row 0 is outside 1..209"},
+      {210, MakeDraw(1, 2, 3, 4, 5), "row 210 is outside 1..209"},
+      {-5, MakeDraw(1, 2, 3, 4, 5), "row -5 is outside 1..209"},
+      {209, MakeDraw(0, 2, 3, 4, 5), "number 0 is outside 1..35"},
+      {209, MakeDraw(0, 0, 0, 0, 0), "number 0 is outside 1..35"},
+      {100, MakeDraw(1, 2, 3, 4, 36), "number 36 is outside 1..35"},
+      {209, MakeDraw(1, 2, 2, 4, 5), "number 2 appears twice"},
+      {1, MakeDraw(5, 4, 3, 2, 1), "numbers are not in ascending order"},
   };
   for (const auto& c : cases) {
     auto h = DrawHistory::Builtin();
@@ -194,21 +191,21 @@ TEST(DrawHistory, RefusedCommitsLeaveTheStoreAsItWas) {
 
 TEST(DrawHistory, NoNewDrawAfterTheLastCalendarDate) {
   auto h = HistoryOf(14280);  // draws 0..14279
-  ASSERT_TRUE(h.CommitDraw(209, Draw(1, 2, 3, 4, 35)).Stored);  // draw 14280, June 16, 2085
+  ASSERT_TRUE(h.CommitDraw(209, MakeDraw(1, 2, 3, 4, 35)).Stored);  // draw 14280, June 16, 2085
   ExpectConsistent(h);
   const auto before = Snapshot(h);
-  const auto refused = h.CommitDraw(209, Draw(1, 2, 3, 5, 35));
+  const auto refused = h.CommitDraw(209, MakeDraw(1, 2, 3, 5, 35));
   EXPECT_FALSE(refused.Stored);
   EXPECT_NE(refused.Reason.find("index 14281"), std::string::npos) << refused.Reason;
   EXPECT_TRUE(Snapshot(h) == before);
   // Corrections of the existing draws stay possible.
-  EXPECT_TRUE(h.CommitDraw(208, Draw(1, 2, 3, 5, 35)).Stored);
+  EXPECT_TRUE(h.CommitDraw(208, MakeDraw(1, 2, 3, 5, 35)).Stored);
   ExpectConsistent(h);
 }
 
 TEST(DrawHistory, AnEmptyStoreRefusesCommits) {
   DrawHistory h;
-  for (int row : {1, 208, 209}) EXPECT_FALSE(h.CommitDraw(row, Draw(1, 2, 3, 4, 5)).Stored) << row;
+  for (int row : {1, 208, 209}) EXPECT_FALSE(h.CommitDraw(row, MakeDraw(1, 2, 3, 4, 5)).Stored) << row;
   EXPECT_NE(h.InvariantProblem(), "");
 }
 
@@ -240,7 +237,7 @@ TEST(DrawHistory, FromArchiveRefusesWhatTheStoreCannotHold) {
   EXPECT_FALSE(DrawHistory::FromArchive(DistinctDraws(14282), out, problem));
   EXPECT_NE(problem.find("14282 draws"), std::string::npos) << problem;
   auto broken = DistinctDraws(300);
-  broken[123] = Draw(1, 2, 3, 4, 4);
+  broken[123] = MakeDraw(1, 2, 3, 4, 4);
   EXPECT_FALSE(DrawHistory::FromArchive(broken, out, problem));
   EXPECT_EQ(problem, "draw 123: number 4 appears twice");
   EXPECT_EQ(out.TotalDraws(), 455);  // a refused archive leaves the target alone

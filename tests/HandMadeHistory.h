@@ -1,6 +1,7 @@
 #pragma once
-// Small hand-made histories for the analysis tests: 208 filler draws (each number five times in
-// every 35 consecutive rows) whose newest rows are replaced by the draws a test names.
+// Hand-made draws and small hand-made histories for the tests: a draw from its five numbers, and
+// 208 filler draws (each number five times in every 35 consecutive rows) whose newest rows are
+// replaced by the draws a test names.
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 
+#include "tests/HandMadeHistory.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {
@@ -18,11 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Bytes = std::vector<char>;
-
-DrawRecord Draw(int a, int b, int c, int d, int e) {
-  return DrawRecord{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
-                     static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e)}};
-}
 
 Bytes ReadBytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -94,13 +90,13 @@ TEST_F(StoredHistoryTest, CommitsComeBackAfterARestart) {
     auto& store = *stored.Store;
     // 200 appends take the newest draw from ring slot 39 past slot 208 into the next pass.
     for (int i = 0; i < 200; ++i) {
-      const auto draw = Draw(1 + i % 30, 2 + i % 30, 3 + i % 30, 4 + i % 30, 35);
+      const auto draw = MakeDraw(1 + i % 30, 2 + i % 30, 3 + i % 30, 4 + i % 30, 35);
       ASSERT_TRUE(store.CommitDraw(209, draw).Stored) << i;
       ASSERT_TRUE(expected.CommitDraw(209, draw).Stored);
     }
     for (int row : {1, 100, 208}) {
-      ASSERT_TRUE(store.CommitDraw(row, Draw(7, 14, 21, 28, 35)).Stored) << row;
-      ASSERT_TRUE(expected.CommitDraw(row, Draw(7, 14, 21, 28, 35)).Stored);
+      ASSERT_TRUE(store.CommitDraw(row, MakeDraw(7, 14, 21, 28, 35)).Stored) << row;
+      ASSERT_TRUE(expected.CommitDraw(row, MakeDraw(7, 14, 21, 28, 35)).Stored);
     }
     ASSERT_EQ(store.History().RingWraps(), 3);
     ASSERT_TRUE(Tables(store.History()) == Tables(expected));
@@ -112,8 +108,8 @@ TEST_F(StoredHistoryTest, CommitsComeBackAfterARestart) {
 
 TEST_F(StoredHistoryTest, ReplaceArchiveGrowsAndShrinksTheStoredHistory) {
   auto longer = DrawHistory::Builtin().Archive();
-  for (int i = 0; i < 300; ++i) longer.push_back(Draw(1, 2, 3, 4, 5 + i % 31));
-  longer[10] = Draw(1, 2, 3, 4, 5);
+  for (int i = 0; i < 300; ++i) longer.push_back(MakeDraw(1, 2, 3, 4, 5 + i % 31));
+  longer[10] = MakeDraw(1, 2, 3, 4, 5);
   {
     auto stored = OpenStoredHistory(path.string());
     ASSERT_TRUE(stored.Store->ReplaceArchive(longer).Stored);
@@ -131,16 +127,16 @@ TEST_F(StoredHistoryTest, ReplaceArchiveGrowsAndShrinksTheStoredHistory) {
 TEST_F(StoredHistoryTest, AChangeByAnotherProgramIsNotOverwritten) {
   auto first = OpenStoredHistory(path.string());
   auto second = OpenStoredHistory(path.string());
-  ASSERT_TRUE(first.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5)).Stored);
+  ASSERT_TRUE(first.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
   const Tables before(second.Store->History());
-  const auto refused = second.Store->CommitDraw(208, Draw(6, 7, 8, 9, 10));
+  const auto refused = second.Store->CommitDraw(208, MakeDraw(6, 7, 8, 9, 10));
   EXPECT_FALSE(refused.Stored);
   EXPECT_NE(refused.Reason.find(path.string()), std::string::npos) << refused.Reason;
   EXPECT_NE(refused.Reason.find("another program changed it"), std::string::npos) << refused.Reason;
   EXPECT_TRUE(Tables(second.Store->History()) == before);
   const auto reopened = OpenStoredHistory(path.string());
   EXPECT_EQ(reopened.Store->History().TotalDraws(), 456);
-  EXPECT_EQ(reopened.Store->History().Archive(455), Draw(1, 2, 3, 4, 5));
+  EXPECT_EQ(reopened.Store->History().Archive(455), MakeDraw(1, 2, 3, 4, 5));
   EXPECT_EQ(reopened.Store->History().Archive(454), DrawHistory::Builtin().Archive(454));
 }
 
@@ -232,7 +228,7 @@ TEST_F(StoredHistoryTest, DamagedOrForeignFilesAreReportedAndLeftUntouched) {
       EXPECT_NE(stored.Problem.find(c.Problem), std::string::npos) << stored.Problem;
       EXPECT_NE(stored.StatusText().find("not in use"), std::string::npos);
       EXPECT_TRUE(Tables(stored.Store->History()) == Tables(DrawHistory::Builtin()));
-      const auto refused = stored.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5));
+      const auto refused = stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5));
       EXPECT_FALSE(refused.Stored);
       EXPECT_NE(refused.Reason.find(stored.Problem), std::string::npos) << refused.Reason;
       EXPECT_FALSE(stored.Store->ReplaceArchive(DrawHistory::Builtin().Archive()).Stored);
@@ -264,7 +260,7 @@ TEST_F(StoredHistoryTest, AFolderAtTheFilesPlaceIsLeftAlone) {
   fs::create_directories(path / "inside");
   const auto stored = OpenStoredHistory(path.string());
   EXPECT_NE(stored.Problem.find("not a regular file"), std::string::npos) << stored.Problem;
-  EXPECT_FALSE(stored.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5)).Stored);
+  EXPECT_FALSE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
   EXPECT_TRUE(fs::is_directory(path / "inside"));
 }
 
@@ -273,7 +269,7 @@ TEST_F(StoredHistoryTest, AFolderThatCannotBeMadeLeavesTheBuiltinHistory) {
   const auto stored = OpenStoredHistory(path.string());
   EXPECT_NE(stored.Problem.find("is not a folder"), std::string::npos) << stored.Problem;
   EXPECT_EQ(stored.Store->History().TotalDraws(), 455);
-  EXPECT_FALSE(stored.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5)).Stored);
+  EXPECT_FALSE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
   EXPECT_TRUE(ReadBytes(root / "data") == Bytes{'x'});
 }
 
@@ -282,7 +278,7 @@ TEST_F(StoredHistoryTest, AReadOnlyFileIsReadAndNeverWritten) {
   RunAsUser(root, [this]() -> std::string {
     {
       auto stored = OpenStoredHistory(path.string());
-      if (!stored.Store->CommitDraw(209, Draw(1, 2, 3, 4, 5)).Stored) return "first commit failed";
+      if (!stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored) return "first commit failed";
     }
     chmod(path.c_str(), 0444);
     const Bytes before = ReadBytes(path);
@@ -291,7 +287,7 @@ TEST_F(StoredHistoryTest, AReadOnlyFileIsReadAndNeverWritten) {
     if (!stored.ReadOnly) return "not read-only";
     if (stored.StatusText().find("read-only") == std::string::npos) return "status: " + stored.StatusText();
     if (stored.Store->History().TotalDraws() != 456) return "the stored draws were not read";
-    const auto refused = stored.Store->CommitDraw(209, Draw(2, 3, 4, 5, 6));
+    const auto refused = stored.Store->CommitDraw(209, MakeDraw(2, 3, 4, 5, 6));
     if (refused.Stored) return "commit stored";
     if (refused.Reason.find("read-only") == std::string::npos) return "reason: " + refused.Reason;
     if (stored.Store->History().TotalDraws() != 456) return "memory changed";
@@ -308,15 +304,15 @@ TEST_F(StoredHistoryTest, AFailedWriteLeavesMemoryAsItWas) {
     const Tables before(stored.Store->History());
     // Without write access to the folder SQLite cannot create its journal.
     chmod(path.parent_path().c_str(), 0500);
-    const auto refused = stored.Store->CommitDraw(208, Draw(2, 3, 4, 5, 6));
+    const auto refused = stored.Store->CommitDraw(208, MakeDraw(2, 3, 4, 5, 6));
     auto longer = before.Archive;
-    longer.push_back(Draw(2, 3, 4, 5, 6));
+    longer.push_back(MakeDraw(2, 3, 4, 5, 6));
     const auto replaced = stored.Store->ReplaceArchive(longer);
     chmod(path.parent_path().c_str(), 0700);
     if (refused.Stored || replaced.Stored) return "stored";
     if (refused.Reason.find(path.string()) == std::string::npos) return "reason: " + refused.Reason;
     if (!(Tables(stored.Store->History()) == before)) return "memory changed";
-    if (!stored.Store->CommitDraw(208, Draw(2, 3, 4, 5, 6)).Stored) return "commit after repair failed";
+    if (!stored.Store->CommitDraw(208, MakeDraw(2, 3, 4, 5, 6)).Stored) return "commit after repair failed";
     return {};
   });
 }
