@@ -68,9 +68,9 @@ void TSkippingWindow::DrawSkipTable(Canvas& canvas) {
   canvas.SetTextColour(Colour::Purple);
   for (int r = 0; r <= 9; ++r) {
     for (int c = 0; c <= 9; ++c) {
-      // The erase reaches row 2 of the text cell, where this font's digits begin, so no
-      // stroke of an older count survives a blank cell.
-      canvas.FillBox(40 * c + 147, 30 * r + 72, 40 * c + 172, 30 * r + 83, 1, Colour::LightGray);
+      // The erase covers rows 3..12 of the text cell, where the digits stand, so no stroke
+      // of an older count survives a blank cell.
+      canvas.FillBox(40 * c + 147, 30 * r + 73, 40 * c + 172, 30 * r + 83, 1, Colour::LightGray);
       const int count = counts[static_cast<std::size_t>(10 * r + c)];
       if (count > 0) canvas.PutText(40 * c + 147, 30 * r + 70, NumText(count, 3), 3);
     }

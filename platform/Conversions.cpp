@@ -4,16 +4,16 @@
 
 namespace kelvask {
 
-static_assert(sizeof(Rgb) == 3, "the canvas is wrapped as packed 24-bit RGB");
+static_assert(sizeof(Rgb) == 4, "the canvas is wrapped as 32-bit 0xffRRGGBB pixels");
 
 QImage CanvasImage(const Canvas& canvas) {
   const auto* bytes = reinterpret_cast<const uchar*>(canvas.Pixels().data());
-  return QImage(bytes, Canvas::Width, Canvas::Height, Canvas::Width * 3, QImage::Format_RGB888);
+  return QImage(bytes, Canvas::Width, Canvas::Height, Canvas::Width * 4, QImage::Format_RGB32);
 }
 
 QImage BitmapImage(const Bitmap& bitmap) {
   const auto* bytes = reinterpret_cast<const uchar*>(bitmap.Pixels.data());
-  return QImage(bytes, bitmap.Width, bitmap.Height, bitmap.Width * 3, QImage::Format_RGB888).copy();
+  return QImage(bytes, bitmap.Width, bitmap.Height, bitmap.Width * 4, QImage::Format_RGB32).copy();
 }
 
 QPoint ClientPixel(QPointF position) {

@@ -51,12 +51,12 @@ WindowFrame::WindowFrame(TMainWindow& window, WindowFrame* parent)
   client_ = new ClientView(CanvasImage(window.Surface()), this);
   layout->addWidget(client_);
   // Creation order is the Tab order.
-  for (const ButtonSpec& spec : window.Buttons()) {
-    auto* button = new QPushButton(QString::fromStdString(spec.Caption), client_);
-    button->setGeometry(ToQRect(Rect{spec.X, spec.Y, spec.X + spec.Width, spec.Y + spec.Height}));
+  for (const ButtonSpec& layout : window.Buttons()) {
+    auto* button = new QPushButton(QString::fromStdString(layout.Caption), client_);
+    button->setGeometry(ToQRect(Rect{layout.X, layout.Y, layout.X + layout.Width, layout.Y + layout.Height}));
     button->setAutoDefault(false);
     button->setDefault(false);
-    const int id = spec.Id;
+    const int id = layout.Id;
     connect(button, &QPushButton::clicked, this, [this, id] {
       if (handlers_.Button) handlers_.Button(id);
     });

@@ -54,17 +54,8 @@ std::string Join(std::initializer_list<std::string_view> fields) {
 
 std::string N(int v) { return std::to_string(v); }
 
-// n pixels of one colour from p: four pixels (12 bytes) per store group, the rest one by one.
-void FillSpan(Rgb* p, int n, Rgb colour) {
-  static_assert(sizeof(Rgb) == 3);
-  int i = 0;
-  if (n >= 8) {
-    const Rgb four[4] = {colour, colour, colour, colour};
-    auto* bytes = reinterpret_cast<unsigned char*>(p);
-    for (; i + 4 <= n; i += 4) std::memcpy(bytes + 3 * i, four, sizeof four);
-  }
-  for (; i < n; ++i) p[i] = colour;
-}
+// n pixels of one colour from p.
+void FillSpan(Rgb* p, int n, Rgb colour) { std::fill_n(p, n, colour); }
 
 }  // namespace
 

@@ -13,10 +13,16 @@ enum class Colour : std::uint8_t {
 };
 inline constexpr int kColourCount = 15;
 
+// One pixel. In memory it is blue, green, red and an unused byte of 0xFF: the native 32-bit
+// layout of desktop raster images, so a canvas is shown without conversion and every pixel
+// is written with one store. It is built and read as red, green, blue.
 struct Rgb {
-  std::uint8_t R = 0, G = 0, B = 0;
+  std::uint8_t B = 0, G = 0, R = 0, X = 0xFF;
+  constexpr Rgb() = default;
+  constexpr Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) : B(blue), G(green), R(red) {}
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+static_assert(sizeof(Rgb) == 4);
 
 // In the order of `Colour`.
 inline constexpr std::array<Rgb, kColourCount> kColourValues = {{

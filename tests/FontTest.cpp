@@ -35,13 +35,16 @@ TEST(Font, EveryGlyphLiesInsideItsCellAndTheLineIsCentred) {
       ink += glyph.Rows[row] ? 1 : 0;
     }
     EXPECT_EQ(ink == 0, c == ' ') << "character " << c;
-    EXPECT_EQ(glyph.Rows[kFontCellHeight - 1], 0) << "the 15-pixel line leaves the last row blank: " << c;
+    EXPECT_EQ(glyph.Rows[0], 0) << "the 15-pixel line leaves the first row blank: " << c;
   }
-  // Capitals stand on row 11, above the baseline; descenders reach row 14.
-  const FontGlyph& e = Glyph('E');
-  EXPECT_NE(e.Rows[11], 0);
-  EXPECT_EQ(e.Rows[12], 0);
-  EXPECT_NE(Glyph('g').Rows[14], 0);  // a descender
+  // Capitals and digits stand on rows 3..12, as in the old system font; descenders reach row 15.
+  for (char c : {'E', '0', '7'}) {
+    EXPECT_EQ(Glyph(c).Rows[2], 0) << c;
+    EXPECT_NE(Glyph(c).Rows[3], 0) << c;
+    EXPECT_NE(Glyph(c).Rows[12], 0) << c;
+    EXPECT_EQ(Glyph(c).Rows[13], 0) << c;
+  }
+  EXPECT_NE(Glyph('g').Rows[15], 0);  // a descender
 }
 
 TEST(Font, CharactersOutsidePrintableAsciiAreDrawnAsQuestionMarks) {

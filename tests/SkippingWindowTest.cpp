@@ -153,13 +153,13 @@ TEST(SkippingWindow, TheTableOperationsInOrder) {
   ASSERT_EQ(trace.size(), 1u + 3u + 100u + 18u + 3u + 2u);
   EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 6),
             (std::vector<std::string>{"Pass immediate", "TextColour Yellow", "PutText 610 7 4 \"23  \"",
-                                      "TextColour Purple", "FillBox 147 72 172 83 1 LightGray",
+                                      "TextColour Purple", "FillBox 147 73 172 83 1 LightGray",
                                       "PutText 147 70 3 \" 11\""}));
   EXPECT_EQ(std::vector<std::string>(trace.end() - 5, trace.end()),
             (std::vector<std::string>{"TextColour Blue", "PutText 200 7 10 \"          \"",
                                       "PutText 240 7 28 \"  Draws since April 11, 1992\"", "TextColour Yellow",
                                       "PutText 200 7 3 \"455\""}));
-  EXPECT_EQ(trace[trace.size() - 6], "FillBox 507 342 532 353 1 LightGray") << "the last cell, 99 or more";
+  EXPECT_EQ(trace[trace.size() - 6], "FillBox 507 343 532 353 1 LightGray") << "the last cell, 99 or more";
 }
 
 TEST(SkippingWindow, PaintDrawsTheGrid) {

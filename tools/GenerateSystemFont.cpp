@@ -34,12 +34,13 @@ int main(int argc, char** argv) {
   if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0) return Fail("cannot open " + fontPath);
   if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return Fail("cannot set the size");
 
-  // The line (ascent + descent) is centred in the cell; the baseline follows from it.
+  // The line (ascent + descent) is centred in the cell, the odd pixel above it, so that
+  // capitals and digits stand on rows 3..12 as in the old system font.
   const int ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
   const int descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
   const int lineHeight = ascent + descent;
   if (lineHeight > kGlyphCellHeight) return Fail("the line is higher than the cell");
-  const int baseline = (kGlyphCellHeight - lineHeight) / 2 + ascent;
+  const int baseline = (kGlyphCellHeight - lineHeight + 1) / 2 + ascent;
 
   FontGlyph glyphs[kGlyphCount];
   for (int c = kFirstGlyph; c <= kLastGlyph; ++c) {

@@ -44,7 +44,10 @@ bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  static_assert(sizeof(Rgb) == 3);
+  // Pixels are blue, green, red and a filler byte in memory.
+  static_assert(sizeof(Rgb) == 4);
+  png_set_bgr(png);
+  png_set_filler(png, 0, PNG_FILLER_AFTER);
   for (int y = 0; y < height; ++y) {
     auto* row = const_cast<png_bytep>(reinterpret_cast<const png_byte*>(&pixels[static_cast<std::size_t>(y * width)]));
     png_write_row(png, row);
@@ -65,7 +68,7 @@ bool ReadPng(const std::string& path, std::vector<Rgb>& pixels, int& width, int&
     error = "cannot read " + path + ": " + image.message;
     return false;
   }
-  image.format = PNG_FORMAT_RGB;
+  image.format = PNG_FORMAT_BGRA;  // the memory order of Rgb; opaque pictures give X = 0xFF
   width = static_cast<int>(image.width);
   height = static_cast<int>(image.height);
   pixels.assign(static_cast<std::size_t>(width * height), Rgb{});

@@ -1,5 +1,6 @@
 #include "app/catalog/Scenes.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -29,6 +30,36 @@ struct SceneSession {
 };
 
 using SceneFn = std::function<std::string(SceneSession&, const SceneOptions&)>;
+
+struct Scene {
+  std::vector<std::string_view> Takes;  // the options the view uses, e.g. "--window"
+  SceneFn Fn;
+};
+
+// The options given, by name, so a view can refuse those it does not use.
+std::vector<std::string_view> GivenOptions(const SceneOptions& o) {
+  std::vector<std::string_view> given;
+  if (o.Window) given.push_back("--window");
+  if (o.Number) given.push_back("--number");
+  if (o.Draw) given.push_back("--draw");
+  if (o.Row) given.push_back("--row");
+  if (o.From) given.push_back("--from");
+  if (!o.Clicks.empty()) given.push_back("--clicks");
+  return given;
+}
+
+std::string UnusedOption(const std::string& name, const Scene& scene, const SceneOptions& options) {
+  for (auto option : GivenOptions(options)) {
+    if (std::find(scene.Takes.begin(), scene.Takes.end(), option) != scene.Takes.end()) continue;
+    std::string error(option);
+    error.append(" does not apply to the view '").append(name).append("'");
+    if (scene.Takes.empty()) return error.append(", which takes no options");
+    error.append("; it takes");
+    for (auto taken : scene.Takes) error.append(" ").append(taken);
+    return error;
+  }
+  return {};
+}
 
 // Index 1..5 of a window length, 6 for "all" (0); 0 when the length is not offered.
 int WindowIndex(int length, bool allowAll) {
@@ -73,85 +104,85 @@ std::string CheckRow(const SceneOptions& o, SceneSession& s) {
   return {};
 }
 
-const std::map<std::string, SceneFn>& Scenes() {
-  static const std::map<std::string, SceneFn> scenes = {
-      {"main", [](SceneSession&, const SceneOptions&) { return std::string(); }},
-      {"frequency",
+const std::map<std::string, Scene>& Scenes() {
+  static const std::map<std::string, Scene> scenes = {
+      {"main", {{}, [](SceneSession&, const SceneOptions&) { return std::string(); }}},
+      {"frequency", {{"--window"},
        [](SceneSession& s, const SceneOptions& o) {
          int w = 1;
          if (auto e = CheckWindow(o, false, w); !e.empty()) return e;
          s.host.ClickButton(s.Open(1000), 716 + w);
          return std::string();
-       }},
-      {"regression",
+       }}},
+      {"regression", {{"--number"},
        [](SceneSession& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
          s.Open(1001);
          return std::string();
-       }},
-      {"conjunction",
+       }}},
+      {"conjunction", {{"--window", "--number"},
        [](SceneSession& s, const SceneOptions& o) {
          int w = 1;
          if (auto e = CheckWindow(o, false, w); !e.empty()) return e;
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
          s.host.ClickButton(s.Open(1002), 716 + w);
          return std::string();
-       }},
-      {"overdue", [](SceneSession& s, const SceneOptions&) { s.Open(1003); return std::string(); }},
-      {"patterns",
+       }}},
+      {"overdue", {{}, [](SceneSession& s, const SceneOptions&) { s.Open(1003); return std::string(); }}},
+      {"patterns", {{"--number"},
        [](SceneSession& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
          s.Open(1005);
          return std::string();
-       }},
-      {"skipping",
+       }}},
+      {"skipping", {{"--window", "--number"},
        [](SceneSession& s, const SceneOptions& o) {
          int w = 1;
          if (auto e = CheckWindow(o, true, w); !e.empty()) return e;
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
          s.host.ChooseMenuItem(s.Open(1008), 100 + w);
          return std::string();
-       }},
-      {"random", [](SceneSession& s, const SceneOptions&) { s.Open(1009); return std::string(); }},
-      {"chartdate",
+       }}},
+      {"random", {{}, [](SceneSession& s, const SceneOptions&) { s.Open(1009); return std::string(); }}},
+      {"chartdate", {{"--draw"},
        [](SceneSession& s, const SceneOptions& o) {
          s.Open(1004);
          return CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw);
-       }},
-      {"trenddate",
+       }}},
+      {"trenddate", {{"--draw"},
        [](SceneSession& s, const SceneOptions& o) {
          s.Open(1007);
          return CheckDraw(o.Draw, "--draw", s, 0, s.app.State.SelectedDraw);
-       }},
-      {"entrydate",
+       }}},
+      {"entrydate", {{"--row"},
        [](SceneSession& s, const SceneOptions& o) {
          s.Open(1006);
          return CheckRow(o, s);
-       }},
-      {"freqchart",
+       }}},
+      {"freqchart", {{"--draw"},
        [](SceneSession& s, const SceneOptions& o) {
          TMainWindow& date = s.Open(1004);
          if (auto e = CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw); !e.empty())
            return e;
          s.host.ClickButton(date, 1020);
          return std::string();
-       }},
-      {"trend",
+       }}},
+      {"trend", {{"--from", "--number"},
        [](SceneSession& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
          TMainWindow& date = s.Open(1007);
          if (auto e = CheckDraw(o.From, "--from", s, 0, s.app.State.SelectedDraw); !e.empty()) return e;
          s.host.ClickButton(date, 1020);
          return std::string();
-       }},
-      {"entry",
+       }}},
+      {"entry", {{"--row", "--clicks"},
        [](SceneSession& s, const SceneOptions& o) {
          TMainWindow& date = s.Open(1006);
          if (auto e = CheckRow(o, s); !e.empty()) return e;
          s.host.ClickButton(date, 1020);
          for (auto [x, y] : o.Clicks) s.host.LeftClick(s.app.ActiveWindow(), x, y);
          return std::string();
-       }},
+       }}},
   };
   return scenes;
 }
@@ -183,8 +214,12 @@ SceneResult RenderScene(const std::string& name, const SceneOptions& options, co
     for (const auto& known : SceneNames()) result.Error += " " + known;
     return result;
   }
+  if (auto error = UnusedOption(name, it->second, options); !error.empty()) {
+    result.Error = error;
+    return result;
+  }
   SceneSession session(history);
-  if (auto error = it->second(session, options); !error.empty()) {
+  if (auto error = it->second.Fn(session, options); !error.empty()) {
     result.Error = error;
     return result;
   }

@@ -14,12 +14,12 @@
 namespace kelvask {
 
 struct SceneOptions {
-  std::optional<int> Window;  // 208, 104, 52, 26, 13, or 0 for "all"
-  std::optional<int> Number;  // 1..35
-  std::optional<int> Draw;    // a draw index
-  std::optional<int> Row;     // a `Recent` row 1..209
-  std::optional<int> From;    // a draw index
-  std::vector<std::pair<int, int>> Clicks;  // left clicks in client pixels, applied in order
+  std::optional<int> Window{};  // 208, 104, 52, 26, 13, or 0 for "all"
+  std::optional<int> Number{};  // 1..35
+  std::optional<int> Draw{};    // a draw index
+  std::optional<int> Row{};     // a `Recent` row 1..209
+  std::optional<int> From{};    // a draw index
+  std::vector<std::pair<int, int>> Clicks{};  // left clicks in client pixels, applied in order
 };
 
 struct SceneResult {

@@ -93,7 +93,8 @@ void AddRenderCommand(CLI::App& tool, int& status) {
   }
   render->footer(
       "The picture is the window's client area, 640 x 440 pixels, drawn from the built-in history with a fixed\n"
-      "clock, so it is the same on every run. Options that a view does not use are ignored.\n\n"
+      "clock, so it is the same on every run. An option that a view does not use is refused with a\n"
+      "message naming the options it takes.\n\n"
       "Examples:\n"
       "  kelvask-tool render frequency --window 52 --out frequency.png\n"
       "  kelvask-tool render skipping --number 23 --window all --out skipping.png\n"

@@ -72,12 +72,12 @@ TEST(QtFrame, MainWindowHasItsButtonsInTabOrderAndAFixedClient) {
   EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
   QWidget* previous = nullptr;
-  for (const ButtonSpec& spec : f.app.MainWindow()->Buttons()) {
-    SCOPED_TRACE(spec.Caption);
-    QPushButton* button = main.Button(spec.Id);
+  for (const ButtonSpec& layout : f.app.MainWindow()->Buttons()) {
+    SCOPED_TRACE(layout.Caption);
+    QPushButton* button = main.Button(layout.Id);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text().toStdString(), spec.Caption);
-    EXPECT_EQ(button->geometry(), QRect(spec.X, spec.Y, spec.Width, spec.Height));
+    EXPECT_EQ(button->text().toStdString(), layout.Caption);
+    EXPECT_EQ(button->geometry(), QRect(layout.X, layout.Y, layout.Width, layout.Height));
     EXPECT_EQ(button->parentWidget(), &main.Client());
     EXPECT_FALSE(button->isDefault());
     EXPECT_FALSE(button->autoDefault());

@@ -1,0 +1,37 @@
+#include "app/catalog/Scenes.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvask {
+namespace {
+
+struct SceneCase {
+  const char* View;
+  SceneOptions Options;
+  const char* Error;  // "" when the scene renders
+};
+
+// Each view takes only the options it uses; a stray or out-of-range option is named.
+TEST(Scenes, OptionsAreCheckedAgainstTheView) {
+  const auto history = DrawHistory::Builtin();
+  const SceneCase cases[] = {
+      {"frequency", {.Window = 52}, ""},
+      {"frequency", {.Draw = 3}, "--draw does not apply to the view 'frequency'; it takes --window"},
+      {"overdue", {.Number = 3}, "--number does not apply to the view 'overdue', which takes no options"},
+      {"skipping", {.Window = 0, .Number = 23}, ""},
+      {"conjunction", {.Window = 0}, "--window must be 208, 104, 52, 26 or 13, not 0"},
+      {"regression", {.Number = 36}, "--number must be 1..35, not 36"},
+      {"chartdate", {.Draw = 455}, "--draw must be a draw index 0..454, not 455"},
+      {"entry", {.Row = 209, .Clicks = {{85, 151}}}, ""},
+      {"trend", {.Row = 3}, "--row does not apply to the view 'trend'; it takes --from --number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.View);
+    const auto result = RenderScene(c.View, c.Options, history);
+    EXPECT_EQ(result.Ok, std::string(c.Error).empty());
+    EXPECT_EQ(result.Error, c.Error);
+  }
+}
+
+}  // namespace
+}  // namespace kelvask
