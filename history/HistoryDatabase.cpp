@@ -61,14 +61,35 @@ class Statement final {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-[[nodiscard]] std::string ErrorOf(sqlite3* db) { return sqlite3_errmsg(db); }
+// True when the last call failed because another connection holds the file's locks.
+[[nodiscard]] bool Busy(sqlite3* db) {
+  const int code = sqlite3_extended_errcode(db) & 0xff;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// SQLite's message, with what it means said first where SQLite's words alone are unclear.
+[[nodiscard]] std::string ErrorOf(sqlite3* db) {
+  const std::string message = sqlite3_errmsg(db);
+  if (Busy(db)) return "another program holds the file locked (" + message + ")";
+  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL) return "the disk is full (" + message + ")";
+  if (sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)
+    return "the file was removed or moved while Kelvask ran (" + message + ")";
+  return message;
+}
+
+// What the user can do when the file cannot be used at all.
+[[nodiscard]] std::string Advice(sqlite3* db) {
+  if (db && Busy(db)) return "close the other program and start Kelvask again";
+  if (db && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL) return "free some disk space and start Kelvask again";
+  return "move the file away or restore a backup, and Kelvask creates a new one at the next start";
+}
 
 // Runs SQL without results; the reason it failed, or "".
 [[nodiscard]] std::string Execute(sqlite3* db, const char* sql) {
   char* error = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return {};
-  std::string reason = error ? error : ErrorOf(db);
-  sqlite3_free(error);
+  sqlite3_free(error);  // the same text as the connection's message, which ErrorOf explains
+  std::string reason = ErrorOf(db);
   return reason;
 }
 
@@ -129,8 +150,9 @@ class Transaction final {
 
 class HistoryDatabase final : public DrawPersistence {
  public:
-  HistoryDatabase(std::string path, sqlite3* db, int count, int version)
-      : path_(std::move(path)), db_(db), count_(count), dataVersion_(version) {}
+  HistoryDatabase(std::string path, sqlite3* db, int count, int version, const struct stat& identity)
+      : path_(std::move(path)), db_(db), count_(count), dataVersion_(version), device_(identity.st_dev),
+        inode_(identity.st_ino) {}
   ~HistoryDatabase() override { sqlite3_close(db_); }
   HistoryDatabase(const HistoryDatabase&) = delete;
   HistoryDatabase& operator=(const HistoryDatabase&) = delete;
@@ -177,6 +199,10 @@ class HistoryDatabase final : public DrawPersistence {
   // writing over another program's changes would lose them.
   [[nodiscard]] std::string Begun(const Transaction& transaction) {
     if (!transaction.Problem().empty()) return transaction.Problem();
+    // SQLite goes on writing to a removed file's last link, where nobody finds it again.
+    struct stat now {};
+    if (stat(path_.c_str(), &now) != 0 || now.st_dev != device_ || now.st_ino != inode_)
+      return "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
     int version = 0;
     std::string problem;
     if (!QueryInt(db_, "PRAGMA data_version", version, problem)) return problem;
@@ -192,6 +218,8 @@ class HistoryDatabase final : public DrawPersistence {
   sqlite3* db_;
   int count_;
   int dataVersion_;
+  dev_t device_;
+  ino_t inode_;
 };
 
 // Writes the built-in draws into a new, empty database. Returns false without a problem when
@@ -230,7 +258,7 @@ class HistoryDatabase final : public DrawPersistence {
   } endRead{db};
 
   Statement integrity(db, "PRAGMA integrity_check(1)");
-  if (integrity.Step() != SQLITE_ROW) return "the file is damaged (" + ErrorOf(db) + ")";
+  if (integrity.Step() != SQLITE_ROW) return Busy(db) ? ErrorOf(db) : "the file is damaged (" + ErrorOf(db) + ")";
   std::string verdict = integrity.Text(0);
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');
   // A broken rule in an intact file is named below by the draw it concerns.
@@ -270,7 +298,7 @@ class HistoryDatabase final : public DrawPersistence {
     }
     archive.push_back(record);
   }
-  if (step != SQLITE_DONE) return "the file is damaged (" + ErrorOf(db) + ")";
+  if (step != SQLITE_DONE) return Busy(db) ? ErrorOf(db) : "the file is damaged (" + ErrorOf(db) + ")";
   if (!DrawHistory::FromArchive(std::move(archive), history, problem)) return "the stored draws are not valid: " + problem;
   if (verdict != "ok") return "the file is damaged (integrity check: " + verdict + ")";
   return {};
@@ -283,13 +311,12 @@ class HistoryDatabase final : public DrawPersistence {
 }
 
 // The built-in draws, refusing every commit: the file is left as it is.
-StoredHistory Unusable(StoredHistory stored, const std::string& problem) {
+StoredHistory Unusable(StoredHistory stored, const std::string& problem, const std::string& advice = Advice(nullptr)) {
   stored.Problem = stored.Path + ": " + problem;
   stored.Store = std::make_unique<HistoryStore>(
       DrawHistory::Builtin(), nullptr,
-      "draws cannot be saved: " + stored.Problem +
-          ". Nothing on disk was changed and Kelvask shows the built-in draws; move the file away or "
-          "restore a backup, and Kelvask creates a new one at the next start.");
+      "draws cannot be saved: " + stored.Problem + ". Nothing on disk was changed and Kelvask shows the built-in draws; " +
+          advice + ".");
   return stored;
 }
 
@@ -318,8 +345,13 @@ StoredHistory OpenStoredHistory(const std::string& path) {
   // recovery (run by the first read) rolls the file back to empty: create it afresh then.
   if (!create) {
     int pages = 0;
-    std::string ignored;
-    create = QueryInt(db, "PRAGMA page_count", pages, ignored) && pages == 0;
+    std::string why;
+    create = QueryInt(db, "PRAGMA page_count", pages, why) && pages == 0;
+    if (Busy(db)) {
+      const std::string advice = Advice(db);
+      sqlite3_close(db);
+      return Unusable(std::move(stored), why, advice);
+    }
   }
   // Every commit reaches the disk before it returns. (Set once the file is known to be
   // readable: even a PRAGMA first reads the schema of an existing file.)
@@ -334,13 +366,16 @@ StoredHistory OpenStoredHistory(const std::string& path) {
   if (problem.empty()) problem = ReadHistory(db, history, dataVersion);
   if (problem.empty()) problem = Execute(db, "PRAGMA synchronous = FULL");
   if (!problem.empty()) {
+    const std::string advice = Advice(db);
     sqlite3_close(db);
-    return Unusable(std::move(stored), problem);
+    return Unusable(std::move(stored), problem, advice);
   }
+  struct stat identity {};  // the file in use, to notice when another one takes its place
+  (void)stat(path.c_str(), &identity);
 
   stored.ReadOnly = sqlite3_db_readonly(db, "main") == 1 || access(folder.empty() ? "." : folder.c_str(), W_OK) != 0;
   const int count = history.TotalDraws();
-  auto database = std::make_unique<HistoryDatabase>(path, db, count, dataVersion);
+  auto database = std::make_unique<HistoryDatabase>(path, db, count, dataVersion, identity);
   std::string refusal;
   if (stored.ReadOnly) refusal = "draws cannot be saved: " + path + " is read-only";
   stored.Store = std::make_unique<HistoryStore>(std::move(history), std::move(database), std::move(refusal));

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/catalog/Scenes.h"
 #include "app/catalog/WindowCatalog.h"
 #include "history/StoredHistory.h"
 #include "platform/Conversions.h"
@@ -58,7 +59,11 @@ int RunDesktop(int argc, char** argv) {
   StoredHistory history = OpenStoredHistory(DefaultHistoryPath());
   QtHost host;
   WindowCatalog catalog;
-  TAnalyzerApp app(*history.Store, host, catalog);
+  // Test only: KELVASK_SCENE names a `kelvask-tool render` view that the program goes to
+  // after it starts, with the scenes' clock, so the screen can be compared with the picture.
+  const char* scene = std::getenv("KELVASK_SCENE");
+  const bool inScene = scene && *scene;
+  TAnalyzerApp app(*history.Store, host, catalog, inScene ? TAnalyzerApp::Clock(SceneTime) : CurrentTimeOfDay);
   host.Attach(app);
   // For timing the start-up: end as soon as the main window has painted once.
   if (EnvSet("KELVASK_EXIT_AFTER_FIRST_PAINT"))
@@ -67,6 +72,13 @@ int RunDesktop(int argc, char** argv) {
   if (!history.Problem.empty())
     QTimer::singleShot(0, &host, [&] {
       if (app.IsOpen(&main)) host.ShowMessage(main, "Kelvask", history.Problem);
+    });
+  if (inScene)
+    QTimer::singleShot(0, &host, [&app, name = std::string(scene)] {
+      if (auto error = ReachScene(name, app); !error.empty()) {
+        std::fprintf(stderr, "kelvask: KELVASK_SCENE: %s\n", error.c_str());
+        QCoreApplication::exit(2);
+      }
     });
   const int code = QApplication::exec();
   return code;

@@ -30,6 +30,17 @@ std::vector<std::string> HelpSceneNames() {
   return names;
 }
 
+std::string ReachHelpScene(const std::string& dialog, TAnalyzerApp& app) {
+  const DialogResource* resource = FindDialogByName(dialog);
+  if (!resource) return "unknown box 'help:" + dialog + "'";
+  for (int button : PathTo(resource->Command)) {
+    app.ButtonPressed(app.ActiveWindow(), button);
+    app.ServeRepaints();
+  }
+  app.MenuChosen(app.ActiveWindow(), resource->Command);
+  return {};
+}
+
 SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& history) {
   SceneResult result;
   const DialogResource* resource = FindDialogByName(dialog);

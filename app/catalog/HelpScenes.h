@@ -14,5 +14,7 @@ namespace kelvask {
 [[nodiscard]] std::vector<std::string> HelpSceneNames();
 // `dialog` is the resource name without the "help:" prefix.
 [[nodiscard]] SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& history);
+// Opens the box on a running program by the same buttons and menu item; "" or the reason.
+[[nodiscard]] std::string ReachHelpScene(const std::string& dialog, TAnalyzerApp& app);
 
 }  // namespace kelvask

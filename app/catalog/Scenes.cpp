@@ -13,15 +13,35 @@
 namespace kelvask {
 namespace {
 
+// The commands a scene gives, delivered as both hosts deliver them, each followed by the
+// repaints an idle event loop serves; so a scene reaches the same state on either host.
+struct SceneDriver {
+  explicit SceneDriver(TAnalyzerApp& running) : app(running) {}
+  TMainWindow& Open(int button) {
+    ClickButton(*app.MainWindow(), button);
+    return app.ActiveWindow();
+  }
+  void ClickButton(TMainWindow& window, int id) {
+    app.ButtonPressed(window, id);
+    app.ServeRepaints();
+  }
+  void ChooseMenuItem(TMainWindow& window, int id) {
+    app.MenuChosen(window, id);
+    app.ServeRepaints();
+  }
+  void LeftClick(TMainWindow& window, int x, int y) {
+    app.LeftClicked(window, x, y);
+    app.ServeRepaints();
+  }
+  TAnalyzerApp& app;
+};
+
+// A program of its own on the headless host, for a picture.
 struct SceneSession {
   explicit SceneSession(const DrawHistory& history)
-      : store(history), app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; }) {
+      : store(history), app(store, host, catalog, SceneTime) {
     host.Attach(app);
     app.Start();
-  }
-  TMainWindow& Open(int button) {
-    host.ClickButton(*app.MainWindow(), button);
-    return app.ActiveWindow();
   }
   HistoryStore store;
   HeadlessHost host;
@@ -29,7 +49,7 @@ struct SceneSession {
   TAnalyzerApp app;
 };
 
-using SceneFn = std::function<std::string(SceneSession&, const SceneOptions&)>;
+using SceneFn = std::function<std::string(SceneDriver&, const SceneOptions&)>;
 
 struct Scene {
   std::vector<std::string_view> Takes;  // the options the view uses, e.g. "--window"
@@ -69,7 +89,7 @@ int WindowIndex(int length, bool allowAll) {
   return allowAll && length == 0 ? 6 : 0;
 }
 
-std::string CheckNumber(const SceneOptions& o, SceneSession& s) {
+std::string CheckNumber(const SceneOptions& o, SceneDriver& s) {
   if (!o.Number) return {};
   if (*o.Number < 1 || *o.Number > 35) return "--number must be 1..35, not " + std::to_string(*o.Number);
   s.app.State.TestedNumber = *o.Number;
@@ -86,7 +106,7 @@ std::string CheckWindow(const SceneOptions& o, bool allowAll, int& index) {
   return {};
 }
 
-std::string CheckDraw(const std::optional<int>& draw, const char* option, const SceneSession& s, int fallback,
+std::string CheckDraw(const std::optional<int>& draw, const char* option, const SceneDriver& s, int fallback,
                       int& out) {
   out = draw.value_or(fallback);
   const int total = s.app.History().TotalDraws();
@@ -96,7 +116,7 @@ std::string CheckDraw(const std::optional<int>& draw, const char* option, const 
   return {};
 }
 
-std::string CheckRow(const SceneOptions& o, SceneSession& s) {
+std::string CheckRow(const SceneOptions& o, SceneDriver& s) {
   const int row = o.Row.value_or(208);
   if (row < 1 || row > 209) return "--row must be 1..209, not " + std::to_string(row);
   s.app.State.EntryRow = row;
@@ -106,81 +126,81 @@ std::string CheckRow(const SceneOptions& o, SceneSession& s) {
 
 const std::map<std::string, Scene>& Scenes() {
   static const std::map<std::string, Scene> scenes = {
-      {"main", {{}, [](SceneSession&, const SceneOptions&) { return std::string(); }}},
+      {"main", {{}, [](SceneDriver&, const SceneOptions&) { return std::string(); }}},
       {"frequency", {{"--window"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          int w = 1;
          if (auto e = CheckWindow(o, false, w); !e.empty()) return e;
-         s.host.ClickButton(s.Open(1000), 716 + w);
+         s.ClickButton(s.Open(1000), 716 + w);
          return std::string();
        }}},
       {"regression", {{"--number"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
          s.Open(1001);
          return std::string();
        }}},
       {"conjunction", {{"--window", "--number"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          int w = 1;
          if (auto e = CheckWindow(o, false, w); !e.empty()) return e;
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         s.host.ClickButton(s.Open(1002), 716 + w);
+         s.ClickButton(s.Open(1002), 716 + w);
          return std::string();
        }}},
-      {"overdue", {{}, [](SceneSession& s, const SceneOptions&) { s.Open(1003); return std::string(); }}},
+      {"overdue", {{}, [](SceneDriver& s, const SceneOptions&) { s.Open(1003); return std::string(); }}},
       {"patterns", {{"--number"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
          s.Open(1005);
          return std::string();
        }}},
       {"skipping", {{"--window", "--number"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          int w = 1;
          if (auto e = CheckWindow(o, true, w); !e.empty()) return e;
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         s.host.ChooseMenuItem(s.Open(1008), 100 + w);
+         s.ChooseMenuItem(s.Open(1008), 100 + w);
          return std::string();
        }}},
-      {"random", {{}, [](SceneSession& s, const SceneOptions&) { s.Open(1009); return std::string(); }}},
+      {"random", {{}, [](SceneDriver& s, const SceneOptions&) { s.Open(1009); return std::string(); }}},
       {"chartdate", {{"--draw"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          s.Open(1004);
          return CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw);
        }}},
       {"trenddate", {{"--draw"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          s.Open(1007);
          return CheckDraw(o.Draw, "--draw", s, 0, s.app.State.SelectedDraw);
        }}},
       {"entrydate", {{"--row"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          s.Open(1006);
          return CheckRow(o, s);
        }}},
       {"freqchart", {{"--draw"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          TMainWindow& date = s.Open(1004);
          if (auto e = CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw); !e.empty())
            return e;
-         s.host.ClickButton(date, 1020);
+         s.ClickButton(date, 1020);
          return std::string();
        }}},
       {"trend", {{"--from", "--number"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
          TMainWindow& date = s.Open(1007);
          if (auto e = CheckDraw(o.From, "--from", s, 0, s.app.State.SelectedDraw); !e.empty()) return e;
-         s.host.ClickButton(date, 1020);
+         s.ClickButton(date, 1020);
          return std::string();
        }}},
       {"entry", {{"--row", "--clicks"},
-       [](SceneSession& s, const SceneOptions& o) {
+       [](SceneDriver& s, const SceneOptions& o) {
          TMainWindow& date = s.Open(1006);
          if (auto e = CheckRow(o, s); !e.empty()) return e;
-         s.host.ClickButton(date, 1020);
-         for (auto [x, y] : o.Clicks) s.host.LeftClick(s.app.ActiveWindow(), x, y);
+         s.ClickButton(date, 1020);
+         for (auto [x, y] : o.Clicks) s.LeftClick(s.app.ActiveWindow(), x, y);
          return std::string();
        }}},
   };
@@ -195,6 +215,20 @@ std::vector<std::string> SceneNames() {
                                     "entrydate", "freqchart", "trend",      "entry",       "testcard"};
   for (auto& help : HelpSceneNames()) names.push_back(std::move(help));
   return names;
+}
+
+TimeOfDay SceneTime() { return TimeOfDay{12, 0, 0, 0}; }
+
+std::string ReachScene(const std::string& name, TAnalyzerApp& app) {
+  if (name.starts_with("help:")) return ReachHelpScene(name.substr(5), app);
+  const auto& scenes = Scenes();
+  auto it = scenes.find(name);
+  if (it == scenes.end()) return "unknown view '" + name + "'";
+  SceneDriver driver(app);
+  if (auto error = it->second.Fn(driver, SceneOptions{}); !error.empty()) return error;
+  // Some scenes set the selection after the window opened: paint afresh, as render does.
+  app.ActiveWindow().PaintPass(PassKind::Paint, true);
+  return {};
 }
 
 SceneResult RenderScene(const std::string& name, const SceneOptions& options, const DrawHistory& history) {
@@ -219,7 +253,8 @@ SceneResult RenderScene(const std::string& name, const SceneOptions& options, co
     return result;
   }
   SceneSession session(history);
-  if (auto error = it->second.Fn(session, options); !error.empty()) {
+  SceneDriver driver(session.app);
+  if (auto error = it->second.Fn(driver, options); !error.empty()) {
     result.Error = error;
     return result;
   }

@@ -8,10 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "analyses/random/RandomSet.h"
 #include "history/DrawHistory.h"
 #include "shell/Canvas.h"
 
 namespace kelvask {
+
+class TAnalyzerApp;
 
 struct SceneOptions {
   std::optional<int> Window{};  // 208, 104, 52, 26, 13, or 0 for "all"
@@ -34,5 +37,12 @@ struct SceneResult {
 // Renders the named scene over the given history.
 [[nodiscard]] SceneResult RenderScene(const std::string& name, const SceneOptions& options,
                                       const DrawHistory& history);
+
+// The fixed time of day the scenes' programs read their random set from.
+[[nodiscard]] TimeOfDay SceneTime();
+// Brings a running program, on whatever host, to the state of scene `name` (default options)
+// by the same commands; the desktop program's test-only KELVASK_SCENE uses it to put on
+// screen what `render` draws. A help box is opened last. "" or the reason it cannot.
+[[nodiscard]] std::string ReachScene(const std::string& name, TAnalyzerApp& app);
 
 }  // namespace kelvask

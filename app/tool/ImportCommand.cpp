@@ -32,7 +32,10 @@ int Import(const ImportArgs& args) {
     return 1;
   }
   if (!plan.Errors.empty()) {
-    for (std::size_t i = 0; i < plan.Errors.size() && i < kShownErrors; ++i) std::cerr << plan.Errors[i] << '\n';
+    // "FILE: line N: reason", as compilers name a place, so the file is named with each line.
+    const std::string name = args.File == "-" ? "standard input" : args.File;
+    for (std::size_t i = 0; i < plan.Errors.size() && i < kShownErrors; ++i)
+      std::cerr << name << ": " << plan.Errors[i] << '\n';
     if (plan.Errors.size() > kShownErrors)
       std::cerr << "... and " << plan.Errors.size() - kShownErrors << " more bad lines\n";
     std::cerr << "kelvask-tool import: nothing was imported\n";

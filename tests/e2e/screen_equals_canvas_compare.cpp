@@ -1,0 +1,129 @@
+// screen_equals_canvas_compare: the checking half of screen_equals_canvas.sh.
+//   --title SCENE                 prints the caption of the window that shows the scene
+//   SCENE SCREENSHOT.png RENDER.png
+// compares the client area of a window's screenshot (below its menu bar) with the picture
+// `kelvask-tool render SCENE` drew, pixel for pixel, leaving out the push buttons (real
+// buttons of the desktop, drawn by neither the canvas nor the picture). For a help box the
+// screenshot is the box's client and the picture holds it at the box's place. Prints the
+// first differing pixel and exits 1 on a difference.
+
+#include <png.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/catalog/Scenes.h"
+#include "app/catalog/WindowCatalog.h"
+#include "resources/HelpDialogs.h"
+#include "shell/AnalyzerApp.h"
+#include "shell/HeadlessHost.h"
+#include "shell/HelpBox.h"
+
+namespace {
+
+using namespace kelvask;
+
+struct Image {
+  int Width = 0, Height = 0;
+  std::vector<unsigned char> Rgb;
+  [[nodiscard]] unsigned Pixel(int x, int y) const {
+    const auto* p = &Rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 3];
+    return static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2];
+  }
+};
+
+bool Load(const char* path, Image& image) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path)) return false;
+  png.format = PNG_FORMAT_RGB;
+  image.Width = static_cast<int>(png.width);
+  image.Height = static_cast<int>(png.height);
+  image.Rgb.resize(PNG_IMAGE_SIZE(png));
+  return png_image_finish_read(&png, nullptr, image.Rgb.data(), 0, nullptr) != 0;
+}
+
+// The scene's program on the headless host, to learn its window's caption and buttons.
+struct Program {
+  Program() : store(DrawHistory::Builtin()), app(store, host, catalog, SceneTime) {
+    host.Attach(app);
+    app.Start();
+  }
+  HistoryStore store;
+  HeadlessHost host;
+  WindowCatalog catalog;
+  TAnalyzerApp app;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool titleOnly = argc == 3 && std::string(argv[1]) == "--title";
+  if (!titleOnly && argc != 4) {
+    std::fprintf(stderr, "usage: screen_equals_canvas_compare --title SCENE | SCENE SCREENSHOT.png RENDER.png\n");
+    return 2;
+  }
+  const std::string scene = titleOnly ? argv[2] : argv[1];
+  const DialogResource* box = scene.starts_with("help:") ? FindDialogByName(scene.substr(5)) : nullptr;
+  Program program;
+  if (auto error = ReachScene(scene, program.app); !error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", scene.c_str(), error.c_str());
+    return 2;
+  }
+  if (titleOnly) {
+    std::printf("%s\n", box ? box->Caption.c_str() : program.app.ActiveWindow().Title().c_str());
+    return 0;
+  }
+
+  Image shot, render;
+  if (!Load(argv[2], shot) || !Load(argv[3], render)) {
+    std::fprintf(stderr, "%s: cannot read %s or %s\n", scene.c_str(), argv[2], argv[3]);
+    return 2;
+  }
+  // Where the client lies in each image, its size, and the rectangles left out.
+  int width = Canvas::Width, height = Canvas::Height, shotX = 0, shotY = shot.Height - Canvas::Height, renderX = 0,
+      renderY = 0;
+  std::vector<Rect> skipped;
+  if (box) {
+    const HelpBoxLayout layout = LayoutHelpBox(*box);
+    width = layout.Width;
+    height = layout.Height;
+    shotY = 0;
+    renderX = layout.X + kBoxBorder;
+    renderY = layout.Y + kBoxBorder + kBoxCaptionHeight;
+    // The picture's "OK" face: its 2-pixel border reaches one pixel past the rectangle.
+    skipped.push_back(Rect{layout.Ok.Left, layout.Ok.Top, layout.Ok.Right + 1, layout.Ok.Bottom + 1});
+  } else {
+    for (const auto& b : program.app.ActiveWindow().Buttons()) skipped.push_back(Rect{b.X, b.Y, b.X + b.Width, b.Y + b.Height});
+  }
+  if (shot.Width != width || shotY < 0) {
+    std::fprintf(stderr, "%s: the screenshot is %d x %d; its client should be %d x %d\n", scene.c_str(), shot.Width,
+                 shot.Height, width, height);
+    return 1;
+  }
+  long compared = 0, differing = 0;
+  std::string first;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bool skip = false;
+      for (const auto& r : skipped) skip = skip || r.Contains(x, y);
+      if (skip) continue;
+      ++compared;
+      const unsigned onScreen = shot.Pixel(shotX + x, shotY + y), drawn = render.Pixel(renderX + x, renderY + y);
+      if (onScreen == drawn) continue;
+      if (differing++ == 0) {
+        char text[160];
+        std::snprintf(text, sizeof text, "client pixel (%d, %d) is #%06x on screen but #%06x in the picture", x, y,
+                      onScreen, drawn);
+        first = text;
+      }
+    }
+  }
+  if (differing > 0) {
+    std::printf("%s: DIFFERENT: %s (%ld of %ld pixels differ)\n", scene.c_str(), first.c_str(), differing, compared);
+    return 1;
+  }
+  std::printf("%s: equal, %ld pixels (%zu buttons left out)\n", scene.c_str(), compared, skipped.size());
+  return 0;
+}
