@@ -35,6 +35,15 @@ int FieldNumber(const std::string& field) {
   return value;
 }
 
+// A field as a message quotes it: at most 20 characters, anything unprintable as '?'.
+std::string Shown(const std::string& field) {
+  constexpr std::size_t kMost = 20;
+  std::string shown;
+  for (char c : field.substr(0, kMost)) shown += c >= ' ' && c <= '~' ? c : '?';
+  if (field.size() > kMost) shown += "...";
+  return shown;
+}
+
 std::string NumbersText(const DrawRecord& record) {
   std::string text;
   for (auto n : record.Numbers) {
@@ -52,16 +61,16 @@ std::string ParseRow(const std::string& line, bool withDate, int& draw, DrawReco
   if (fields.size() != expected)
     return "expected " + std::to_string(expected) + " fields, found " + std::to_string(fields.size());
   draw = FieldNumber(fields[0]);
-  if (draw < 0) return "draw '" + fields[0] + "' is not a draw index";
+  if (draw < 0) return "draw '" + Shown(fields[0]) + "' is not a draw index";
   if (draw > kLastDefinedDraw)
     return "draw " + fields[0] + " lies after the last draw of the calendar (" + std::to_string(kLastDefinedDraw) + ")";
   if (withDate && fields[1] != IsoDateOfDraw(draw))
-    return "draw " + std::to_string(draw) + " was drawn on " + IsoDateOfDraw(draw) + ", not '" + fields[1] + "'";
+    return "draw " + std::to_string(draw) + " was drawn on " + IsoDateOfDraw(draw) + ", not '" + Shown(fields[1]) + "'";
   std::array<int, 5> numbers{};
   for (std::size_t j = 0; j < 5; ++j) {
     const auto& field = fields[fields.size() - 5 + j];
     const int n = FieldNumber(field);
-    if (n < 1 || n > 35) return "number '" + field + "' is not a number from 1 to 35";
+    if (n < 1 || n > 35) return "number '" + Shown(field) + "' is not a number from 1 to 35";
     numbers[j] = n;
   }
   std::sort(numbers.begin(), numbers.end());
