@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "history/StoredHistory.h"
+#include "tests/HistoryTables.h"
 
 namespace kelvask {
 namespace {
@@ -25,17 +26,7 @@ namespace fs = std::filesystem;
 
 const DrawRecord kDraw{{2, 9, 17, 24, 33}};
 
-// Everything the windows read, to show that a refused commit left memory alone.
-struct Tables {
-  std::vector<DrawRecord> Archive, Ring, Recent;
-  int RingPos, RingWraps, TotalDraws;
-  explicit Tables(const DrawHistory& h)
-      : Archive(h.Archive()), RingPos(h.RingPos()), RingWraps(h.RingWraps()), TotalDraws(h.TotalDraws()) {
-    for (int s = 1; s <= 208; ++s) Ring.push_back(h.Ring(s));
-    for (int r = 1; r <= 209; ++r) Recent.push_back(h.Recent(r));
-  }
-  bool operator==(const Tables&) const = default;
-};
+using Tables = HistoryTables;
 
 // A refused commit: the reason names the file and says `why`; memory is as it was.
 // (Each refused write against a locked file waits SQLite's busy timeout, so those try one row.)

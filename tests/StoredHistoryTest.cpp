@@ -12,6 +12,7 @@
 
 #include "tests/HandMadeHistory.h"
 #include "tests/TempFolder.h"
+#include "tests/HistoryTables.h"
 
 namespace kelvask {
 namespace {
@@ -37,17 +38,7 @@ std::vector<std::string> Listing(const fs::path& folder) {
   return names;
 }
 
-// Everything the windows read, to compare a history before and after a restart.
-struct Tables {
-  std::vector<DrawRecord> Archive, Ring, Recent;
-  int RingPos, RingWraps, TotalDraws;
-  explicit Tables(const DrawHistory& h)
-      : Archive(h.Archive()), RingPos(h.RingPos()), RingWraps(h.RingWraps()), TotalDraws(h.TotalDraws()) {
-    for (int s = 1; s <= 208; ++s) Ring.push_back(h.Ring(s));
-    for (int r = 1; r <= 209; ++r) Recent.push_back(h.Recent(r));
-  }
-  bool operator==(const Tables&) const = default;
-};
+using Tables = HistoryTables;
 
 // A fresh folder for each test; the database lives two folder levels below it, so that
 // opening it has to create folders.
