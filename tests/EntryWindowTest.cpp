@@ -15,6 +15,14 @@ std::pair<int, int> CellCentre(int n) {
   return {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
 }
 
+// Left-clicks the grid cell of each number in turn.
+void ClickNumbers(HeadlessHost& host, TMainWindow& entry, const std::vector<int>& numbers) {
+  for (int n : numbers) {
+    auto [x, y] = CellCentre(n);
+    host.LeftClick(entry, x, y);
+  }
+}
+
 struct Toggle {
   EntrySlots Before;
   int Number;
@@ -116,10 +124,7 @@ TEST(EntryWindow, ClickSequences) {
   for (const auto& s : sequences) {
     ShellFixture f;
     TEntryWindow& entry = OpenEntry(f, s.Row);
-    for (int n : s.Numbers) {
-      auto [x, y] = CellCentre(n);
-      f.host.LeftClick(entry, x, y);
-    }
+    ClickNumbers(f.host, entry, s.Numbers);
     EXPECT_EQ(entry.Slots(), s.Slots) << "row " << s.Row << ", " << s.Numbers.size() << " clicks";
     EXPECT_EQ(EntryInvalid(entry.Slots()), s.Invalid);
   }
@@ -149,10 +154,7 @@ TEST(EntryWindow, SaveWithAnEmptySlotDoesNothing) {
 TEST(EntryWindow, SaveAppendsTheNewDrawAndReturns) {
   ShellFixture f;
   TEntryWindow& entry = OpenEntry(f, 209);
-  for (int n : {2, 4, 6, 8, 10}) {
-    auto [x, y] = CellCentre(n);
-    f.host.LeftClick(entry, x, y);
-  }
+  ClickNumbers(f.host, entry, {2, 4, 6, 8, 10});
   f.host.ClickButton(entry, 1000);
   EXPECT_EQ(f.app.State.ViewState, 7);
   EXPECT_EQ(f.Active().Title(), "Enter New or Change Old Data - Select Date");
@@ -233,10 +235,7 @@ TEST(EntryWindow, RefusedCommitSaysWhyAndKeepsTheEntry) {
   s.host.ClickButton(date, 1022);
   s.host.ClickButton(date, 1020);
   auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
-  for (int n : {1, 9, 17, 25, 33}) {
-    auto [x, y] = CellCentre(n);
-    s.host.LeftClick(entry, x, y);
-  }
+  ClickNumbers(s.host, entry, {1, 9, 17, 25, 33});
   s.host.ClickButton(entry, 1000);
   ASSERT_EQ(s.host.Boxes().size(), 1u);
   EXPECT_EQ(s.host.Boxes()[0].Owner, &entry);
@@ -266,10 +265,7 @@ TEST(EntryWindow, StoreRefusalKeepsTheWindowOpen) {
 TEST(EntryDateWindow, AppendThenCorrectChangesTheDrawShown) {
   ShellFixture f;
   TEntryWindow& entry = OpenEntry(f, 209);
-  for (int n : {2, 4, 6, 8, 10}) {
-    auto [x, y] = CellCentre(n);
-    f.host.LeftClick(entry, x, y);
-  }
+  ClickNumbers(f.host, entry, {2, 4, 6, 8, 10});
   f.host.ClickButton(entry, 1000);
   TMainWindow& date = f.Active();
   EXPECT_EQ(f.app.State.EntryTotal, 456);
@@ -283,10 +279,7 @@ TEST(EntryDateWindow, AppendThenCorrectChangesTheDrawShown) {
   f.host.ClickButton(date, 1020);
   auto& correction = dynamic_cast<TEntryWindow&>(f.Active());
   EXPECT_EQ(correction.Slots(), (EntrySlots{2, 4, 6, 8, 10}));
-  for (int n : {10, 11}) {
-    auto [x, y] = CellCentre(n);
-    f.host.LeftClick(correction, x, y);
-  }
+  ClickNumbers(f.host, correction, {10, 11});
   f.host.ClickButton(correction, 1000);
   EXPECT_EQ(f.app.History().TotalDraws(), 456);
   EXPECT_EQ(f.app.History().Archive(455), (DrawRecord{{2, 4, 6, 8, 11}}));
@@ -303,10 +296,7 @@ TEST(EntryDateWindow, AppendOfTheCalendarsLastDrawLeavesNoRow209) {
   EXPECT_EQ(s.app.State.SelectedDraw, 14280);
   s.host.ClickButton(date, 1020);
   auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
-  for (int n : {3, 6, 9, 12, 15}) {
-    auto [x, y] = CellCentre(n);
-    s.host.LeftClick(entry, x, y);
-  }
+  ClickNumbers(s.host, entry, {3, 6, 9, 12, 15});
   s.host.ClickButton(entry, 1000);
   EXPECT_EQ(s.app.History().TotalDraws(), 14281);
   EXPECT_EQ(s.app.State.EntryRow, 208);
