@@ -11,6 +11,12 @@
 #include "shell/HeadlessHost.h"
 
 namespace kelvask {
+
+SceneSession::SceneSession(const DrawHistory& history) : store(history), app(store, host, catalog, SceneTime) {
+  host.Attach(app);
+  app.Start();
+}
+
 namespace {
 
 // The commands a scene gives, delivered as both hosts deliver them, each followed by the
@@ -34,19 +40,6 @@ struct SceneDriver {
     app.ServeRepaints();
   }
   TAnalyzerApp& app;
-};
-
-// A program of its own on the headless host, for a picture.
-struct SceneSession {
-  explicit SceneSession(const DrawHistory& history)
-      : store(history), app(store, host, catalog, SceneTime) {
-    host.Attach(app);
-    app.Start();
-  }
-  HistoryStore store;
-  HeadlessHost host;
-  WindowCatalog catalog;
-  TAnalyzerApp app;
 };
 
 using SceneFn = std::function<std::string(SceneDriver&, const SceneOptions&)>;

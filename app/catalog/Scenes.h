@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "analyses/random/RandomSet.h"
+#include "app/catalog/WindowCatalog.h"
 #include "history/DrawHistory.h"
+#include "history/HistoryStore.h"
+#include "shell/AnalyzerApp.h"
 #include "shell/Canvas.h"
+#include "shell/HeadlessHost.h"
 
 namespace kelvask {
 
-class TAnalyzerApp;
 
 struct SceneOptions {
   std::optional<int> Window{};  // 208, 104, 52, 26, 13, or 0 for "all"
@@ -40,6 +43,15 @@ struct SceneResult {
 
 // The fixed time of day the scenes' programs read their random set from.
 [[nodiscard]] TimeOfDay SceneTime();
+
+// A program of its own on the headless host over a copy of the history, at the scenes' time.
+struct SceneSession {
+  explicit SceneSession(const DrawHistory& history);
+  HistoryStore store;
+  HeadlessHost host;
+  WindowCatalog catalog;
+  TAnalyzerApp app;
+};
 // Brings a running program, on whatever host, to the state of scene `name` (default options)
 // by the same commands; the desktop program's test-only KELVASK_SCENE uses it to put on
 // screen what `render` draws. A help box is opened last. "" or the reason it cannot.

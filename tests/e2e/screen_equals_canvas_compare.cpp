@@ -44,17 +44,6 @@ bool Load(const char* path, Image& image) {
   return png_image_finish_read(&png, nullptr, image.Rgb.data(), 0, nullptr) != 0;
 }
 
-// The scene's program on the headless host, to learn its window's caption and buttons.
-struct Program {
-  Program() : store(DrawHistory::Builtin()), app(store, host, catalog, SceneTime) {
-    host.Attach(app);
-    app.Start();
-  }
-  HistoryStore store;
-  HeadlessHost host;
-  WindowCatalog catalog;
-  TAnalyzerApp app;
-};
 
 }  // namespace
 
@@ -66,7 +55,7 @@ int main(int argc, char** argv) {
   }
   const std::string scene = titleOnly ? argv[2] : argv[1];
   const DialogResource* box = scene.starts_with("help:") ? FindDialogByName(scene.substr(5)) : nullptr;
-  Program program;
+  SceneSession program(DrawHistory::Builtin());  // to learn its window's caption and buttons
   if (auto error = ReachScene(scene, program.app); !error.empty()) {
     std::fprintf(stderr, "%s: %s\n", scene.c_str(), error.c_str());
     return 2;
