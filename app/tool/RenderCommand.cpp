@@ -5,12 +5,13 @@
 #include "app/catalog/PngWriter.h"
 #include "app/catalog/Scenes.h"
 #include "app/tool/Commands.h"
+#include "app/tool/HistoryChoice.h"
 
 namespace kelvask {
 namespace {
 
 struct RenderArgs {
-  std::string View, Out, Trace, Window, Clicks;
+  std::string View, Out, Trace, Window, Clicks, History;
   std::optional<int> Number, Draw, Row, From;
 };
 
@@ -57,8 +58,12 @@ int Render(const RenderArgs& args) {
     std::cerr << "kelvask-tool render: give --out FILE.png and/or --trace FILE.txt (example: --out view.png)\n";
     return 2;
   }
-  const auto history = DrawHistory::Builtin();
-  const SceneResult scene = RenderScene(args.View, options, history);
+  ChosenHistory chosen;
+  if (!ChooseHistory(args.History, "render", chosen, error)) {
+    std::cerr << "kelvask-tool render: " << error << '\n';
+    return 2;
+  }
+  const SceneResult scene = RenderScene(args.View, options, chosen.History);
   if (!scene.Ok) {
     std::cerr << "kelvask-tool render: " << scene.Error << '\n';
     return 2;
@@ -92,14 +97,15 @@ void AddRenderCommand(CLI::App& tool, int& status) {
     else boxes = boxes.substr(0, boxes.find(" ..")) + " .. " + name;
   }
   render->footer(
-      "The picture is the window's client area, 640 x 440 pixels, drawn from the built-in history with a fixed\n"
-      "clock, so it is the same on every run. An option that a view does not use is refused with a\n"
+      "The picture is the window's client area, 640 x 440 pixels, drawn from the chosen history (--history,\n"
+      "the stored one by default) with a fixed clock, so it is the same on every run. An option that a view does not use is refused with a\n"
       "message naming the options it takes.\n\n"
       "Examples:\n"
       "  kelvask-tool render frequency --window 52 --out frequency.png\n"
       "  kelvask-tool render skipping --number 23 --window all --out skipping.png\n"
       "  kelvask-tool render entry --row 209 --clicks '88,232;170,350' --out entry.png\n"
-      "  kelvask-tool render help:About --out about.png\n");
+      "  kelvask-tool render help:About --out about.png\n"
+      "  kelvask-tool render frequency --history twin:7 --out twin-frequency.png\n");
   render->add_option("view", args->View,
                      "The window to draw: " + views + ", or a help box over its window: " + boxes +
                          " (a wrong name lists them all)")
@@ -122,6 +128,7 @@ void AddRenderCommand(CLI::App& tool, int& status) {
   render->add_option("--clicks", args->Clicks,
                      "Left clicks in the entry window, x,y in window pixels separated by ';', applied in order "
                      "(entry), e.g. --clicks '88,232;170,350'");
+  AddHistoryOption(*render, args->History);
   render->callback([args, &status] { status = Render(*args); });
 }
 

@@ -17,7 +17,7 @@ scenes=(main frequency regression conjunction overdue chartdate patterns entryda
 failed=0
 for scene in "${scenes[@]}"; do
   name=${scene//:/-}
-  "$tool" render "$scene" --out "$shots/$name.render.png"
+  "$tool" render "$scene" --history builtin --out "$shots/$name.render.png"
   title=$("$compare" --title "$scene")
   mkdir -p -m 700 "$work/$name/run" "$work/$name/data"
   XDG_RUNTIME_DIR=$work/$name/run XDG_DATA_HOME=$work/$name/data KELVASK_SCENE=$scene "$program" &

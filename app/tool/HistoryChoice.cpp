@@ -1,0 +1,70 @@
+#include "app/tool/HistoryChoice.h"
+
+#include <fstream>
+
+#include "app/tool/ToolHistory.h"
+#include "history/DrawCsv.h"
+#include "statistics/backtest/TwinHistory.h"
+
+namespace kelvask {
+
+void AddHistoryOption(CLI::App& command, std::string& spec) {
+  spec = "stored";
+  command.add_option("--history", spec,
+                     "The draws to work on: stored (your history, the default), builtin (the draws that come "
+                     "with Kelvask), twin:S (a fair machine's history of the stored length, seed S) or a CSV "
+                     "file in the import format, e.g. --history twin:7")
+      ->capture_default_str();
+}
+
+bool ChooseHistory(const std::string& spec, std::string_view command, ChosenHistory& chosen, std::string& error) {
+  chosen.Name = spec;
+  chosen.Stored = false;
+  std::uint64_t seed = 0;
+  if (spec == "stored") {
+    const auto stored = OpenToolHistory(command);
+    chosen.History = stored.Store->History();
+    chosen.Stored = stored.Problem.empty();
+    chosen.Description = stored.Problem.empty() ? "the stored history (" + stored.Path + ")" : "the built-in draws";
+    return true;
+  }
+  if (spec == "builtin") {
+    chosen.History = DrawHistory::Builtin();
+    chosen.Description = "the built-in draws";
+    return true;
+  }
+  if (ParseTwinName(spec, seed)) {
+    const int draws = OpenToolHistory(command).Store->History().TotalDraws();
+    std::string problem;
+    if (!DrawHistory::FromArchive(TwinArchive(seed, draws), chosen.History, problem)) {
+      error = "--history " + spec + ": " + problem;
+      return false;
+    }
+    chosen.Description = "a fair machine's twin of the stored history, seed " + std::to_string(seed);
+    return true;
+  }
+  if (spec.starts_with("twin:")) {
+    error = "--history " + spec + ": the seed must be a whole number 0..18446744073709551615, e.g. twin:7";
+    return false;
+  }
+  std::ifstream file(spec, std::ios::binary);
+  if (!file) {
+    error = "--history " + spec + ": no such file; give stored, builtin, twin:S or a CSV file in the import format";
+    return false;
+  }
+  const auto plan = PlanImport({}, file, false);
+  if (!plan.Errors.empty()) {
+    error = "--history " + spec + ": " + plan.Errors.front() +
+            (plan.Errors.size() > 1 ? " (and " + std::to_string(plan.Errors.size() - 1) + " more bad lines)" : "");
+    return false;
+  }
+  std::string problem;
+  if (!DrawHistory::FromArchive(plan.Archive, chosen.History, problem)) {
+    error = "--history " + spec + ": " + problem;
+    return false;
+  }
+  chosen.Description = "the draws of " + spec;
+  return true;
+}
+
+}  // namespace kelvask

@@ -1,0 +1,29 @@
+#pragma once
+// The history a command of kelvask-tool works on, chosen with --history: the user's stored
+// history (the default), the built-in draws, a fair machine's twin of the stored history's
+// length, or a CSV file in the import format.
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <string_view>
+
+#include "history/DrawHistory.h"
+
+namespace kelvask {
+
+struct ChosenHistory {
+  DrawHistory History;
+  std::string Name;         // as given: stored, builtin, twin:S or the file
+  std::string Description;  // for people: "the stored history (PATH)", "a fair machine's twin, seed S", ...
+  bool Stored = false;      // the user's own history
+};
+
+// Adds --history to `command`, its value kept in `spec` (default "stored").
+void AddHistoryOption(CLI::App& command, std::string& spec);
+
+// Loads the history `spec` names; false with `error` (the fix included) when it cannot.
+// `command` names the subcommand in a warning about an unusable database.
+[[nodiscard]] bool ChooseHistory(const std::string& spec, std::string_view command, ChosenHistory& chosen,
+                                 std::string& error);
+
+}  // namespace kelvask
