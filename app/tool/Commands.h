@@ -12,5 +12,7 @@ void AddResetCommand(CLI::App& tool, int& status);
 void AddRenderCommand(CLI::App& tool, int& status);
 void AddBacktestCommand(CLI::App& tool, int& status);
 void AddTwinCommand(CLI::App& tool, int& status);
+void AddBlindCommand(CLI::App& tool, int& status);
+void AddReportCommand(CLI::App& tool, int& status);
 
 }  // namespace kelvask

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   kelvask::AddRenderCommand(tool, status);
   kelvask::AddBacktestCommand(tool, status);
   kelvask::AddTwinCommand(tool, status);
+  kelvask::AddBlindCommand(tool, status);
+  kelvask::AddReportCommand(tool, status);
   if (argc > 1 && argv[1][0] != '-') {
     std::string known;
     bool found = false;

@@ -28,7 +28,8 @@ done <"$source_dir/docs/pictures.txt"
 
 # The guide shows every listed picture, and every picture it shows is listed (so it is checked).
 listed=$(awk '!/^#/ && NF { print $1 }' "$source_dir/docs/pictures.txt" | sort)
-shown=$(grep -o '](docs/[^)]*\.png)' "$source_dir/README.md" | sed 's/^](docs\///; s/)$//' | sort -u)
+# docs/screenshots/ holds pictures taken of other programs (a browser showing the report page).
+shown=$(grep -o '](docs/[^)]*\.png)' "$source_dir/README.md" | sed 's/^](docs\///; s/)$//' | grep -v '^screenshots/' | sort -u)
 for file in $(comm -23 <(echo "$listed") <(echo "$shown")); do
   echo "docs/$file is listed in docs/pictures.txt but README.md does not show it" >&2
   stale=$((stale + 1))
