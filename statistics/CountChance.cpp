@@ -1,0 +1,58 @@
+#include "statistics/CountChance.h"
+
+#include <boost/math/distributions/binomial.hpp>
+#include <boost/math/distributions/chi_squared.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvask {
+namespace {
+
+// The smallest k with P(X <= k) >= level, searched from Boost's own quantile.
+int SmallestCountReaching(const boost::math::binomial& dist, double level) {
+  const int trials = static_cast<int>(dist.trials());
+  int k = static_cast<int>(std::floor(boost::math::quantile(dist, level)));
+  k = std::clamp(k, 0, trials);
+  while (k > 0 && boost::math::cdf(dist, k - 1) >= level) --k;
+  while (k < trials && boost::math::cdf(dist, k) < level) ++k;
+  return k;
+}
+
+}  // namespace
+
+ChanceBand CentralBinomialBand(int trials, double p) {
+  if (trials <= 0) return {0, 0};
+  const boost::math::binomial dist(trials, p);
+  return {static_cast<double>(SmallestCountReaching(dist, 0.025)),
+          static_cast<double>(SmallestCountReaching(dist, 0.975))};
+}
+
+ChanceTest AdjustedPearson(std::span<const int> counts, double expected, double adjustment, int df) {
+  ChanceTest test;
+  test.Df = df;
+  if (expected <= 0) return test;  // nothing drawn: nothing to test, p stays 1
+  double sum = 0;
+  for (const int c : counts) sum += (c - expected) * (c - expected) / expected;
+  test.Statistic = sum * adjustment;
+  test.P = boost::math::cdf(boost::math::complement(boost::math::chi_squared(df), test.Statistic));
+  return test;
+}
+
+ChanceFigure FrequencyChance(std::span<const int> counts, int draws) {
+  ChanceFigure figure;
+  figure.Expected = 5.0 * draws / 35.0;
+  figure.Band = CentralBinomialBand(draws, 1.0 / 7.0);
+  figure.Test = AdjustedPearson(counts, figure.Expected, 34.0 / 30.0, 34);
+  return figure;
+}
+
+ChanceFigure ConjunctionChance(std::span<const int> partnerCounts, int drawn) {
+  ChanceFigure figure;
+  figure.Expected = 4.0 * drawn / 34.0;
+  figure.Band = CentralBinomialBand(drawn, 4.0 / 34.0);
+  figure.Test = AdjustedPearson(partnerCounts, figure.Expected, 33.0 / 30.0, 33);
+  return figure;
+}
+
+}  // namespace kelvask
