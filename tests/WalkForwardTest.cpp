@@ -9,6 +9,7 @@
 #include "analyses/random/RandomSet.h"
 #include "statistics/FairMachine.h"
 #include "statistics/backtest/TwinHistory.h"
+#include "tests/FairHistories.h"
 #include "tests/HandMadeHistory.h"
 
 namespace kelvask {
@@ -95,27 +96,12 @@ TEST(WalkForward, FiguresAreTheAnalysesOwn) {
   EXPECT_NE(RandomRuleSeed(300), RandomRuleSeed(301));
 }
 
-// A machine that draws number 1 twice as often as any other (weight 2 of 36).
+// A machine that draws number 1 twice as often as chance gives.
 std::vector<DrawRecord> LoadedDraws(int count, std::uint64_t seed) {
   FairMachine machine(seed);
   std::vector<DrawRecord> draws;
-  for (int d = 0; d < count; ++d) {
-    std::array<int, 36> weight{};
-    weight.fill(1);
-    weight[1] = 2;
-    weight[0] = 0;
-    std::array<int, 5> five{};
-    for (int& pick : five) {
-      int total = 0;
-      for (int w : weight) total += w;
-      int at = machine.UniformBelow(total);
-      pick = 1;
-      while (at >= weight[static_cast<std::size_t>(pick)]) at -= weight[static_cast<std::size_t>(pick++)];
-      weight[static_cast<std::size_t>(pick)] = 0;
-    }
-    std::sort(five.begin(), five.end());
+  for (const auto& five : LoadedHistory(machine, count, 2.0))
     draws.push_back(MakeDraw(five[0], five[1], five[2], five[3], five[4]));
-  }
   return draws;
 }
 
@@ -124,7 +110,7 @@ TEST(WalkForward, HotBeatsChanceOnALoadedMachineOnlyWhereItIsLoaded) {
   std::string problem;
   ASSERT_TRUE(RunWalkForward(LoadedDraws(2000, 11), kDefaultWalkStart, loaded, problem)) << problem;
   ASSERT_TRUE(RunWalkForward(TwinArchive(11, 2000), kDefaultWalkStart, fair, problem)) << problem;
-  // Number 1 comes up in about 27% of draws instead of 14%: hot always holds it.
+  // Number 1 comes up in 2 of 7 draws instead of 1 of 7: hot nearly always holds it.
   for (int w : kWalkWindows) {
     EXPECT_LT(Find(loaded, WalkRule::Hot, w).P, w >= 26 ? 1e-4 : 1e-2) << w;
     EXPECT_GT(Find(fair, WalkRule::Hot, w).P, 0.01) << w;

@@ -8,6 +8,7 @@
 #include "app/catalog/PngWriter.h"
 #include "app/catalog/Scenes.h"
 #include "history/Calendar.h"
+#include "statistics/Fairness.h"
 #include "statistics/backtest/BlindTest.h"
 #include "statistics/backtest/WalkForwardText.h"
 
@@ -95,15 +96,15 @@ constexpr const char* kStyle = R"(
 body { font-family: "Liberation Sans", Arial, sans-serif; margin: 2em auto; max-width: 1340px; color: #111;
        background: #fff; line-height: 1.4; }
 h1 { font-size: 1.6em; margin-bottom: 0.2em; } h2 { border-bottom: 2px solid #800080; padding-bottom: 0.1em; }
-.verdict { font-size: 1.2em; font-weight: bold; padding: 0.5em 0.8em; border-left: 6px solid #800080;
+ul.verdict { list-style: none; } .verdict { font-size: 1.2em; font-weight: bold; padding: 0.5em 0.8em; border-left: 6px solid #800080;
            background: #f3e9f3; }
 .views { display: grid; grid-template-columns: repeat(auto-fill, 652px); gap: 16px; }
 figure { margin: 0; border: 1px solid #999; padding: 5px; background: #c0c0c0; }
 figcaption { font-size: 0.9em; padding: 0.3em 0; }
 img { display: block; image-rendering: pixelated; }
 table { border-collapse: collapse; font-variant-numeric: tabular-nums; }
-th, td { border: 1px solid #bbb; padding: 0.2em 0.6em; text-align: right; }
-th:first-child, td:first-child { text-align: left; }
+th, td { border: 1px solid #bbb; padding: 0.2em 0.6em; text-align: right; white-space: nowrap; }
+th:first-child, td:first-child { text-align: left; white-space: normal; }
 tr.chance td { color: #555; font-style: italic; }
 tr.best td { background: #fff3c4; font-weight: bold; }
 dl.facts { display: grid; grid-template-columns: max-content auto; gap: 0.2em 1em; }
@@ -120,6 +121,54 @@ std::string HistorySection(const DrawHistory& h, const std::string& description)
   html += "<dt>First draw</dt><dd>" + Escape(DateText(0)) + "</dd>";
   html += "<dt>Newest draw</dt><dd>" + Escape(DateText(newest)) + ":" + numbers + "</dd>";
   html += "</dl>\n";
+  return html;
+}
+
+struct FairnessRow {
+  std::string Test, Observed, Chance;
+  double P;
+};
+
+// The whole-history tests of the statistics layer, one row each, and the verdict over them.
+std::string FairnessSection(const DrawHistory& history, std::string& verdict) {
+  std::vector<DrawNumbers> draws;
+  draws.reserve(history.Archive().size());
+  for (const DrawRecord& record : history.Archive()) {
+    DrawNumbers five{};
+    for (std::size_t i = 0; i < 5; ++i) five[i] = record.Numbers[i];
+    draws.push_back(five);
+  }
+  const FairnessFigures f = WholeHistoryFairness(draws);
+  std::vector<FairnessRow> rows = {
+      {"How often each of the 35 numbers was drawn (Pearson's statistic &times; 34/30)",
+       Fixed(f.Frequency.Statistic, "%.1f") + " on " + std::to_string(f.Frequency.Df.value_or(34)) + " degrees of freedom",
+       "about " + std::to_string(f.Frequency.Df.value_or(34)), f.Frequency.P},
+      {"Numbers repeated from the draw before", std::to_string(f.Repeats.Repeats), Fixed(f.Repeats.Expected, "%.1f"),
+       f.Repeats.Test.P},
+      {"How often each of the 595 pairs was drawn together (Pearson's statistic; p from 200 fair histories)",
+       Fixed(f.Pairs.Statistic, "%.1f") + "; the most drawn pair " + std::to_string(f.PairMax) + " times",
+       "most drawn pair " + Fixed(f.PairMaxBand.Lo, "%.0f") + " to " + Fixed(f.PairMaxBand.Hi, "%.0f") + " times",
+       f.Pairs.P}};
+  if (f.Gaps.Test)
+    rows.push_back({"The gaps between two appearances of a number, against (1/7)(6/7)<sup>k</sup>",
+                    Fixed(f.Gaps.Test->Statistic, "%.1f") + " on " + std::to_string(f.Gaps.Test->Df.value_or(0)) +
+                        " degrees of freedom",
+                    "about " + std::to_string(f.Gaps.Test->Df.value_or(0)), f.Gaps.Test->P});
+  double smallest = 1;
+  for (const FairnessRow& row : rows) smallest = std::min(smallest, row.P);
+
+  verdict = smallest >= kChanceLevel ? "As chance gives: every test of the whole history finds what a fair machine gives."
+                                     : "Not every test is as chance gives: " + ChanceVerdict(smallest) +
+                                           " is the rarest (see the fairness table).";
+  std::string html = "<h2 id=\"fairness\">Does it look like a fair machine?</h2>\n<p class=\"verdict\">" + verdict;
+  html += "</p>\n<table><tr><th>test</th><th>found</th><th>a fair machine gives</th><th>p</th><th>verdict</th></tr>\n";
+  for (const FairnessRow& row : rows)
+    html += "<tr><td>" + row.Test + "</td><td>" + row.Observed + "</td><td>" + row.Chance + "</td><td>" +
+            Escape(PText(row.P)) + "</td><td>" + Escape(ChanceVerdict(row.P)) + "</td></tr>\n";
+  html += "</table>\n<p>With " + std::to_string(f.Draws) +
+          " draws, a number drawn 20% more often than chance would be detected at the 5% level with probability " +
+          Fixed(f.Power20Percent, "%.2f") + ". Several tests are run, so one in twenty of them is expected to look rare by "
+          "luck alone.</p>\n";
   return html;
 }
 
@@ -158,7 +207,7 @@ std::string WalkForwardSection(const WalkForwardTest& test) {
 bool BuildReportPage(const DrawHistory& history, const std::string& description, std::uint64_t blindSeed,
                      const ReportProgress& progress, std::string& html, std::string& error) {
   const auto views = ReportViews();
-  const int total = 2 + static_cast<int>(views.size() + 4 * kBlindViews.size());
+  const int total = 3 + static_cast<int>(views.size() + 4 * kBlindViews.size());
   PageWriter writer(progress, total);
 
   writer.Step("playing the walk-forward test");
@@ -174,8 +223,13 @@ bool BuildReportPage(const DrawHistory& history, const std::string& description,
   html += "<h1>Kelvask report</h1>\n<p>" + Escape(description) + ", " + std::to_string(history.TotalDraws()) +
           " draws to " + Escape(DateText(history.TotalDraws() - 1)) +
           ". Every figure below is computed from these draws; every picture is what the program's window shows.</p>\n";
-  html += "<p class=\"verdict\">" + Escape(WalkVerdict(test)) + "</p>\n";
+  writer.Step("testing the history's fairness");
+  std::string fairVerdict;
+  const std::string fairness = FairnessSection(history, fairVerdict);
+  html += "<ul class=\"verdict\"><li>Fairness: " + Escape(fairVerdict) + "</li><li>Walk-forward test: " +
+          Escape(WalkVerdict(test)) + "</li></ul>\n";
   html += HistorySection(history, description);
+  html += fairness;
   html += WalkForwardSection(test);
 
   html += "<h2 id=\"views\">The views</h2>\n<div class=\"views\">\n";

@@ -1,7 +1,6 @@
 #include "statistics/backtest/WalkForward.h"
 
 #include <algorithm>
-#include <boost/math/distributions/hypergeometric.hpp>
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "analyses/RegressionFigures.h"
 #include "analyses/random/RandomSet.h"
 #include "statistics/FairMachine.h"
+#include "statistics/MatchChance.h"
 
 namespace kelvask {
 namespace {
@@ -63,9 +63,13 @@ WalkResult Summarise(const Tally& tally) {
   const double n = static_cast<double>(tested);
   r.Mean = static_cast<double>(sum) / n;
 
-  // Five numbers of 35, five of them drawn: the matches of any pick made before the draw.
-  const boost::math::hypergeometric_distribution<double> chance(5, 5, 35);
-  for (unsigned m = 0; m <= 5; ++m) r.Expected[m] = n * boost::math::pdf(chance, m);
+  // Whatever the pick, a fair draw matches it as one set of five matches a draw.
+  const auto chance = MatchChances();
+  double chanceVariance = 0;
+  for (std::size_t m = 0; m <= 5; ++m) {
+    r.Expected[m] = n * chance[m];
+    chanceVariance += chance[m] * (static_cast<double>(m) - kChanceMeanMatches) * (static_cast<double>(m) - kChanceMeanMatches);
+  }
 
   // The interval from the matches' own spread (Student's t).
   if (tested > 1) {
@@ -79,10 +83,10 @@ WalkResult Summarise(const Tally& tally) {
     r.High = 5;
   }
 
-  // Under a fair machine each draw's matches follow the hypergeometric law whatever the pick, and
-  // independently of the draws before: the sum is normal to a fine approximation (with the
-  // half-count continuity correction) around n 5/7 with the law's own variance.
-  const double spread = std::sqrt(n * boost::math::variance(chance));
+  // Under a fair machine each draw's matches follow that law whatever the pick, and independently
+  // of the draws before: the sum is normal to a fine approximation (with the half-count
+  // continuity correction) around n 5/7 with the law's own variance.
+  const double spread = std::sqrt(n * chanceVariance);
   const double z = (static_cast<double>(sum) - 0.5 - n * kChanceMeanMatches) / spread;
   r.P = boost::math::cdf(boost::math::complement(boost::math::normal(), z));
   return r;

@@ -1,6 +1,9 @@
 #include "statistics/backtest/WalkForwardText.h"
 
+#include <cctype>
 #include <cstdio>
+
+#include "statistics/ChanceFigure.h"
 
 namespace kelvask {
 namespace {
@@ -23,10 +26,12 @@ std::string PText(double p) { return p < 0.0001 ? "< 0.0001" : Format("%.4f", p)
 
 std::string WalkVerdict(const WalkForwardTest& test) {
   const WalkResult& best = test.Results[test.Best];
-  if (test.BestAdjustedP < 0.05)
-    return "Rarer than 1 in 20 under chance: " + PairName(best) +
+  std::string verdict = ChanceVerdict(test.BestAdjustedP);
+  verdict[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(verdict[0])));
+  if (test.BestAdjustedP < kChanceLevel)
+    return verdict + ": " + PairName(best) +
            " matched more numbers than a fair machine's luck explains, even counting every pair tried.";
-  return "As chance gives: no rule matched more numbers than luck gives a fair machine's picks.";
+  return verdict + ": no rule matched more numbers than luck gives a fair machine's picks.";
 }
 
 std::string WalkBestLine(const WalkForwardTest& test) {
