@@ -10,5 +10,6 @@ void AddExportCommand(CLI::App& tool, int& status);
 void AddImportCommand(CLI::App& tool, int& status);
 void AddResetCommand(CLI::App& tool, int& status);
 void AddRenderCommand(CLI::App& tool, int& status);
+void AddChanceCommand(CLI::App& tool, int& status);
 
 }  // namespace kelvask

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   kelvask::AddImportCommand(tool, status);
   kelvask::AddResetCommand(tool, status);
   kelvask::AddRenderCommand(tool, status);
+  kelvask::AddChanceCommand(tool, status);
   if (argc > 1 && argv[1][0] != '-') {
     std::string known;
     bool found = false;
