@@ -16,6 +16,7 @@ namespace kelvask {
 struct SimulatedExtremes {
   ChanceBand Max;  // central 95% of the largest count
   ChanceBand Min;  // central 95% of the smallest count
+  ChanceBand One;  // central 95% of one number's figure, where it is simulated too
   std::vector<double> Statistic;  // one simulated test statistic per history, ascending (may be empty)
 };
 

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   kelvask::AddImportCommand(tool, status);
   kelvask::AddResetCommand(tool, status);
   kelvask::AddRenderCommand(tool, status);
+  kelvask::AddChanceCommand(tool, status);
   kelvask::AddBacktestCommand(tool, status);
   kelvask::AddTwinCommand(tool, status);
   kelvask::AddBlindCommand(tool, status);

@@ -1,0 +1,46 @@
+#include "archive/ArchiveChance.h"
+
+#include <boost/math/distributions/normal.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "archive/FreqChartFigures.h"
+#include "archive/TrendFigures.h"
+#include "statistics/CountChance.h"
+#include "statistics/TrendFunnel.h"
+
+namespace kelvask {
+
+FrequencyReference FreqChartViewChance(const DrawHistory& history, int lastDraw, WaitForSimulation wait) {
+  FrequencyReference ref;
+  const int last = std::clamp(lastDraw, 0, history.TotalDraws() - 1);
+  ref.Draws = last + 1;
+  const auto counts = CountToDraw(history, last);
+  const std::span<const int> numbers(counts.begin() + 1, counts.end());
+  ref.Figure = FrequencyChance(numbers, ref.Draws);
+  ref.Highest = *std::max_element(numbers.begin(), numbers.end());
+  ref.Lowest = *std::min_element(numbers.begin(), numbers.end());
+  if (const auto extremes = FrequencyExtremes(ref.Draws, wait)) {
+    ref.Figure.MaxBand = extremes->Max;
+    ref.Figure.MinBand = extremes->Min;
+  }
+  return ref;
+}
+
+TrendReference TrendViewChance(const DrawHistory& history, int startDraw, int drawCount, int number) {
+  TrendReference ref;
+  ref.Draws = TrendSpan(startDraw, drawCount);
+  int hits = 0;
+  for (int d = startDraw; d < startDraw + ref.Draws; ++d) hits += history.Archive(d).Contains(number);
+  ref.Level = (6.6 * hits - 1.1 * (ref.Draws - hits));
+  ref.HalfWidth = TrendFunnelHalfWidth(ref.Draws);
+  const double spread = 7.7 * std::sqrt(ref.Draws * (1.0 / 7) * (6.0 / 7));
+  if (spread > 0) {
+    ref.Test.Statistic = ref.Level / spread;
+    ref.Test.P = 2 * boost::math::cdf(boost::math::complement(boost::math::normal(), std::fabs(ref.Test.Statistic)));
+  }
+  return ref;
+}
+
+}  // namespace kelvask
