@@ -65,6 +65,10 @@ TEST_F(BacktestToolTest, ATwinRepeatsFromItsSeedAndImportsAsTheStoredHistory) {
   EXPECT_EQ(ReadText(root / "stored.png"), ReadText(root / "twin.png"));
   EXPECT_EQ(ReadText(root / "stored.png"), ReadText(root / "file.png"));
   EXPECT_NE(ReadText(root / "stored.png"), ReadText(root / "builtin.png"));
+  const auto storedChance = Tool("chance frequency --json"), twinChance = Tool("chance frequency --history twin:7 --json");
+  EXPECT_EQ(storedChance.Status, 0) << storedChance.Err;
+  EXPECT_EQ(storedChance.Out, twinChance.Out);
+  EXPECT_NE(storedChance.Out, Tool("chance frequency --history builtin --json").Out);
 }
 
 TEST_F(BacktestToolTest, ABadHistoryOrStartIsRefusedWithTheFix) {
