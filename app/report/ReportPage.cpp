@@ -8,7 +8,8 @@
 #include "app/catalog/PngWriter.h"
 #include "app/catalog/Scenes.h"
 #include "history/Calendar.h"
-#include "statistics/Fairness.h"
+#include "statistics/backtest/FairnessText.h"
+#include "statistics/backtest/HistoryFairness.h"
 #include "statistics/backtest/BlindTest.h"
 #include "statistics/backtest/WalkForwardText.h"
 
@@ -124,51 +125,19 @@ std::string HistorySection(const DrawHistory& h, const std::string& description)
   return html;
 }
 
-struct FairnessRow {
-  std::string Test, Observed, Chance;
-  double P;
-};
-
 // The whole-history tests of the statistics layer, one row each, and the verdict over them.
 std::string FairnessSection(const DrawHistory& history, std::string& verdict) {
-  std::vector<DrawNumbers> draws;
-  draws.reserve(history.Archive().size());
-  for (const DrawRecord& record : history.Archive()) {
-    DrawNumbers five{};
-    for (std::size_t i = 0; i < 5; ++i) five[i] = record.Numbers[i];
-    draws.push_back(five);
-  }
-  const FairnessFigures f = WholeHistoryFairness(draws);
-  std::vector<FairnessRow> rows = {
-      {"How often each of the 35 numbers was drawn (Pearson's statistic &times; 34/30)",
-       Fixed(f.Frequency.Statistic, "%.1f") + " on " + std::to_string(f.Frequency.Df.value_or(34)) + " degrees of freedom",
-       "about " + std::to_string(f.Frequency.Df.value_or(34)), f.Frequency.P},
-      {"Numbers repeated from the draw before", std::to_string(f.Repeats.Repeats), Fixed(f.Repeats.Expected, "%.1f"),
-       f.Repeats.Test.P},
-      {"How often each of the 595 pairs was drawn together (Pearson's statistic; p from 200 fair histories)",
-       Fixed(f.Pairs.Statistic, "%.1f") + "; the most drawn pair " + std::to_string(f.PairMax) + " times",
-       "most drawn pair " + Fixed(f.PairMaxBand.Lo, "%.0f") + " to " + Fixed(f.PairMaxBand.Hi, "%.0f") + " times",
-       f.Pairs.P}};
-  if (f.Gaps.Test)
-    rows.push_back({"The gaps between two appearances of a number, against (1/7)(6/7)<sup>k</sup>",
-                    Fixed(f.Gaps.Test->Statistic, "%.1f") + " on " + std::to_string(f.Gaps.Test->Df.value_or(0)) +
-                        " degrees of freedom",
-                    "about " + std::to_string(f.Gaps.Test->Df.value_or(0)), f.Gaps.Test->P});
-  double smallest = 1;
-  for (const FairnessRow& row : rows) smallest = std::min(smallest, row.P);
-
-  verdict = smallest >= kChanceLevel ? "As chance gives: every test of the whole history finds what a fair machine gives."
-                                     : "Not every test is as chance gives: " + ChanceVerdict(smallest) +
-                                           " is the rarest (see the fairness table).";
-  std::string html = "<h2 id=\"fairness\">Does it look like a fair machine?</h2>\n<p class=\"verdict\">" + verdict;
-  html += "</p>\n<table><tr><th>test</th><th>found</th><th>a fair machine gives</th><th>p</th><th>verdict</th></tr>\n";
+  const FairnessFigures f = FairnessOfDraws(history.Archive());
+  const auto rows = FairnessRows(f);
+  verdict = FairnessVerdict(rows);
+  std::string html = "<h2 id=\"fairness\">Does it look like a fair machine?</h2>\n<p class=\"verdict\">" +
+                     Escape(verdict) + "</p>\n";
+  html += "<table><tr><th>test</th><th>found</th><th>a fair machine gives</th><th>p</th><th>verdict</th></tr>\n";
   for (const FairnessRow& row : rows)
-    html += "<tr><td>" + row.Test + "</td><td>" + row.Observed + "</td><td>" + row.Chance + "</td><td>" +
-            Escape(PText(row.P)) + "</td><td>" + Escape(ChanceVerdict(row.P)) + "</td></tr>\n";
-  html += "</table>\n<p>With " + std::to_string(f.Draws) +
-          " draws, a number drawn 20% more often than chance would be detected at the 5% level with probability " +
-          Fixed(f.Power20Percent, "%.2f") + ". Several tests are run, so one in twenty of them is expected to look rare by "
-          "luck alone.</p>\n";
+    html += "<tr><td>" + Escape(row.Test) + "</td><td>" + Escape(row.Found) + "</td><td>" + Escape(row.Chance) +
+            "</td><td>" + Escape(PText(row.P)) + "</td><td>" + Escape(ChanceVerdict(row.P)) + "</td></tr>\n";
+  html += "</table>\n<p>" + Escape(PowerSentence(f)) +
+          " Several tests are run, so one in twenty of them is expected to look rare by luck alone.</p>\n";
   return html;
 }
 
