@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "shell/Canvas.h"
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 

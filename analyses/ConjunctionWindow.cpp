@@ -7,8 +7,8 @@
 
 namespace kelvask {
 
-TConjunctionWindow::TConjunctionWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu3") {
+TConjunctionWindow::TConjunctionWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
+    : TWindow(app, &owner, std::move(title), "menu3") {
   app_.State.ViewState = 3;
   app_.State.DrawsToTest = 1;
   for (ButtonSpec& b : DrawWindowButtons()) AddButton(b.Id, std::move(b.Caption), b.X, b.Y, b.Width, b.Height);

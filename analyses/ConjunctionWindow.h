@@ -3,13 +3,13 @@
 // A left click over a number or its bar selects that number; the click is stored and the next
 // paint applies it.
 
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TConjunctionWindow final : public TMainWindow {
+class TConjunctionWindow final : public TWindow {
  public:
-  TConjunctionWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TConjunctionWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
 
   void LeftButtonDown(int x, int y) override;
 

@@ -7,8 +7,8 @@
 
 namespace kelvask {
 
-TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu1") {
+TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
+    : TWindow(app, &owner, std::move(title), "menu1") {
   app_.State.ViewState = 1;
   app_.State.DrawsToTest = 1;
   for (ButtonSpec& b : DrawWindowButtons()) AddButton(b.Id, std::move(b.Caption), b.X, b.Y, b.Width, b.Height);

@@ -7,8 +7,8 @@
 
 namespace kelvask {
 
-TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu4") {
+TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
+    : TWindow(app, &owner, std::move(title), "menu4") {
   app_.State.ViewState = 4;
   app_.State.DrawsToTest = 1;
   AddButton(1013, "Exit", 7, 395, 625, 40);

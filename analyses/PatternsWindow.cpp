@@ -5,8 +5,8 @@
 
 namespace kelvask {
 
-TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu6") {
+TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
+    : TWindow(app, &owner, std::move(title), "menu6") {
   app_.State.ViewState = 6;
   app_.State.DrawsToTest = 1;
   AddButton(1013, "Exit", 7, 395, 625, 40);

@@ -4,13 +4,13 @@
 // row indicates its number and redraws the field at once (command 11116).
 
 #include "analyses/PatternField.h"
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TPatternsWindow final : public TMainWindow {
+class TPatternsWindow final : public TWindow {
  public:
-  TPatternsWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TPatternsWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
 
   // Keeps a click in the field for `DrawPatternField`, then runs it at once; x is not used.
   void LeftButtonDown(int x, int y) override;

@@ -43,8 +43,8 @@ void DrawNumber(Canvas& canvas, int i, int n, int yoff, Colour colour) {
 
 }  // namespace
 
-TRandomWindow::TRandomWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu0") {
+TRandomWindow::TRandomWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
+    : TWindow(app, &owner, std::move(title), "menu0") {
   app_.State.ViewState = 10;
   AddButton(1019, "Generate New Random Numbers", 7, 386, 410, 50);
   AddButton(1013, "Exit", 417, 386, 215, 50);

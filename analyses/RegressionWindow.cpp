@@ -30,8 +30,8 @@ void PutFixedText(Canvas& canvas, int x, int y, std::string_view text) {
 
 }  // namespace
 
-TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu2") {
+TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
+    : TWindow(app, &owner, std::move(title), "menu2") {
   app_.State.ViewState = 2;
   app_.State.DrawsToTest = 1;
   AddButton(1015, "Number DOWN", 7, 395, 208, 40);

@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 7> kWindowCaptions = {
 
 }  // namespace
 
-TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu9") {
+TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
+    : TWindow(app, &owner, std::move(title), "menu9") {
   app_.State.ViewState = 9;
   app_.State.DrawsToTest = 1;
   AddButton(1015, "Number DN", 7, 395, 208, 40);

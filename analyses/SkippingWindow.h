@@ -3,13 +3,13 @@
 // a 10 x 10 table whose cell in row r, column c holds the count of skip 10r + c (the last
 // cell: 99 or more). A change of number or window redraws only the table (command 11117).
 
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TSkippingWindow final : public TMainWindow {
+class TSkippingWindow final : public TWindow {
  public:
-  TSkippingWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TSkippingWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
 
  protected:
   void Paint(Canvas& canvas) override;

@@ -4,7 +4,7 @@
 
 namespace kelvask {
 
-TChartDateWindow::TChartDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
+TChartDateWindow::TChartDateWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
     : TDateWindow(app, owner, std::move(title), "menu5",
                   {330, 276, "Select End-Date for the Chart using Calendar"}) {
   app_.State.ViewState = 5;

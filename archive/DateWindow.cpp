@@ -6,9 +6,9 @@
 
 namespace kelvask {
 
-TDateWindow::TDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title, std::string menuName,
+TDateWindow::TDateWindow(TAnalyzerApp& app, TWindow& owner, std::string title, std::string menuName,
                          DatePrompt prompt)
-    : TMainWindow(app, &owner, std::move(title), std::move(menuName)), prompt_(std::move(prompt)) {}
+    : TWindow(app, &owner, std::move(title), std::move(menuName)), prompt_(std::move(prompt)) {}
 
 void TDateWindow::AddViewAndNavigationButtons(std::string viewCaption) {
   AddButton(1020, std::move(viewCaption), 318, 310, 310, 60);

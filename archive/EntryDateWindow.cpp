@@ -7,7 +7,7 @@
 
 namespace kelvask {
 
-TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
+TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
     : TDateWindow(app, owner, std::move(title), "menu7", {350, 276, "Please use Calendar to Select the Date"}) {
   app_.State.ViewState = 7;
   app_.State.EntryRow = 208;

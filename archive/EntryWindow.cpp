@@ -12,8 +12,8 @@ namespace {
 constexpr int kNoClickX = 1000;
 }
 
-TEntryWindow::TEntryWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu_3") {
+TEntryWindow::TEntryWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
+    : TWindow(app, &owner, std::move(title), "menu_3") {
   app_.State.ViewState = 13;
   slots_ = app_.History().Recent(app_.State.EntryRow).Numbers;
   AddButton(1000, "Save New Data and Exit", 353, 140, 279, 80);

@@ -6,13 +6,13 @@
 // message box and the window keeps what was entered.
 
 #include "archive/EntrySlots.h"
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TEntryWindow final : public TMainWindow {
+class TEntryWindow final : public TWindow {
  public:
-  TEntryWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TEntryWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
 
   void LeftButtonDown(int x, int y) override;
   [[nodiscard]] const EntrySlots& Slots() const { return slots_; }

@@ -7,8 +7,8 @@
 
 namespace kelvask {
 
-TFreqChartWindow::TFreqChartWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu_1") {
+TFreqChartWindow::TFreqChartWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
+    : TWindow(app, &owner, std::move(title), "menu_1") {
   app_.State.ViewState = 11;
   AddButton(1017, "Exit", 403, 396, 230, 40);
 }

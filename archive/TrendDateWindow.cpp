@@ -4,7 +4,7 @@
 
 namespace kelvask {
 
-TTrendDateWindow::TTrendDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
+TTrendDateWindow::TTrendDateWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
     : TDateWindow(app, owner, std::move(title), "menu8",
                   {324, 276, "Select Start-Date for the Graph using Calendar"}) {
   app_.State.ViewState = 8;

@@ -7,8 +7,8 @@
 
 namespace kelvask {
 
-TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu_2") {
+TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
+    : TWindow(app, &owner, std::move(title), "menu_2") {
   app_.State.ViewState = 12;
   AddButton(1015, "Number DN", 7, 395, 208, 40);
   AddButton(1016, "Number UP", 215, 395, 208, 40);

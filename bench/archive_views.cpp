@@ -45,7 +45,7 @@ struct Session {
         break;
       case Pass::TrendGraph: {
         session.app.State.TestedNumber = 5;
-        TMainWindow& date = session.OpenFromMain(1007);
+        TWindow& date = session.OpenFromMain(1007);
         session.app.State.SelectedDraw = total > 600 ? total - 600 : 0;
         session.host.ClickButton(date, 1020);
         break;
@@ -57,7 +57,7 @@ struct Session {
     calendarOnly = pass == Pass::CalendarMonth;
   }
   void Run() {
-    TMainWindow& window = session.Active();
+    TWindow& window = session.Active();
     if (calendarOnly) window.RunInternal(RedrawCalendar);
     else window.PaintPass(PassKind::Paint, false);
   }

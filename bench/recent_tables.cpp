@@ -17,7 +17,7 @@ struct Session : ShellFixture {
   Session(int draws, int button) : ShellFixture(BenchHistory(draws), TimeOfDay{12, 0, 0, 0}) {
     host.ClickButton(Main(), button);
   }
-  TMainWindow& Window() { return Active(); }
+  TWindow& Window() { return Active(); }
 };
 
 // The paint routine over the whole client area, without the erase that precedes it.

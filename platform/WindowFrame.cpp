@@ -23,7 +23,7 @@ Qt::WindowFlags FrameFlags(FrameStyle style) {
 
 }  // namespace
 
-WindowFrame::WindowFrame(TMainWindow& window, WindowFrame* parent)
+WindowFrame::WindowFrame(TWindow& window, WindowFrame* parent)
     : QWidget(parent, FrameFlags(window.Style())), window_(window) {
   setWindowTitle(QString::fromStdString(window.Title()));
   setAttribute(Qt::WA_DeleteOnClose, false);

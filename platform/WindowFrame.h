@@ -8,7 +8,7 @@
 #include <map>
 
 #include "resources/Menus.h"
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 class QAction;
 class QMenu;
@@ -24,7 +24,7 @@ class WindowFrame final : public QWidget {
 
  public:
   // `parent` is the owner's frame (the frame becomes its transient window), or null.
-  WindowFrame(TMainWindow& window, WindowFrame* parent);
+  WindowFrame(TWindow& window, WindowFrame* parent);
 
   struct Handlers {
     std::function<void(int id)> Button, Menu;
@@ -33,7 +33,7 @@ class WindowFrame final : public QWidget {
   };
   void SetHandlers(Handlers handlers);
 
-  [[nodiscard]] TMainWindow& Window() const { return window_; }
+  [[nodiscard]] TWindow& Window() const { return window_; }
   [[nodiscard]] ClientView& Client() const { return *client_; }
   [[nodiscard]] QAction* MenuAction(int id) const;
   [[nodiscard]] QPushButton* Button(int id) const;
@@ -46,7 +46,7 @@ class WindowFrame final : public QWidget {
   void AddItems(QMenu* menu, const MenuItem& popup);
   QMenu* AddPopup(QMenuBar* bar, const MenuItem& popup);
 
-  TMainWindow& window_;
+  TWindow& window_;
   Handlers handlers_;
   ClientView* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;

@@ -4,7 +4,7 @@
 // command: a button's own window, or the active window for a menu item.
 
 #include "shell/AnalyzerApp.h"
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 #include "shell/Navigation.h"
 
 namespace kelvask {
@@ -22,12 +22,12 @@ constexpr int kGoItems[] = {301, 401, 302, 402, 303, 403, 304, 404};
 
 }  // namespace
 
-void TMainWindow::Command(int id) {
+void TWindow::Command(int id) {
   if (OwnCommand(id)) return;
   SharedCommand(id);
 }
 
-void TMainWindow::SharedCommand(int id) {
+void TWindow::SharedCommand(int id) {
   SelectionState& s = app_.State;
   if (id == 12 || IsHelpCommand(id)) {
     app_.host().ShowHelpBox(*this, id);
@@ -64,13 +64,13 @@ void TMainWindow::SharedCommand(int id) {
   }
 }
 
-void TMainWindow::ChangeTestedNumber(int number) {
+void TWindow::ChangeTestedNumber(int number) {
   app_.State.TestedNumber = number;
   if (app_.State.ViewState == 9) app_.ActiveWindow().RunInternal(RedrawSkipTable);
   else RepaintClient();
 }
 
-void TMainWindow::Navigate(int id) {
+void TWindow::Navigate(int id) {
   const int state = app_.State.ViewState;
   if (state >= 11) return;
   if (state != 5 && state != 7 && state != 8) return;  // only the date windows navigate
@@ -78,14 +78,14 @@ void TMainWindow::Navigate(int id) {
   app_.ActiveWindow().RunInternal(RedrawCalendar);
 }
 
-void TMainWindow::OpenAnalysisWindow(int button) {
-  TMainWindow* main = app_.MainWindow();
+void TWindow::OpenAnalysisWindow(int button) {
+  TWindow* main = app_.MainWindow();
   main->SetMenuItemEnabled(12, false);
   for (int item = 109; item <= 118; ++item) main->SetMenuItemEnabled(item, false);
   app_.Open(app_.Factory().Create(button - 999, app_, *main));
 }
 
-void TMainWindow::OpenSubWindow() {
+void TWindow::OpenSubWindow() {
   const int state = app_.State.ViewState;
   if (state >= 11) return;
   int helpItem = 0, subWindow = 0;
@@ -101,7 +101,7 @@ void TMainWindow::OpenSubWindow() {
   app_.Open(app_.Factory().Create(subWindow, app_, *this));
 }
 
-void TMainWindow::ExitToMain() {
+void TWindow::ExitToMain() {
   if (app_.State.ViewState >= 11 || owner_ == nullptr) return;
   owner_->SetMenuItemEnabled(12, true);
   for (int item = 109; item <= 118; ++item) owner_->SetMenuItemEnabled(item, true);
@@ -109,7 +109,7 @@ void TMainWindow::ExitToMain() {
   app_.Close(*this);  // this window is gone afterwards
 }
 
-void TMainWindow::ExitToDateWindow() {
+void TWindow::ExitToDateWindow() {
   if (owner_ == nullptr) return;
   for (int item : kGoItems) owner_->SetMenuItemEnabled(item, true);
   SelectionState& s = app_.State;

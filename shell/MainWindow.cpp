@@ -5,16 +5,7 @@
 
 namespace kelvask {
 
-TMainWindow::TMainWindow(TAnalyzerApp& app, TMainWindow* owner, std::string title, std::string menuName)
-    : app_(app),
-      title_(std::move(title)),
-      style_(owner ? FrameStyle::Child : FrameStyle::Main),
-      menu_(FindMenu(menuName)),
-      owner_(owner) {
-  for (int id : MenuCommandIds(menu_)) menuEnabled_[id] = true;
-}
-
-TMainWindow::TMainWindow(TAnalyzerApp& app) : TMainWindow(app, nullptr, "Kelvask", "menum") {
+TMainWindow::TMainWindow(TAnalyzerApp& app) : TWindow(app, nullptr, "Kelvask", "menum") {
   AddButton(1000, "Frequency Analyses", 10, 260, 229, 35);
   AddButton(1001, "Regression Analyses", 30, 295, 229, 35);
   AddButton(1002, "Conjunction Analyses", 50, 330, 229, 35);
@@ -30,52 +21,6 @@ TMainWindow::TMainWindow(TAnalyzerApp& app) : TMainWindow(app, nullptr, "Kelvask
   // `Recent` was derived when the history was loaded; the store keeps it current.
   app_.NewRandomSet();
   app_.State.TestedNumber = 1;
-}
-
-void TMainWindow::AddButton(int id, std::string caption, int x, int y, int width, int height) {
-  buttons_.push_back(ButtonSpec{id, std::move(caption), x, y, width, height});
-}
-
-bool TMainWindow::HasMenuItem(int id) const { return menuEnabled_.contains(id); }
-
-bool TMainWindow::MenuItemEnabled(int id) const {
-  auto it = menuEnabled_.find(id);
-  return it != menuEnabled_.end() && it->second;
-}
-
-void TMainWindow::SetMenuItemEnabled(int id, bool enabled) {
-  auto it = menuEnabled_.find(id);
-  if (it == menuEnabled_.end()) return;
-  it->second = enabled;
-  app_.host().MenuItemChanged(*this, id, enabled);
-}
-
-void TMainWindow::LeftButtonDown(int, int) {}
-
-void TMainWindow::PaintPass(PassKind kind, bool erase) {
-  // A full paint covers the repaint rectangle too, so a waiting request merges into it.
-  repaintPending_ = false;
-  canvas_.BeginPass(kind, erase);
-  Paint(canvas_);
-  app_.host().Present(*this);
-}
-
-void TMainWindow::RepaintClient() {
-  if (repaintPending_) return;
-  repaintPending_ = true;
-  app_.host().RepaintRequested();
-}
-
-void TMainWindow::RunInternal(int command) {
-  canvas_.BeginPass(PassKind::Immediate, false);
-  switch (command) {
-    case RedrawCalendar: DrawCalendarMonth(canvas_); break;
-    case RedrawPatternField: DrawPatternField(canvas_); break;
-    case RedrawSkipTable: DrawSkipTable(canvas_); break;
-    case RedrawEntrySlots: UpdateEntrySlots(canvas_); break;
-    default: return;
-  }
-  app_.host().Present(*this);
 }
 
 // The main window's logo panel; the class background has already made the ground LightGray.

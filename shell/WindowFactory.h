@@ -7,13 +7,13 @@
 namespace kelvask {
 
 class TAnalyzerApp;
-class TMainWindow;
+class TWindow;
 
 class WindowFactory {
  public:
   virtual ~WindowFactory() = default;
   // The window of `viewState` (1..13) with its caption, owned by `owner`.
-  [[nodiscard]] virtual std::unique_ptr<TMainWindow> Create(int viewState, TAnalyzerApp& app, TMainWindow& owner) = 0;
+  [[nodiscard]] virtual std::unique_ptr<TWindow> Create(int viewState, TAnalyzerApp& app, TWindow& owner) = 0;
 };
 
 }  // namespace kelvask

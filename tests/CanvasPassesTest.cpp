@@ -66,7 +66,7 @@ TEST(CanvasPasses, AnImmediateOperationDrawsOnTheWholeSurfaceWithItsOwnTextColou
 
 TEST(CanvasPasses, SeveralRepaintRequestsMergeIntoOnePaint) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1000);
+  TWindow& w = f.OpenFromMain(1000);
   std::vector<std::string> trace;
   w.Surface().SetTrace(&trace);
   const int presents = f.host.PresentCount();

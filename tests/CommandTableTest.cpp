@@ -28,7 +28,7 @@ TEST(CommandTable, EveryMainButtonOpensItsWindowAndExitReturns) {
   ShellFixture f;
   for (const auto& row : kMainButtons) {
     SCOPED_TRACE(row.Title);
-    TMainWindow& window = f.OpenFromMain(row.Button);
+    TWindow& window = f.OpenFromMain(row.Button);
     EXPECT_EQ(window.Title(), row.Title);
     EXPECT_EQ(f.app.State.ViewState, row.ViewState);
     EXPECT_FALSE(f.Main().MenuItemEnabled(12));
@@ -47,7 +47,7 @@ namespace kelvask {
 namespace {
 
 // Opens a path of buttons from the main window; returns the window the last one opened.
-TMainWindow& Reach(ShellFixture& f, std::initializer_list<int> path) {
+TWindow& Reach(ShellFixture& f, std::initializer_list<int> path) {
   for (int button : path) f.host.ClickButton(f.Active(), button);
   return f.Active();
 }
@@ -79,7 +79,7 @@ std::vector<std::string> MenuLog(const HeadlessHost& host) {
 TEST(CommandTable, MainMenuGreysAndEnablesInOrder) {
   ShellFixture f;
   f.host.ClearLog();
-  TMainWindow& window = f.OpenFromMain(1003);
+  TWindow& window = f.OpenFromMain(1003);
   EXPECT_EQ(MenuLog(f.host), Expected("grey", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
   f.host.ClearLog();
   f.host.ClickButton(window, 1013);
@@ -88,7 +88,7 @@ TEST(CommandTable, MainMenuGreysAndEnablesInOrder) {
 
 TEST(CommandTable, MainButtonsAndExitProgramAreIgnoredWhileAWindowIsOpen) {
   ShellFixture f;
-  TMainWindow& frequency = f.OpenFromMain(1000);
+  TWindow& frequency = f.OpenFromMain(1000);
   for (int button = 1000; button <= 1010; ++button) f.host.ClickButton(f.Main(), button);
   EXPECT_EQ(f.app.State.ViewState, 1);
   EXPECT_EQ(f.app.Windows().size(), 2u);
@@ -104,11 +104,11 @@ TEST(CommandTable, SubWindowsOpenAndReturnToTheirDateWindow) {
   for (const auto& row : kSubWindows) {
     SCOPED_TRACE(row.SubTitle);
     ShellFixture f;
-    TMainWindow& date = f.OpenFromMain(row.DateButton);
+    TWindow& date = f.OpenFromMain(row.DateButton);
     EXPECT_EQ(f.app.State.ViewState, row.DateState);
     f.host.ClearLog();
     f.host.ClickButton(date, 1020);
-    TMainWindow& sub = f.Active();
+    TWindow& sub = f.Active();
     EXPECT_EQ(sub.Title(), row.SubTitle);
     EXPECT_EQ(sub.Owner(), &date);
     EXPECT_EQ(f.app.State.ViewState, row.SubState);
@@ -134,9 +134,9 @@ TEST(CommandTable, SubWindowsOpenAndReturnToTheirDateWindow) {
 
 TEST(CommandTable, AnOpenSubWindowBlocksItsDateWindow) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1004);
+  TWindow& date = f.OpenFromMain(1004);
   f.host.ClickButton(date, 1020);
-  TMainWindow& chart = f.Active();
+  TWindow& chart = f.Active();
   const int selected = f.app.State.SelectedDraw;
   for (int button : {1013, 1020, 1021, 1022, 1023, 1024, 1025, 1026}) f.host.ClickButton(date, button);
   for (int item : {301, 401, 304, 404, 1131}) f.host.ChooseMenuItem(date, item);
@@ -152,7 +152,7 @@ TEST(CommandTable, AnOpenSubWindowBlocksItsDateWindow) {
 
 TEST(CommandTable, TestedNumberWrapsAndCarriesAcrossWindows) {
   ShellFixture f;
-  TMainWindow& regression = f.OpenFromMain(1001);
+  TWindow& regression = f.OpenFromMain(1001);
   EXPECT_EQ(f.app.State.TestedNumber, 1);
   f.host.ClickButton(regression, 1015);
   EXPECT_EQ(f.app.State.TestedNumber, 35);
@@ -176,10 +176,10 @@ TEST(CommandTable, ConstructorsResetDrawsToTest) {
     EXPECT_EQ(f.app.State.DrawsToTest, 1);
   }
   ShellFixture f;
-  TMainWindow& frequency = f.OpenFromMain(1000);
+  TWindow& frequency = f.OpenFromMain(1000);
   f.host.ClickButton(frequency, 719);
   EXPECT_EQ(f.app.State.DrawsToTest, 3);
-  TMainWindow& skipping = Reach(f, {1013, 1008});
+  TWindow& skipping = Reach(f, {1013, 1008});
   f.host.ChooseMenuItem(skipping, 106);
   EXPECT_EQ(f.app.State.DrawsToTest, 6);
 }
@@ -188,7 +188,7 @@ TEST(CommandTable, ConstructorsResetDrawsToTest) {
 // is served when the loop is idle, merged into one pass however many requests came first.
 TEST(CommandTable, SkippingRunsAtOnceOthersRepaintWhenIdle) {
   ShellFixture f;
-  TMainWindow& skipping = f.OpenFromMain(1008);
+  TWindow& skipping = f.OpenFromMain(1008);
   int presents = f.host.PresentCount();
   f.host.ChooseMenuItem(skipping, 605, /*idle=*/false);
   EXPECT_EQ(f.app.State.TestedNumber, 5);
@@ -199,7 +199,7 @@ TEST(CommandTable, SkippingRunsAtOnceOthersRepaintWhenIdle) {
   EXPECT_FALSE(f.host.RepaintWaiting());
   EXPECT_EQ(f.host.PresentCount(), presents + 3);
 
-  TMainWindow& regression = Reach(f, {1013, 1001});
+  TWindow& regression = Reach(f, {1013, 1001});
   presents = f.host.PresentCount();
   f.host.ClickButton(regression, 1016, false);
   f.host.ClickButton(regression, 1016, false);
@@ -215,7 +215,7 @@ TEST(CommandTable, SkippingRunsAtOnceOthersRepaintWhenIdle) {
 // A repaint keeps what lies outside (3, 3)-(637, 394); uncovering a window erases it all.
 TEST(CommandTable, RepaintKeepsTheBorderUncoverErasesEverything) {
   ShellFixture f;
-  TMainWindow& random = f.OpenFromMain(1009);
+  TWindow& random = f.OpenFromMain(1009);
   random.Surface().BeginPass(PassKind::Immediate, false);
   random.Surface().FillBox(0, 400, 20, 420, 1, Colour::Red);  // below the repaint rectangle
   f.host.ClickButton(random, 1019);
@@ -238,7 +238,7 @@ TEST(CommandTable, InternalCommandsRunOnTheActiveWindowAtOnce) {
 
 TEST(CommandTable, WindowManagerCloseActsAsExit) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1007);
+  TWindow& date = f.OpenFromMain(1007);
   f.host.ClickButton(date, 1020);
   f.host.CloseWindow(date);  // ignored while its sub-window is open
   EXPECT_EQ(f.app.State.ViewState, 12);
@@ -266,7 +266,7 @@ TEST(CommandTable, ClosingTheMainWindowEndsTheProgramAtAnyLevel) {
 
 TEST(CommandTable, EventsForClosedWindowsAndMissingControlsAreDropped) {
   ShellFixture f;
-  TMainWindow& frequency = f.OpenFromMain(1000);
+  TWindow& frequency = f.OpenFromMain(1000);
   f.host.ClickButton(frequency, 1016);  // the frequency window has no "Number UP"
   EXPECT_EQ(f.app.State.TestedNumber, 1);
   f.host.ClickButton(frequency, 1013);

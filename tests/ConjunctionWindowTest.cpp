@@ -88,7 +88,7 @@ TEST(ConjunctionWindow, AcceptedClickStaysAcrossWindowButtons) {
 
 TEST(ConjunctionWindow, TestedNumberCarriesOverFromTheRegressionWindow) {
   ShellFixture f;
-  TMainWindow& regression = f.OpenFromMain(1001);
+  TWindow& regression = f.OpenFromMain(1001);
   f.host.ChooseMenuItem(regression, 617);
   f.host.ClickButton(regression, 1013);
   f.OpenFromMain(1002);

@@ -113,7 +113,7 @@ TEST(DateWindow, EachOpensOnItsInitialDraw) {
 // Every navigation command redraws the calendar at once, also when the selection stays.
 TEST(DateWindow, NavigationRedrawsTheCalendarAtOnceWithoutARepaint) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1004);
+  TWindow& date = f.OpenFromMain(1004);
   for (int id : {1022, 1021, 1025, 1021, 1026}) {
     const int presents = f.host.PresentCount();
     f.host.ClickButton(date, id, false);
@@ -148,12 +148,12 @@ TEST(DateWindow, SubWindowGreysTheDateWindowItemsAndExitRestoresThem) {
   for (const auto& w : kSubWindows) {
     SCOPED_TRACE(w.Title);
     ShellFixture f;
-    TMainWindow& date = f.OpenFromMain(w.Button);
+    TWindow& date = f.OpenFromMain(w.Button);
     f.host.ClickButton(date, 1021);
     const int selected = f.app.State.SelectedDraw;
     f.host.ClearLog();
     f.host.ClickButton(date, 1020);
-    TMainWindow& sub = f.Active();
+    TWindow& sub = f.Active();
     EXPECT_EQ(sub.Title(), w.Title);
     EXPECT_EQ(f.app.State.ViewState, w.SubState);
     EXPECT_FALSE(date.MenuItemEnabled(w.HelpItem));
@@ -192,7 +192,7 @@ std::pair<int, int> FrameEdge(int row, int column) {
 
 TEST(DateWindow, SelectedDayIsFramedRedAndTheOldFrameErased) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1004);  // Monday February 17, 1997: row 4, Monday
+  TWindow& date = f.OpenFromMain(1004);  // Monday February 17, 1997: row 4, Monday
   auto [x17, y17] = FrameEdge(4, 2);
   EXPECT_TRUE(date.Surface().Is(x17, y17, Colour::Red));
   EXPECT_TRUE(date.Surface().Is(FrameEdge(4, 3).first, FrameEdge(4, 3).second, Colour::LightGray));
@@ -206,7 +206,7 @@ TEST(DateWindow, SelectedDayIsFramedRedAndTheOldFrameErased) {
 
 TEST(DateWindow, TrendDateWindowOpensOnTheFirstDraw) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1007);  // Saturday April 11, 1992: row 2, Saturday
+  TWindow& date = f.OpenFromMain(1007);  // Saturday April 11, 1992: row 2, Saturday
   auto [x, y] = FrameEdge(2, 7);
   EXPECT_TRUE(date.Surface().Is(x, y, Colour::Red));
 }
@@ -214,7 +214,7 @@ TEST(DateWindow, TrendDateWindowOpensOnTheFirstDraw) {
 // Row 209 is the draw still to be entered: the next scheduled date and five empty numbers.
 TEST(DateWindow, EntryDateWindowAtRow209ShowsTheNextDraw) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1006);
+  TWindow& date = f.OpenFromMain(1006);
   std::vector<std::string> trace;
   date.Surface().SetTrace(&trace);
   f.host.ClickButton(date, 1022);
@@ -231,7 +231,7 @@ TEST(DateWindow, EntryDateWindowAtRow209ShowsTheNextDraw) {
 // Draw 2807 is Wednesday February 29, 2012, reached from the first draw by the menu's jumps.
 TEST(DateWindow, LeapDayOfALongHistory) {
   ShellFixture f(GeneratedHistory(3000));
-  TMainWindow& date = f.OpenFromMain(1004);
+  TWindow& date = f.OpenFromMain(1004);
   f.host.ClickButton(date, 1025);
   for (int i = 0; i < 2; ++i) f.host.ChooseMenuItem(date, 404);
   for (int i = 0; i < 4; ++i) f.host.ChooseMenuItem(date, 402);

@@ -42,7 +42,7 @@ TEST_F(EntryStoredTest, AppendThenCorrectSurvivesARestart) {
     StoredHistory stored = OpenStoredHistory(path.string());
     ASSERT_EQ(stored.Problem, "");
     ShellFixture s(*stored.Store);
-    TMainWindow& date = s.OpenFromMain(1006);
+    TWindow& date = s.OpenFromMain(1006);
     s.host.ClickButton(date, 1022);  // row 209
     s.host.ClickButton(date, 1020);
     EnterAndSave(s, {2, 4, 6, 8, 10});
@@ -72,7 +72,7 @@ TEST_F(EntryStoredTest, ReadOnlyDatabaseRefusesTheSaveAndKeepsTheEntry) {
     StoredHistory stored = OpenStoredHistory(path.string());
     if (!stored.ReadOnly) return "not read-only: " + stored.StatusText();
     ShellFixture s(*stored.Store);
-    TMainWindow& date = s.OpenFromMain(1006);
+    TWindow& date = s.OpenFromMain(1006);
     s.host.ClickButton(date, 1022);
     s.host.ClickButton(date, 1020);
     auto& entry = dynamic_cast<TEntryWindow&>(s.Active());

@@ -16,7 +16,7 @@ std::pair<int, int> CellCentre(int n) {
 }
 
 // Left-clicks the grid cell of each number in turn.
-void ClickNumbers(HeadlessHost& host, TMainWindow& entry, const std::vector<int>& numbers) {
+void ClickNumbers(HeadlessHost& host, TWindow& entry, const std::vector<int>& numbers) {
   for (int n : numbers) {
     auto [x, y] = CellCentre(n);
     host.LeftClick(entry, x, y);
@@ -98,7 +98,7 @@ struct ClickSequence {
 
 // Opens the entry window on a row of the built-in history.
 TEntryWindow& OpenEntry(ShellFixture& f, int row) {
-  TMainWindow& date = f.OpenFromMain(1006);
+  TWindow& date = f.OpenFromMain(1006);
   f.host.ClickButton(date, 1026);
   for (int r = 208; r < row; ++r) f.host.ClickButton(date, 1022);
   for (int r = 208; r > row; --r) f.host.ClickButton(date, 1021);
@@ -231,7 +231,7 @@ class RefusingPersistence final : public DrawPersistence {
 TEST(EntryWindow, RefusedCommitSaysWhyAndKeepsTheEntry) {
   HistoryStore store(DrawHistory::Builtin(), std::make_unique<RefusingPersistence>());
   ShellFixture s(store);
-  TMainWindow& date = s.OpenFromMain(1006);
+  TWindow& date = s.OpenFromMain(1006);
   s.host.ClickButton(date, 1022);
   s.host.ClickButton(date, 1020);
   auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
@@ -251,7 +251,7 @@ TEST(EntryWindow, RefusedCommitSaysWhyAndKeepsTheEntry) {
 TEST(EntryWindow, StoreRefusalKeepsTheWindowOpen) {
   HistoryStore store(DrawHistory::Builtin(), std::make_unique<RefusingPersistence>(), "the database is damaged");
   ShellFixture s(store);
-  TMainWindow& date = s.OpenFromMain(1006);
+  TWindow& date = s.OpenFromMain(1006);
   s.host.ClickButton(date, 1020);
   auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
   s.host.ClickButton(entry, 1000);  // row 208 opens complete and valid
@@ -267,7 +267,7 @@ TEST(EntryDateWindow, AppendThenCorrectChangesTheDrawShown) {
   TEntryWindow& entry = OpenEntry(f, 209);
   ClickNumbers(f.host, entry, {2, 4, 6, 8, 10});
   f.host.ClickButton(entry, 1000);
-  TMainWindow& date = f.Active();
+  TWindow& date = f.Active();
   EXPECT_EQ(f.app.State.EntryTotal, 456);
   EXPECT_EQ(f.app.State.EntryRow, 209);
   EXPECT_EQ(f.app.State.SelectedDraw, 456);  // the next draw still to be entered
@@ -291,7 +291,7 @@ TEST(EntryDateWindow, AppendThenCorrectChangesTheDrawShown) {
 TEST(EntryDateWindow, AppendOfTheCalendarsLastDrawLeavesNoRow209) {
   HistoryStore store(GeneratedHistory(14280));
   ShellFixture s(store);
-  TMainWindow& date = s.OpenFromMain(1006);
+  TWindow& date = s.OpenFromMain(1006);
   s.host.ClickButton(date, 1022);
   EXPECT_EQ(s.app.State.SelectedDraw, 14280);
   s.host.ClickButton(date, 1020);

@@ -32,7 +32,7 @@ void ExpectBars(const Canvas& canvas, const NumberCounts& counts, const Frequenc
 
 TEST(FrequencyWindow, BuiltinChartOf208Draws) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1000);
+  TWindow& w = f.OpenFromMain(1000);
   const Canvas& c = w.Surface();
   const NumberCounts counts = CountNumbers(f.app.History(), 1);
   const FrequencyScale scale = ScaleFrequencyChart(counts);
@@ -98,7 +98,7 @@ TEST(FrequencyWindow, GuidesAreDottedAndOnlyAboveLowest) {
 
 TEST(FrequencyWindow, ThirteenDrawsHasFiveLabelledTicks) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1000);
+  TWindow& w = f.OpenFromMain(1000);
   f.host.ClickButton(w, 721);
   const Canvas& c = w.Surface();
   for (int k = 1; k <= 5; ++k) {
@@ -112,7 +112,7 @@ TEST(FrequencyWindow, ThirteenDrawsHasFiveLabelledTicks) {
 
 TEST(FrequencyWindow, WindowButtonsRepaintOnlyTheClientRectangle) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1000);
+  TWindow& w = f.OpenFromMain(1000);
   int previousStart = 1;
   for (int button = 718; button <= 721; ++button) {
     SCOPED_TRACE(button);
@@ -133,7 +133,7 @@ TEST(FrequencyWindow, WindowButtonsRepaintOnlyTheClientRectangle) {
 TEST(FrequencyWindow, EveryBarAStubWhenTheNewestDrawsAreAbsent) {
   // The 13 newest draws hold 1..5 only: the other 30 numbers sit at Lowest 0.
   ShellFixture f(HistoryEndingWith(std::vector<DrawRecord>(13, MakeDraw(1, 2, 3, 4, 5))));
-  TMainWindow& w = f.OpenFromMain(1000);
+  TWindow& w = f.OpenFromMain(1000);
   f.host.ClickButton(w, 721);
   const Canvas& c = w.Surface();
   for (int n = 6; n <= 35; ++n) EXPECT_TRUE(c.Is(NumberBarX(n), 353, Colour::LightGray)) << n;
@@ -143,7 +143,7 @@ TEST(FrequencyWindow, EveryBarAStubWhenTheNewestDrawsAreAbsent) {
 
 TEST(FrequencyWindow, TraceOfTheThirteenDrawAxis) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1000);
+  TWindow& w = f.OpenFromMain(1000);
   f.host.ClickButton(w, 721);
   const auto trace = PaintTrace(w);
   EXPECT_TRUE(HasRun(trace, {"DrawLine 40 5 40 356 solid 3 Green", "TextColour Maroon",

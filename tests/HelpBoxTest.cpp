@@ -132,7 +132,7 @@ TEST(HelpBoxRouting, EachMenuOpensExactlyItsOwnBoxes) {
   for (const auto& row : rows) {
     ShellFixture f;
     for (int button : row.Path) f.host.ClickButton(f.Active(), button);
-    TMainWindow& window = f.Active();
+    TWindow& window = f.Active();
     SCOPED_TRACE(window.Title());
     const int state = f.app.State.ViewState;
     for (const auto& help : kHelpTable) {
@@ -153,7 +153,7 @@ TEST(HelpBoxRouting, EachMenuOpensExactlyItsOwnBoxes) {
 
 TEST(HelpBoxRouting, GreyedMainItemsOpenNothingWhileAWindowIsOpen) {
   ShellFixture f;
-  TMainWindow& regression = f.OpenFromMain(1001);
+  TWindow& regression = f.OpenFromMain(1001);
   for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}) {
     EXPECT_FALSE(f.Main().MenuItemEnabled(id)) << id;
     f.host.ChooseMenuItem(f.Main(), id);

@@ -13,7 +13,7 @@ namespace {
 
 TEST(OverdueWindow, BuiltinBarsGuidesAndRatings) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1003);
+  TWindow& w = f.OpenFromMain(1003);
   EXPECT_EQ(f.app.State.ViewState, 4);
   const Canvas& c = w.Surface();
   const OverdueScores o = ComputeOverdueScores(f.app.History());

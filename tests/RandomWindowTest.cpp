@@ -22,7 +22,7 @@ struct RandomFixture {
     host.Attach(app);
     app.Start();
   }
-  TMainWindow& Open() {
+  TWindow& Open() {
     host.ClickButton(*app.MainWindow(), 1009);
     return app.ActiveWindow();
   }
@@ -120,7 +120,7 @@ TEST(RandomWindow, ALitBlockIsTenByTwenty) {
 TEST(RandomWindow, TheBoxOperationsInOrder) {
   RandomFixture f;
   f.app.Random.RandomSet = Set{4, 1, 17, 35, 10};
-  TMainWindow& w = f.Open();
+  TWindow& w = f.Open();
   std::vector<std::string> trace;
   w.Surface().SetTrace(&trace);
   w.PaintPass(PassKind::Paint, false);
@@ -155,7 +155,7 @@ TEST(RandomWindow, TheBoxOperationsInOrder) {
 // 1019 asks for the repaint first and then makes the set; the repaint shows the new set.
 TEST(RandomWindow, GenerateRepaintsWithTheNewSet) {
   RandomFixture f;
-  TMainWindow& w = f.Open();
+  TWindow& w = f.Open();
   const Set first = f.app.Random.RandomSet;
   f.host.ClickButton(w, 1019, /*idle=*/false);
   EXPECT_TRUE(w.RepaintPending());
@@ -173,11 +173,11 @@ TEST(RandomWindow, GenerateRepaintsWithTheNewSet) {
 
 TEST(RandomWindow, ReopeningShowsTheSameSet) {
   RandomFixture f;
-  TMainWindow& first = f.Open();
+  TWindow& first = f.Open();
   const Set shown = f.app.Random.RandomSet;
   const auto pixels = first.Surface().Pixels();
   f.host.ClickButton(first, 1013);
-  TMainWindow& again = f.Open();
+  TWindow& again = f.Open();
   EXPECT_EQ(f.app.Random.RandomSet, shown);
   EXPECT_EQ(again.Surface().Pixels(), pixels);
 }
@@ -186,7 +186,7 @@ TEST(RandomWindow, ReopeningShowsTheSameSet) {
 // whatever the client area showed.
 TEST(RandomWindow, PaintsNothingOutsideItsBoxes) {
   RandomFixture f;
-  TMainWindow& w = f.Open();
+  TWindow& w = f.Open();
   w.Surface().Clear(Colour::Cyan);
   f.host.ClickButton(w, 1019);
   const Canvas& s = w.Surface();

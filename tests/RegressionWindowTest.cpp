@@ -23,7 +23,7 @@ void ExpectStrokes(const Canvas& c, const Appearances& appeared) {
 TEST(RegressionWindow, BuiltinNumberSeven) {
   ShellFixture f;
   f.app.State.TestedNumber = 7;
-  TMainWindow& w = f.OpenFromMain(1001);
+  TWindow& w = f.OpenFromMain(1001);
   const Canvas& c = w.Surface();
   ExpectStrokes(c, MarkAppearances(f.app.History(), 7));
 
@@ -49,7 +49,7 @@ TEST(RegressionWindow, BuiltinNumberSeven) {
 
 TEST(RegressionWindow, NumberCommandsRepaintOnlyTheClientRectangle) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1001);
+  TWindow& w = f.OpenFromMain(1001);
   struct Step {
     bool Menu;
     int Id, Number;
@@ -80,7 +80,7 @@ TEST(RegressionWindow, NumberOneHasAFlatThirteenDrawLine) {
 TEST(RegressionWindow, TraceOfTheThirteenDrawRowForNumberSeven) {
   ShellFixture f;
   f.app.State.TestedNumber = 7;
-  TMainWindow& w = f.OpenFromMain(1001);
+  TWindow& w = f.OpenFromMain(1001);
   const auto trace = PaintTrace(w);
   EXPECT_TRUE(HasRun(trace, {"Pass paint", "FillBox 1 1 637 439 3 Red", "TextColour Maroon",
                              "PutText 230 375 30 \"Frequency and Regression Chart\"", "TextColour Navy"}));

@@ -46,14 +46,14 @@ DrawHistory SevenOnlyInDrawZero() {
 TEST(SkippingWindow, Builtin23OverTheLast13Draws) {
   ShellFixture f;
   f.app.State.TestedNumber = 23;
-  TMainWindow& w = f.OpenFromMain(1008);
+  TWindow& w = f.OpenFromMain(1008);
   f.host.ChooseMenuItem(w, 105);
   EXPECT_EQ(ShownCells(w.Surface()), (CellSet{0, 1, 3, 14}));
 }
 
 TEST(SkippingWindow, EveryWindowShowsItsCounts) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1008);
+  TWindow& w = f.OpenFromMain(1008);
   const auto& archive = f.app.History().Archive();
   for (int d = 1; d <= 6; ++d) {
     f.host.ChooseMenuItem(w, 100 + d);
@@ -69,7 +69,7 @@ TEST(SkippingWindow, EveryWindowShowsItsCounts) {
 TEST(SkippingWindow, SinceTheFirstDrawCountsDrawZero) {
   ShellFixture f(SevenOnlyInDrawZero());
   f.app.State.TestedNumber = 7;
-  TMainWindow& w = f.OpenFromMain(1008);
+  TWindow& w = f.OpenFromMain(1008);
   EXPECT_EQ(ShownCells(w.Surface()), (CellSet{99})) << "window 208: only the open skip";
   f.host.ChooseMenuItem(w, 106);
   EXPECT_EQ(ShownCells(w.Surface()), (CellSet{0, 99}));
@@ -81,7 +81,7 @@ TEST(SkippingWindow, NumberAndWindowCommandsRedrawTheTableAtOnce) {
     SCOPED_TRACE(command);
     ShellFixture f;
     f.app.State.TestedNumber = 23;
-    TMainWindow& w = f.OpenFromMain(1008);
+    TWindow& w = f.OpenFromMain(1008);
     f.host.ChooseMenuItem(w, 105);
     const CellSet before = ShownCells(w.Surface());
     const int presents = f.host.PresentCount();
@@ -100,7 +100,7 @@ TEST(SkippingWindow, NumberAndWindowCommandsRedrawTheTableAtOnce) {
 
 TEST(SkippingWindow, TheSameNumberCommandRepaintsTheRegressionWindow) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1001);
+  TWindow& w = f.OpenFromMain(1001);
   f.host.ChooseMenuItem(w, 617, /*idle=*/false);
   EXPECT_TRUE(w.RepaintPending());
 }
@@ -108,7 +108,7 @@ TEST(SkippingWindow, TheSameNumberCommandRepaintsTheRegressionWindow) {
 // The total of window 6 stands in yellow left of the caption; the next window's ten blanks erase it.
 TEST(SkippingWindow, TheDrawCountOfWindowSixIsErasedByTheNext) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1008);
+  TWindow& w = f.OpenFromMain(1008);
   EXPECT_FALSE(AnyPixel(w.Surface(), 200, 7, 240, 23, Colour::Yellow));
   f.host.ChooseMenuItem(w, 106);
   EXPECT_TRUE(AnyPixel(w.Surface(), 200, 7, 240, 23, Colour::Yellow));
@@ -122,7 +122,7 @@ TEST(SkippingWindow, TheDrawCountOfWindowSixIsErasedByTheNext) {
 TEST(SkippingWindow, ChangesLeaveNoTraceOfTheOldTable) {
   ShellFixture f;
   f.app.State.TestedNumber = 23;
-  TMainWindow& w = f.OpenFromMain(1008);
+  TWindow& w = f.OpenFromMain(1008);
   const int steps[] = {106, 101, 105, 635, 1016, 102, 106, 1015, 103};
   for (int command : steps) {
     SCOPED_TRACE(command);
@@ -130,7 +130,7 @@ TEST(SkippingWindow, ChangesLeaveNoTraceOfTheOldTable) {
     else f.host.ChooseMenuItem(w, command);
     ShellFixture fresh;
     fresh.app.State.TestedNumber = f.app.State.TestedNumber;
-    TMainWindow& other = fresh.OpenFromMain(1008);
+    TWindow& other = fresh.OpenFromMain(1008);
     if (f.app.State.DrawsToTest != 1) {
       // The fresh window's first picture is of window 1; paint it over in the wanted one.
       fresh.app.State.DrawsToTest = f.app.State.DrawsToTest;
@@ -143,7 +143,7 @@ TEST(SkippingWindow, ChangesLeaveNoTraceOfTheOldTable) {
 TEST(SkippingWindow, TheTableOperationsInOrder) {
   ShellFixture f;
   f.app.State.TestedNumber = 23;
-  TMainWindow& w = f.OpenFromMain(1008);
+  TWindow& w = f.OpenFromMain(1008);
   f.host.ChooseMenuItem(w, 105);
   std::vector<std::string> trace;
   w.Surface().SetTrace(&trace);

@@ -56,7 +56,7 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   host.Attach(app);
   app.Start();
   for (int button : PathTo(resource->Command)) host.ClickButton(app.ActiveWindow(), button);
-  TMainWindow& owner = app.ActiveWindow();
+  TWindow& owner = app.ActiveWindow();
   host.ChooseMenuItem(owner, resource->Command);
   if (host.Boxes().empty() || host.Boxes().back().Command != resource->Command) {
     result.Error = "the menu of '" + owner.Title() + "' did not open " + dialog;

@@ -23,19 +23,19 @@ namespace {
 // repaints an idle event loop serves; so a scene reaches the same state on either host.
 struct SceneDriver {
   explicit SceneDriver(TAnalyzerApp& running) : app(running) {}
-  TMainWindow& Open(int button) {
+  TWindow& Open(int button) {
     ClickButton(*app.MainWindow(), button);
     return app.ActiveWindow();
   }
-  void ClickButton(TMainWindow& window, int id) {
+  void ClickButton(TWindow& window, int id) {
     app.ButtonPressed(window, id);
     app.ServeRepaints();
   }
-  void ChooseMenuItem(TMainWindow& window, int id) {
+  void ChooseMenuItem(TWindow& window, int id) {
     app.MenuChosen(window, id);
     app.ServeRepaints();
   }
-  void LeftClick(TMainWindow& window, int x, int y) {
+  void LeftClick(TWindow& window, int x, int y) {
     app.LeftClicked(window, x, y);
     app.ServeRepaints();
   }
@@ -174,7 +174,7 @@ const std::map<std::string, Scene>& Scenes() {
        }}},
       {"freqchart", {{"--draw"},
        [](SceneDriver& s, const SceneOptions& o) {
-         TMainWindow& date = s.Open(1004);
+         TWindow& date = s.Open(1004);
          if (auto e = CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw); !e.empty())
            return e;
          s.ClickButton(date, 1020);
@@ -183,14 +183,14 @@ const std::map<std::string, Scene>& Scenes() {
       {"trend", {{"--from", "--number"},
        [](SceneDriver& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         TMainWindow& date = s.Open(1007);
+         TWindow& date = s.Open(1007);
          if (auto e = CheckDraw(o.From, "--from", s, 0, s.app.State.SelectedDraw); !e.empty()) return e;
          s.ClickButton(date, 1020);
          return std::string();
        }}},
       {"entry", {{"--row", "--clicks"},
        [](SceneDriver& s, const SceneOptions& o) {
-         TMainWindow& date = s.Open(1006);
+         TWindow& date = s.Open(1006);
          if (auto e = CheckRow(o, s); !e.empty()) return e;
          s.ClickButton(date, 1020);
          for (auto [x, y] : o.Clicks) s.LeftClick(s.app.ActiveWindow(), x, y);
@@ -251,7 +251,7 @@ SceneResult RenderScene(const std::string& name, const SceneOptions& options, co
     result.Error = error;
     return result;
   }
-  TMainWindow& window = session.app.ActiveWindow();
+  TWindow& window = session.app.ActiveWindow();
   window.Surface().SetTrace(&result.Trace);
   window.PaintPass(PassKind::Paint, true);
   window.Surface().SetTrace(nullptr);

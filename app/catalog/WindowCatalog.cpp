@@ -16,7 +16,7 @@
 
 namespace kelvask {
 
-std::unique_ptr<TMainWindow> WindowCatalog::Create(int viewState, TAnalyzerApp& app, TMainWindow& owner) {
+std::unique_ptr<TWindow> WindowCatalog::Create(int viewState, TAnalyzerApp& app, TWindow& owner) {
   switch (viewState) {
     case 1: return std::make_unique<TFrequencyWindow>(app, owner, "Frequency Analyzer");
     case 2: return std::make_unique<TRegressionWindow>(app, owner, "Regression Analyzer");

@@ -36,7 +36,7 @@ struct QtFixture {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
-  WindowFrame& Frame(const TMainWindow& window) {
+  WindowFrame& Frame(const TWindow& window) {
     WindowFrame* frame = host.Frame(window);
     EXPECT_NE(frame, nullptr);
     return *frame;

@@ -190,7 +190,7 @@ class Soak final {
   HeadlessHost& Host() { return session_->host; }
 
   // The active window mostly; now and then one of the windows it covers.
-  TMainWindow& Pick(bool covered) {
+  TWindow& Pick(bool covered) {
     const auto& windows = App().Windows();
     const int count = static_cast<int>(windows.size());
     const int level = covered && count > 1 ? dice_.Below(count - 1) : count - 1;
@@ -229,7 +229,7 @@ class Soak final {
     switch (kind) {
       case Kind::ActiveButton:
       case Kind::OtherButton: {
-        TMainWindow& window = Pick(kind == Kind::OtherButton);
+        TWindow& window = Pick(kind == Kind::OtherButton);
         if (window.Buttons().empty()) break;
         const int id = window.Buttons()[static_cast<std::size_t>(dice_.Below(static_cast<int>(window.Buttons().size())))].Id;
         record_.A = id;
@@ -239,7 +239,7 @@ class Soak final {
       }
       case Kind::ActiveMenu:
       case Kind::OtherMenu: {
-        TMainWindow& window = Pick(kind == Kind::OtherMenu);
+        TWindow& window = Pick(kind == Kind::OtherMenu);
         const auto ids = MenuCommandIds(window.Menu());
         const int id = ids.empty() || dice_.Chance(5) ? dice_.Between(1, 1200) : ids[static_cast<std::size_t>(dice_.Below(static_cast<int>(ids.size())))];
         record_.A = id;
@@ -249,7 +249,7 @@ class Soak final {
       }
       case Kind::ActiveClick:
       case Kind::OtherClick: {
-        TMainWindow& window = Pick(kind == Kind::OtherClick);
+        TWindow& window = Pick(kind == Kind::OtherClick);
         const auto [x, y] = Point();
         record_.A = x;
         record_.B = y;
@@ -257,7 +257,7 @@ class Soak final {
         break;
       }
       case Kind::Paint: {
-        TMainWindow& window = Pick(dice_.Chance(30));
+        TWindow& window = Pick(dice_.Chance(30));
         const bool erase = dice_.Chance(50);
         record_.A = erase;
         window.PaintPass(PassKind::Paint, erase);
@@ -274,7 +274,7 @@ class Soak final {
         break;
       }
       case Kind::StrayCommand: {
-        TMainWindow& window = Pick(dice_.Chance(50));
+        TWindow& window = Pick(dice_.Chance(50));
         const int id = kStrayIds[dice_.Below(static_cast<int>(std::size(kStrayIds)))];
         record_.A = id;
         const SelectionState before = State();
@@ -286,7 +286,7 @@ class Soak final {
       }
       case Kind::Close: {
         // The main window only now and then, so that runs reach the deeper windows.
-        TMainWindow& window = dice_.Chance(20) ? *App().MainWindow() : Pick(false);
+        TWindow& window = dice_.Chance(20) ? *App().MainWindow() : Pick(false);
         record_.A = &window == App().MainWindow();
         Host().CloseWindow(window, idle);
         break;

@@ -1,0 +1,62 @@
+#include "shell/Window.h"
+
+#include "shell/AnalyzerApp.h"
+
+namespace kelvask {
+
+TWindow::TWindow(TAnalyzerApp& app, TWindow* owner, std::string title, std::string menuName)
+    : app_(app),
+      title_(std::move(title)),
+      style_(owner ? FrameStyle::Child : FrameStyle::Main),
+      menu_(FindMenu(menuName)),
+      owner_(owner) {
+  for (int id : MenuCommandIds(menu_)) menuEnabled_[id] = true;
+}
+
+void TWindow::AddButton(int id, std::string caption, int x, int y, int width, int height) {
+  buttons_.push_back(ButtonSpec{id, std::move(caption), x, y, width, height});
+}
+
+bool TWindow::HasMenuItem(int id) const { return menuEnabled_.contains(id); }
+
+bool TWindow::MenuItemEnabled(int id) const {
+  auto it = menuEnabled_.find(id);
+  return it != menuEnabled_.end() && it->second;
+}
+
+void TWindow::SetMenuItemEnabled(int id, bool enabled) {
+  auto it = menuEnabled_.find(id);
+  if (it == menuEnabled_.end()) return;
+  it->second = enabled;
+  app_.host().MenuItemChanged(*this, id, enabled);
+}
+
+void TWindow::LeftButtonDown(int, int) {}
+
+void TWindow::PaintPass(PassKind kind, bool erase) {
+  // A full paint covers the repaint rectangle too, so a waiting request merges into it.
+  repaintPending_ = false;
+  canvas_.BeginPass(kind, erase);
+  Paint(canvas_);
+  app_.host().Present(*this);
+}
+
+void TWindow::RepaintClient() {
+  if (repaintPending_) return;
+  repaintPending_ = true;
+  app_.host().RepaintRequested();
+}
+
+void TWindow::RunInternal(int command) {
+  canvas_.BeginPass(PassKind::Immediate, false);
+  switch (command) {
+    case RedrawCalendar: DrawCalendarMonth(canvas_); break;
+    case RedrawPatternField: DrawPatternField(canvas_); break;
+    case RedrawSkipTable: DrawSkipTable(canvas_); break;
+    case RedrawEntrySlots: UpdateEntrySlots(canvas_); break;
+    default: return;
+  }
+  app_.host().Present(*this);
+}
+
+}  // namespace kelvask
