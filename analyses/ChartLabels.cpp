@@ -25,7 +25,7 @@ int TestedWindowStart(int drawsToTest) {
   return WindowStart[static_cast<std::size_t>(drawsToTest)];
 }
 
-std::array<ButtonSpec, 6> DrawWindowButtons() {
+std::array<ButtonLayout, 6> DrawWindowButtons() {
   return {{{717, "208 Draws", 7, 395, 104, 40},
            {718, "104 Draws", 111, 395, 104, 40},
            {719, "52 Draws", 215, 395, 104, 40},

@@ -27,6 +27,6 @@ void PutNumberLabel(Canvas& canvas, int n);
 
 // The buttons under the frequency and conjunction charts: the five windows of draws, 717
 // "208 Draws" .. 721 "13 Draws", and Exit.
-[[nodiscard]] std::array<ButtonSpec, 6> DrawWindowButtons();
+[[nodiscard]] std::array<ButtonLayout, 6> DrawWindowButtons();
 
 }  // namespace kelvask

@@ -11,7 +11,7 @@ TConjunctionWindow::TConjunctionWindow(TAnalyzerApp& app, TWindow& owner, std::s
     : TWindow(app, &owner, std::move(title), "menu3") {
   app_.State.ViewState = 3;
   app_.State.DrawsToTest = 1;
-  for (ButtonSpec& b : DrawWindowButtons()) AddButton(b.Id, std::move(b.Caption), b.X, b.Y, b.Width, b.Height);
+  for (ButtonLayout& b : DrawWindowButtons()) AddButton(b.Id, std::move(b.Caption), b.X, b.Y, b.Width, b.Height);
 }
 
 // A click outside the chart cancels a click that is still waiting for its paint.

@@ -51,7 +51,7 @@ WindowFrame::WindowFrame(TWindow& window, WindowFrame* parent)
   client_ = new ClientView(CanvasImage(window.Surface()), this);
   layout->addWidget(client_);
   // Creation order is the Tab order.
-  for (const ButtonSpec& layout : window.Buttons()) {
+  for (const ButtonLayout& layout : window.Buttons()) {
     auto* button = new QPushButton(QString::fromStdString(layout.Caption), client_);
     button->setGeometry(ToQRect(Rect{layout.X, layout.Y, layout.X + layout.Width, layout.Y + layout.Height}));
     button->setAutoDefault(false);

@@ -60,7 +60,7 @@ void TAnalyzerApp::ServeRepaints() {
 void TAnalyzerApp::ButtonPressed(TWindow& window, int id) {
   if (!IsOpen(&window)) return;
   const auto& buttons = window.Buttons();
-  if (std::none_of(buttons.begin(), buttons.end(), [id](const ButtonSpec& b) { return b.Id == id; })) return;
+  if (std::none_of(buttons.begin(), buttons.end(), [id](const ButtonLayout& b) { return b.Id == id; })) return;
   window.Command(id);
 }
 

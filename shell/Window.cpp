@@ -14,7 +14,7 @@ TWindow::TWindow(TAnalyzerApp& app, TWindow* owner, std::string title, std::stri
 }
 
 void TWindow::AddButton(int id, std::string caption, int x, int y, int width, int height) {
-  buttons_.push_back(ButtonSpec{id, std::move(caption), x, y, width, height});
+  buttons_.push_back(ButtonLayout{id, std::move(caption), x, y, width, height});
 }
 
 bool TWindow::HasMenuItem(int id) const { return menuEnabled_.contains(id); }

@@ -16,7 +16,7 @@ namespace kelvask {
 
 class TAnalyzerApp;
 
-struct ButtonSpec {
+struct ButtonLayout {
   int Id = 0;
   std::string Caption;
   int X = 0, Y = 0, Width = 0, Height = 0;  // client coordinates
@@ -43,7 +43,7 @@ class TWindow {
   [[nodiscard]] const std::string& Title() const { return title_; }
   [[nodiscard]] FrameStyle Style() const { return style_; }
   [[nodiscard]] const MenuBar& Menu() const { return menu_; }
-  [[nodiscard]] const std::vector<ButtonSpec>& Buttons() const { return buttons_; }
+  [[nodiscard]] const std::vector<ButtonLayout>& Buttons() const { return buttons_; }
   [[nodiscard]] TWindow* Owner() const { return owner_; }
   [[nodiscard]] Canvas& Surface() { return canvas_; }
   [[nodiscard]] const Canvas& Surface() const { return canvas_; }
@@ -99,7 +99,7 @@ class TWindow {
   std::string title_;
   FrameStyle style_;
   const MenuBar& menu_;
-  std::vector<ButtonSpec> buttons_;
+  std::vector<ButtonLayout> buttons_;
   TWindow* owner_ = nullptr;
   std::map<int, bool> menuEnabled_;
   Canvas canvas_;

@@ -72,7 +72,7 @@ TEST(QtFrame, MainWindowHasItsButtonsInTabOrderAndAFixedClient) {
   EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
   QWidget* previous = nullptr;
-  for (const ButtonSpec& layout : f.app.MainWindow()->Buttons()) {
+  for (const ButtonLayout& layout : f.app.MainWindow()->Buttons()) {
     SCOPED_TRACE(layout.Caption);
     QPushButton* button = main.Button(layout.Id);
     ASSERT_NE(button, nullptr);
