@@ -9,9 +9,9 @@ namespace kelvask {
 
 TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
     : TWindow(app, &owner, std::move(title), "menu4") {
-  app_.State.ViewState = 4;
+  app_.State.ViewState = View::Overdue;
   app_.State.DrawsToTest = 1;
-  AddButton(1013, "Exit", 7, 395, 625, 40);
+  AddButton(CommandId::Exit, "Exit", 7, 395, 625, 40);
 }
 
 void TOverdueWindow::Paint(Canvas& canvas) {

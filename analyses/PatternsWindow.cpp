@@ -7,15 +7,15 @@ namespace kelvask {
 
 TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
     : TWindow(app, &owner, std::move(title), "menu6") {
-  app_.State.ViewState = 6;
+  app_.State.ViewState = View::Patterns;
   app_.State.DrawsToTest = 1;
-  AddButton(1013, "Exit", 7, 395, 625, 40);
+  AddButton(CommandId::Exit, "Exit", 7, 395, 625, 40);
 }
 
 void TPatternsWindow::LeftButtonDown(int, int y) {
   if (PatternNumberAt(y) == 0) return;  // outside the field: nothing changes, now or later
   patternClickY_ = y;
-  app_.MainWindow()->Command(RedrawPatternField);  // routed to the active window
+  app_.MainWindow()->Command(CommandId::RedrawPatternField);  // routed to the active window
 }
 
 void TPatternsWindow::Paint(Canvas& canvas) {

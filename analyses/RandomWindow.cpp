@@ -45,9 +45,9 @@ void DrawNumber(Canvas& canvas, int i, int n, int yoff, Colour colour) {
 
 TRandomWindow::TRandomWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
     : TWindow(app, &owner, std::move(title), "menu0") {
-  app_.State.ViewState = 10;
-  AddButton(1019, "Generate New Random Numbers", 7, 386, 410, 50);
-  AddButton(1013, "Exit", 417, 386, 215, 50);
+  app_.State.ViewState = View::Random;
+  AddButton(CommandId::NewRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50);
+  AddButton(CommandId::Exit, "Exit", 417, 386, 215, 50);
 }
 
 void TRandomWindow::Paint(Canvas& canvas) {

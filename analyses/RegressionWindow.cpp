@@ -32,11 +32,11 @@ void PutFixedText(Canvas& canvas, int x, int y, std::string_view text) {
 
 TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
     : TWindow(app, &owner, std::move(title), "menu2") {
-  app_.State.ViewState = 2;
+  app_.State.ViewState = View::Regression;
   app_.State.DrawsToTest = 1;
-  AddButton(1015, "Number DOWN", 7, 395, 208, 40);
-  AddButton(1016, "Number UP", 215, 395, 208, 40);
-  AddButton(1013, "Exit", 423, 395, 209, 40);
+  AddButton(CommandId::NumberDown, "Number DOWN", 7, 395, 208, 40);
+  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(CommandId::Exit, "Exit", 423, 395, 209, 40);
 }
 
 void TRegressionWindow::Paint(Canvas& canvas) {

@@ -7,7 +7,7 @@ namespace kelvask {
 TChartDateWindow::TChartDateWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
     : TDateWindow(app, owner, std::move(title), "menu5",
                   {330, 276, "Select End-Date for the Chart using Calendar"}) {
-  app_.State.ViewState = 5;
+  app_.State.ViewState = View::ChartDate;
   app_.State.DrawCount = app_.History().TotalDraws();
   app_.State.SelectedDraw = app_.State.DrawCount - 1;
   AddViewAndNavigationButtons("View Chart");

@@ -14,16 +14,16 @@ constexpr int kNoClickX = 1000;
 
 TEntryWindow::TEntryWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
     : TWindow(app, &owner, std::move(title), "menu_3") {
-  app_.State.ViewState = 13;
+  app_.State.ViewState = View::Entry;
   slots_ = app_.History().Recent(app_.State.EntryRow).Numbers;
-  AddButton(1000, "Save New Data and Exit", 353, 140, 279, 80);
-  AddButton(1017, "Exit without Saving", 353, 356, 279, 80);
+  AddButton(CommandId::SaveNewData, "Save New Data and Exit", 353, 140, 279, 80);
+  AddButton(CommandId::ExitToDateWindow, "Exit without Saving", 353, 356, 279, 80);
 }
 
 void TEntryWindow::LeftButtonDown(int x, int y) {
   clickX_ = x;
   clickY_ = y;
-  if (EntryClickInGrid(x, y)) Command(RedrawEntrySlots);
+  if (EntryClickInGrid(x, y)) Command(CommandId::RedrawEntrySlots);
 }
 
 void TEntryWindow::Paint(Canvas& canvas) {
@@ -78,8 +78,8 @@ void TEntryWindow::UpdateEntrySlots(Canvas& canvas) {
   }
 }
 
-bool TEntryWindow::OwnCommand(int id) {
-  if (id != 1000) return false;
+bool TEntryWindow::OwnCommand(CommandId id) {
+  if (id != CommandId::SaveNewData) return false;
   Save();
   return true;
 }
@@ -99,7 +99,7 @@ void TEntryWindow::Save() {
     app_.host().ShowMessage(*this, "Data Not Saved", text);
     return;
   }
-  Command(1017);  // leave exactly as "Exit without Saving" does
+  Command(CommandId::ExitToDateWindow);  // leave exactly as "Exit without Saving" does
 }
 
 }  // namespace kelvask

@@ -20,7 +20,7 @@ class TEntryWindow final : public TWindow {
  protected:
   void Paint(Canvas& canvas) override;
   void UpdateEntrySlots(Canvas& canvas) override;
-  bool OwnCommand(int id) override;
+  bool OwnCommand(CommandId id) override;
 
  private:
   void Save();

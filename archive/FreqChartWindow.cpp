@@ -9,8 +9,8 @@ namespace kelvask {
 
 TFreqChartWindow::TFreqChartWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
     : TWindow(app, &owner, std::move(title), "menu_1") {
-  app_.State.ViewState = 11;
-  AddButton(1017, "Exit", 403, 396, 230, 40);
+  app_.State.ViewState = View::FreqChart;
+  AddButton(CommandId::ExitToDateWindow, "Exit", 403, 396, 230, 40);
 }
 
 void TFreqChartWindow::Paint(Canvas& canvas) {

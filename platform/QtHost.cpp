@@ -40,8 +40,8 @@ void QtHost::WindowCreated(TWindow& window) {
   auto* frame = new WindowFrame(window, owner);
   frames_[&window] = frame;
   frame->SetHandlers(WindowFrame::Handlers{
-      [this, &window](int id) { app_->ButtonPressed(window, id); },
-      [this, &window](int id) { app_->MenuChosen(window, id); },
+      [this, &window](CommandId id) { app_->ButtonPressed(window, id); },
+      [this, &window](CommandId id) { app_->MenuChosen(window, id); },
       [this, &window](int x, int y) { app_->LeftClicked(window, x, y); },
       [this, &window] { app_->CloseRequested(window); },
       [this, &window] {
@@ -73,7 +73,7 @@ void QtHost::WindowDestroyed(TWindow& window) {
   }
 }
 
-void QtHost::MenuItemChanged(TWindow& window, int id, bool enabled) {
+void QtHost::MenuItemChanged(TWindow& window, CommandId id, bool enabled) {
   if (WindowFrame* frame = Frame(window))
     if (QAction* action = frame->MenuAction(id)) action->setEnabled(enabled);
 }
@@ -84,7 +84,7 @@ void QtHost::Present(TWindow& window) {
 
 void QtHost::RepaintRequested() { repaintTimer_->start(); }
 
-void QtHost::ShowHelpBox(TWindow& owner, int command) {
+void QtHost::ShowHelpBox(TWindow& owner, CommandId command) {
   const DialogResource* resource = FindDialogForCommand(command);
   WindowFrame* frame = Frame(owner);
   if (!resource || !frame) return;

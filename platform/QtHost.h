@@ -33,10 +33,10 @@ class QtHost final : public QObject, public Host {
 
   void WindowCreated(TWindow& window) override;
   void WindowDestroyed(TWindow& window) override;
-  void MenuItemChanged(TWindow& window, int id, bool enabled) override;
+  void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
   void Present(TWindow& window) override;
   void RepaintRequested() override;
-  void ShowHelpBox(TWindow& owner, int command) override;
+  void ShowHelpBox(TWindow& owner, CommandId command) override;
   void ShowMessage(TWindow& owner, const std::string& caption, const std::string& text) override;
   void Quit() override;
 

@@ -27,7 +27,7 @@ class WindowFrame final : public QWidget {
   WindowFrame(TWindow& window, WindowFrame* parent);
 
   struct Handlers {
-    std::function<void(int id)> Button, Menu;
+    std::function<void(CommandId id)> Button, Menu;
     std::function<void(int x, int y)> LeftPress;
     std::function<void()> Close, Painted;
   };
@@ -35,8 +35,8 @@ class WindowFrame final : public QWidget {
 
   [[nodiscard]] TWindow& Window() const { return window_; }
   [[nodiscard]] ClientView& Client() const { return *client_; }
-  [[nodiscard]] QAction* MenuAction(int id) const;
-  [[nodiscard]] QPushButton* Button(int id) const;
+  [[nodiscard]] QAction* MenuAction(CommandId id) const;
+  [[nodiscard]] QPushButton* Button(CommandId id) const;
   [[nodiscard]] QMenuBar* MenuBarWidget() const { return menuBar_; }
 
  protected:
@@ -50,8 +50,8 @@ class WindowFrame final : public QWidget {
   Handlers handlers_;
   ClientView* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
-  std::map<int, QAction*> actions_;
-  std::map<int, QPushButton*> buttons_;
+  std::map<CommandId, QAction*> actions_;
+  std::map<CommandId, QPushButton*> buttons_;
 };
 
 }  // namespace kelvask

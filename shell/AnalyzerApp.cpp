@@ -57,14 +57,14 @@ void TAnalyzerApp::ServeRepaints() {
     if (window->RepaintPending()) window->PaintPass(PassKind::Repaint, false);
 }
 
-void TAnalyzerApp::ButtonPressed(TWindow& window, int id) {
+void TAnalyzerApp::ButtonPressed(TWindow& window, CommandId id) {
   if (!IsOpen(&window)) return;
   const auto& buttons = window.Buttons();
   if (std::none_of(buttons.begin(), buttons.end(), [id](const ButtonLayout& b) { return b.Id == id; })) return;
   window.Command(id);
 }
 
-void TAnalyzerApp::MenuChosen(TWindow& window, int id) {
+void TAnalyzerApp::MenuChosen(TWindow& window, CommandId id) {
   if (!IsOpen(&window) || !window.MenuItemEnabled(id)) return;
   ActiveWindow().Command(id);
 }
@@ -81,7 +81,7 @@ void TAnalyzerApp::CloseRequested(TWindow& window) {
     return;
   }
   const bool subWindow = window.Owner() != MainWindow();
-  window.Command(subWindow ? 1017 : 1013);
+  window.Command(subWindow ? CommandId::ExitToDateWindow : CommandId::Exit);
 }
 
 }  // namespace kelvask

@@ -56,8 +56,8 @@ class TAnalyzerApp {
   // the keyboard focus; a left click to the window clicked (the window decides what a point
   // outside its figures means). Events for
   // a window that is no longer open are dropped.
-  void ButtonPressed(TWindow& window, int id);
-  void MenuChosen(TWindow& window, int id);
+  void ButtonPressed(TWindow& window, CommandId id);
+  void MenuChosen(TWindow& window, CommandId id);
   void LeftClicked(TWindow& window, int x, int y);
   // Window-manager close of a window: Exit for an analysis or sub-window, the end of the
   // program for the main window.

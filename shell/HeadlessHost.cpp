@@ -8,21 +8,21 @@ void HeadlessHost::WindowCreated(TWindow& window) { log_.push_back("created " + 
 
 void HeadlessHost::WindowDestroyed(TWindow& window) { log_.push_back("destroyed " + window.Title()); }
 
-void HeadlessHost::MenuItemChanged(TWindow&, int id, bool enabled) {
-  log_.push_back((enabled ? "enable " : "grey ") + std::to_string(id));
+void HeadlessHost::MenuItemChanged(TWindow&, CommandId id, bool enabled) {
+  log_.push_back((enabled ? "enable " : "grey ") + std::to_string(IdValue(id)));
 }
 
 void HeadlessHost::Present(TWindow&) { ++presents_; }
 
 void HeadlessHost::RepaintRequested() { repaintWaiting_ = true; }
 
-void HeadlessHost::ShowHelpBox(TWindow& owner, int command) {
+void HeadlessHost::ShowHelpBox(TWindow& owner, CommandId command) {
   const DialogResource* box = FindDialogForCommand(command);
   boxes_.push_back(Box{&owner, command, box ? box->Caption : std::string(), {}});
 }
 
 void HeadlessHost::ShowMessage(TWindow& owner, const std::string& caption, const std::string& text) {
-  boxes_.push_back(Box{&owner, 0, caption, text});
+  boxes_.push_back(Box{&owner, CommandId::None, caption, text});
 }
 
 void HeadlessHost::RunUntilIdle() {
@@ -32,13 +32,13 @@ void HeadlessHost::RunUntilIdle() {
   }
 }
 
-void HeadlessHost::ClickButton(TWindow& window, int id, bool idle) {
+void HeadlessHost::ClickButton(TWindow& window, CommandId id, bool idle) {
   if (!app_) return;
   app_->ButtonPressed(window, id);
   if (idle) RunUntilIdle();
 }
 
-void HeadlessHost::ChooseMenuItem(TWindow& window, int id, bool idle) {
+void HeadlessHost::ChooseMenuItem(TWindow& window, CommandId id, bool idle) {
   if (!app_) return;
   app_->MenuChosen(window, id);
   if (idle) RunUntilIdle();

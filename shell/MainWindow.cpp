@@ -6,18 +6,18 @@
 namespace kelvask {
 
 TMainWindow::TMainWindow(TAnalyzerApp& app) : TWindow(app, nullptr, "Kelvask", "menum") {
-  AddButton(1000, "Frequency Analyses", 10, 260, 229, 35);
-  AddButton(1001, "Regression Analyses", 30, 295, 229, 35);
-  AddButton(1002, "Conjunction Analyses", 50, 330, 229, 35);
-  AddButton(1003, "'OVERDUE' Chart", 70, 365, 229, 35);
-  AddButton(1004, "Frequency Chart", 90, 400, 229, 35);
-  AddButton(1005, "Patterns", 399, 260, 229, 35);
-  AddButton(1008, "Skipping Habit Table", 379, 295, 229, 35);
-  AddButton(1007, "Archives and Trend Analyses", 359, 330, 229, 35);
-  AddButton(1006, "Enter New or Change Old Data", 339, 365, 229, 35);
-  AddButton(1009, "Random Generator", 319, 400, 229, 35);
-  AddButton(1010, "Exit Program", 259, 260, 120, 70);
-  app_.State.ViewState = 0;
+  AddButton(CommandId::OpenFrequency, "Frequency Analyses", 10, 260, 229, 35);
+  AddButton(CommandId::OpenRegression, "Regression Analyses", 30, 295, 229, 35);
+  AddButton(CommandId::OpenConjunction, "Conjunction Analyses", 50, 330, 229, 35);
+  AddButton(CommandId::OpenOverdue, "'OVERDUE' Chart", 70, 365, 229, 35);
+  AddButton(CommandId::OpenChartDate, "Frequency Chart", 90, 400, 229, 35);
+  AddButton(CommandId::OpenPatterns, "Patterns", 399, 260, 229, 35);
+  AddButton(CommandId::OpenSkipping, "Skipping Habit Table", 379, 295, 229, 35);
+  AddButton(CommandId::OpenTrendDate, "Archives and Trend Analyses", 359, 330, 229, 35);
+  AddButton(CommandId::OpenEntryDate, "Enter New or Change Old Data", 339, 365, 229, 35);
+  AddButton(CommandId::OpenRandom, "Random Generator", 319, 400, 229, 35);
+  AddButton(CommandId::ExitProgram, "Exit Program", 259, 260, 120, 70);
+  app_.State.ViewState = View::Main;
   // `Recent` was derived when the history was loaded; the store keeps it current.
   app_.NewRandomSet();
   app_.State.TestedNumber = 1;

@@ -10,21 +10,21 @@ TWindow::TWindow(TAnalyzerApp& app, TWindow* owner, std::string title, std::stri
       style_(owner ? FrameStyle::Child : FrameStyle::Main),
       menu_(FindMenu(menuName)),
       owner_(owner) {
-  for (int id : MenuCommandIds(menu_)) menuEnabled_[id] = true;
+  for (CommandId id : MenuCommandIds(menu_)) menuEnabled_[id] = true;
 }
 
-void TWindow::AddButton(int id, std::string caption, int x, int y, int width, int height) {
+void TWindow::AddButton(CommandId id, std::string caption, int x, int y, int width, int height) {
   buttons_.push_back(ButtonLayout{id, std::move(caption), x, y, width, height});
 }
 
-bool TWindow::HasMenuItem(int id) const { return menuEnabled_.contains(id); }
+bool TWindow::HasMenuItem(CommandId id) const { return menuEnabled_.contains(id); }
 
-bool TWindow::MenuItemEnabled(int id) const {
+bool TWindow::MenuItemEnabled(CommandId id) const {
   auto it = menuEnabled_.find(id);
   return it != menuEnabled_.end() && it->second;
 }
 
-void TWindow::SetMenuItemEnabled(int id, bool enabled) {
+void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
   auto it = menuEnabled_.find(id);
   if (it == menuEnabled_.end()) return;
   it->second = enabled;
@@ -47,13 +47,13 @@ void TWindow::RepaintClient() {
   app_.host().RepaintRequested();
 }
 
-void TWindow::RunInternal(int command) {
+void TWindow::RunInternal(CommandId command) {
   canvas_.BeginPass(PassKind::Immediate, false);
   switch (command) {
-    case RedrawCalendar: DrawCalendarMonth(canvas_); break;
-    case RedrawPatternField: DrawPatternField(canvas_); break;
-    case RedrawSkipTable: DrawSkipTable(canvas_); break;
-    case RedrawEntrySlots: UpdateEntrySlots(canvas_); break;
+    case CommandId::RedrawCalendar: DrawCalendarMonth(canvas_); break;
+    case CommandId::RedrawPatternField: DrawPatternField(canvas_); break;
+    case CommandId::RedrawSkipTable: DrawSkipTable(canvas_); break;
+    case CommandId::RedrawEntrySlots: UpdateEntrySlots(canvas_); break;
     default: return;
   }
   app_.host().Present(*this);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/CommandId.h"
 #include "resources/Menus.h"
 #include "shell/Canvas.h"
 
@@ -17,21 +18,13 @@ namespace kelvask {
 class TAnalyzerApp;
 
 struct ButtonLayout {
-  int Id = 0;
+  CommandId Id = CommandId::None;
   std::string Caption;
   int X = 0, Y = 0, Width = 0, Height = 0;  // client coordinates
 };
 
 // The main window has a system menu and a minimise box; every other window only a caption.
 enum class FrameStyle { Main, Child };
-
-// The internal commands a handler sends to the active window; each runs an immediate pass.
-enum InternalCommand : int {
-  RedrawCalendar = 11115,  // DrawCalendarMonth
-  RedrawPatternField = 11116,
-  RedrawSkipTable = 11117,
-  RedrawEntrySlots = 11118,
-};
 
 class TWindow {
  public:
@@ -49,17 +42,17 @@ class TWindow {
   [[nodiscard]] const Canvas& Surface() const { return canvas_; }
 
   // --- Menu items: present in this window's menu, and greyed or enabled.
-  [[nodiscard]] bool HasMenuItem(int id) const;
-  [[nodiscard]] bool MenuItemEnabled(int id) const;
+  [[nodiscard]] bool HasMenuItem(CommandId id) const;
+  [[nodiscard]] bool MenuItemEnabled(CommandId id) const;
   // Greys or enables an item; an item the menu lacks is ignored.
-  void SetMenuItemEnabled(int id, bool enabled);
+  void SetMenuItemEnabled(CommandId id, bool enabled);
 
   // --- Events. A button's command goes to its window; a menu command (if the item is
   // enabled) to the active window; both end in the shared table.
-  void Command(int id);
+  void Command(CommandId id);
   virtual void LeftButtonDown(int x, int y);
-  // Runs one of the internal commands 11115..11118 as an immediate pass on this window.
-  void RunInternal(int command);
+  // Runs one of the redraw commands (IsRedrawCommand) as an immediate pass on this window.
+  void RunInternal(CommandId command);
 
   // --- Painting.
   // A paint pass: `erase` when the window is shown or uncovered; after RepaintClient it is a
@@ -71,7 +64,7 @@ class TWindow {
 
  protected:
   TWindow(TAnalyzerApp& app, TWindow* owner, std::string title, std::string menuName);
-  void AddButton(int id, std::string caption, int x, int y, int width, int height);
+  void AddButton(CommandId id, std::string caption, int x, int y, int width, int height);
 
   virtual void Paint(Canvas& canvas) = 0;
   // The immediate operations; each class overrides only the one it was written for.
@@ -80,20 +73,20 @@ class TWindow {
   virtual void DrawSkipTable(Canvas&) {}
   virtual void UpdateEntrySlots(Canvas&) {}
   // A command this class handles before the shared table (the entry window's Save); true if handled.
-  virtual bool OwnCommand(int) { return false; }
-  // Runs on a date window when its sub-window has closed with 1017, before it repaints.
+  virtual bool OwnCommand(CommandId) { return false; }
+  // Runs on a date window when its sub-window has closed with ExitToDateWindow, before it repaints.
   virtual void ControlReturned() {}
 
   TAnalyzerApp& app_;
 
  private:
   friend class TAnalyzerApp;
-  void SharedCommand(int id);
-  void OpenAnalysisWindow(int button);
+  void SharedCommand(CommandId id);
+  void OpenAnalysisWindow(CommandId button);
   void OpenSubWindow();
   void ExitToMain();
   void ExitToDateWindow();
-  void Navigate(int id);
+  void Navigate(CommandId id);
   void ChangeTestedNumber(int number);
 
   std::string title_;
@@ -101,7 +94,7 @@ class TWindow {
   const MenuBar& menu_;
   std::vector<ButtonLayout> buttons_;
   TWindow* owner_ = nullptr;
-  std::map<int, bool> menuEnabled_;
+  std::map<CommandId, bool> menuEnabled_;
   Canvas canvas_;
   bool repaintPending_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "shell/View.h"
+
 namespace kelvask {
 
 class TAnalyzerApp;
@@ -12,8 +14,8 @@ class TWindow;
 class WindowFactory {
  public:
   virtual ~WindowFactory() = default;
-  // The window of `viewState` (1..13) with its caption, owned by `owner`.
-  [[nodiscard]] virtual std::unique_ptr<TWindow> Create(int viewState, TAnalyzerApp& app, TWindow& owner) = 0;
+  // The window of `view` with its caption, owned by `owner`.
+  [[nodiscard]] virtual std::unique_ptr<TWindow> Create(View view, TAnalyzerApp& app, TWindow& owner) = 0;
 };
 
 }  // namespace kelvask

@@ -130,9 +130,9 @@ bool Traced(const std::vector<std::string>& trace, const std::string& line) {
 
 // Opens the chart to `draw` and returns its window with the trace of its first paint.
 TWindow& OpenChart(ShellFixture& f, int draw, std::vector<std::string>& trace) {
-  TWindow& date = f.OpenFromMain(1004);
+  TWindow& date = f.OpenFromMain(CommandId::OpenChartDate);
   f.app.State.SelectedDraw = draw;
-  f.host.ClickButton(date, 1020);
+  f.host.ClickButton(date, CommandId::OpenSubWindow);
   TWindow& chart = f.Active();
   chart.Surface().SetTrace(&trace);
   chart.PaintPass(PassKind::Paint, true);
@@ -144,7 +144,7 @@ TEST(FreqChartWindow, FirstDrawPicture) {
   ShellFixture f;
   std::vector<std::string> trace;
   TWindow& chart = OpenChart(f, 0, trace);
-  EXPECT_EQ(f.app.State.ViewState, 11);
+  EXPECT_EQ(f.app.State.ViewState, View::FreqChart);
   const Canvas& c = chart.Surface();
   EXPECT_TRUE(Traced(trace, "PutText 3 16 4 \"   1\""));
   EXPECT_TRUE(Traced(trace, "DrawLine 35 24 39 24 solid 1 Purple"));

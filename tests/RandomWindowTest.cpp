@@ -23,7 +23,7 @@ struct RandomFixture {
     app.Start();
   }
   TWindow& Open() {
-    host.ClickButton(*app.MainWindow(), 1009);
+    host.ClickButton(*app.MainWindow(), CommandId::OpenRandom);
     return app.ActiveWindow();
   }
 
@@ -157,7 +157,7 @@ TEST(RandomWindow, GenerateRepaintsWithTheNewSet) {
   RandomFixture f;
   TWindow& w = f.Open();
   const Set first = f.app.Random.RandomSet;
-  f.host.ClickButton(w, 1019, /*idle=*/false);
+  f.host.ClickButton(w, CommandId::NewRandomNumbers, /*idle=*/false);
   EXPECT_TRUE(w.RepaintPending());
   const Set drawn = f.app.Random.RandomSet;
   EXPECT_NE(drawn, first);
@@ -176,7 +176,7 @@ TEST(RandomWindow, ReopeningShowsTheSameSet) {
   TWindow& first = f.Open();
   const Set shown = f.app.Random.RandomSet;
   const auto pixels = first.Surface().Pixels();
-  f.host.ClickButton(first, 1013);
+  f.host.ClickButton(first, CommandId::Exit);
   TWindow& again = f.Open();
   EXPECT_EQ(f.app.Random.RandomSet, shown);
   EXPECT_EQ(again.Surface().Pixels(), pixels);
@@ -188,7 +188,7 @@ TEST(RandomWindow, PaintsNothingOutsideItsBoxes) {
   RandomFixture f;
   TWindow& w = f.Open();
   w.Surface().Clear(Colour::Cyan);
-  f.host.ClickButton(w, 1019);
+  f.host.ClickButton(w, CommandId::NewRandomNumbers);
   const Canvas& s = w.Surface();
   EXPECT_TRUE(s.Is(300, 300, Colour::Cyan));   // between the lower boxes
   EXPECT_TRUE(s.Is(630, 100, Colour::Cyan));   // right of the last box

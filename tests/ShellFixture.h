@@ -28,7 +28,7 @@ struct ShellFixture {
   TWindow& Main() { return *app.MainWindow(); }
   TWindow& Active() { return app.ActiveWindow(); }
   // Presses a main-window button and returns the window it opened.
-  TWindow& OpenFromMain(int button) {
+  TWindow& OpenFromMain(CommandId button) {
     host.ClickButton(Main(), button);
     return Active();
   }

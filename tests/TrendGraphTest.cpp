@@ -84,9 +84,9 @@ TEST(TrendFigures, AtMost600DrawsAreShown) {
 // Opens the trend graph from `start` for `number`, tracing its paint.
 TWindow& OpenTrend(ShellFixture& f, int start, int number, std::vector<std::string>& trace) {
   f.app.State.TestedNumber = number;
-  TWindow& date = f.OpenFromMain(1007);
+  TWindow& date = f.OpenFromMain(CommandId::OpenTrendDate);
   f.app.State.SelectedDraw = start;
-  f.host.ClickButton(date, 1020);
+  f.host.ClickButton(date, CommandId::OpenSubWindow);
   TWindow& graph = f.Active();
   graph.Surface().SetTrace(&trace);
   graph.PaintPass(PassKind::Paint, true);
@@ -105,7 +105,7 @@ TEST(TrendGraphWindow, FromTheFirstDrawForNumberFive) {
   ShellFixture f;
   std::vector<std::string> trace;
   TWindow& graph = OpenTrend(f, 0, 5, trace);
-  EXPECT_EQ(f.app.State.ViewState, 12);
+  EXPECT_EQ(f.app.State.ViewState, View::TrendGraph);
   const auto segments = LineSegments(trace);
   ASSERT_EQ(segments.size(), 455u);
   EXPECT_EQ(segments[0], "DrawLine 7 220 8 213 solid 4 Red");
@@ -135,7 +135,7 @@ TEST(TrendGraphWindow, NumberUpRedrawsForTheNextNumber) {
   TWindow& graph = OpenTrend(f, 0, 35, trace);
   trace.clear();
   graph.Surface().SetTrace(&trace);
-  f.host.ClickButton(graph, 1016);
+  f.host.ClickButton(graph, CommandId::NumberUp);
   graph.Surface().SetTrace(nullptr);
   EXPECT_EQ(f.app.State.TestedNumber, 1);
   ASSERT_FALSE(trace.empty());

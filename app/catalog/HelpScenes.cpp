@@ -10,14 +10,14 @@ namespace kelvask {
 namespace {
 
 // The buttons that lead from the main window to the window whose menu carries a command.
-std::vector<int> PathTo(int command) {
+std::vector<CommandId> PathTo(CommandId command) {
   switch (command) {
-    case 1131: return {1004};
-    case 1132: return {1004, 1020};
-    case 1151: return {1006};
-    case 1152: return {1006, 1020};
-    case 1161: return {1007};
-    case 1162: return {1007, 1020};
+    case CommandId::ChartDateHelp: return {CommandId::OpenChartDate};
+    case CommandId::FreqChartHelp: return {CommandId::OpenChartDate, CommandId::OpenSubWindow};
+    case CommandId::EntryDateHelp: return {CommandId::OpenEntryDate};
+    case CommandId::EntryWindowHelp: return {CommandId::OpenEntryDate, CommandId::OpenSubWindow};
+    case CommandId::TrendDateHelp: return {CommandId::OpenTrendDate};
+    case CommandId::TrendGraphHelp: return {CommandId::OpenTrendDate, CommandId::OpenSubWindow};
     default: return {};  // the main window's menu
   }
 }
@@ -33,7 +33,7 @@ std::vector<std::string> HelpSceneNames() {
 std::string ReachHelpScene(const std::string& dialog, TAnalyzerApp& app) {
   const DialogResource* resource = FindDialogByName(dialog);
   if (!resource) return "unknown box 'help:" + dialog + "'";
-  for (int button : PathTo(resource->Command)) {
+  for (CommandId button : PathTo(resource->Command)) {
     app.ButtonPressed(app.ActiveWindow(), button);
     app.ServeRepaints();
   }
@@ -55,7 +55,7 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   TAnalyzerApp app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; });
   host.Attach(app);
   app.Start();
-  for (int button : PathTo(resource->Command)) host.ClickButton(app.ActiveWindow(), button);
+  for (CommandId button : PathTo(resource->Command)) host.ClickButton(app.ActiveWindow(), button);
   TWindow& owner = app.ActiveWindow();
   host.ChooseMenuItem(owner, resource->Command);
   if (host.Boxes().empty() || host.Boxes().back().Command != resource->Command) {

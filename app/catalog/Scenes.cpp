@@ -23,15 +23,15 @@ namespace {
 // repaints an idle event loop serves; so a scene reaches the same state on either host.
 struct SceneDriver {
   explicit SceneDriver(TAnalyzerApp& running) : app(running) {}
-  TWindow& Open(int button) {
+  TWindow& Open(CommandId button) {
     ClickButton(*app.MainWindow(), button);
     return app.ActiveWindow();
   }
-  void ClickButton(TWindow& window, int id) {
+  void ClickButton(TWindow& window, CommandId id) {
     app.ButtonPressed(window, id);
     app.ServeRepaints();
   }
-  void ChooseMenuItem(TWindow& window, int id) {
+  void ChooseMenuItem(TWindow& window, CommandId id) {
     app.MenuChosen(window, id);
     app.ServeRepaints();
   }
@@ -124,13 +124,13 @@ const std::map<std::string, Scene>& Scenes() {
        [](SceneDriver& s, const SceneOptions& o) {
          int w = 1;
          if (auto e = CheckWindow(o, false, w); !e.empty()) return e;
-         s.ClickButton(s.Open(1000), 716 + w);
+         s.ClickButton(s.Open(CommandId::OpenFrequency), kWindowButtons[static_cast<std::size_t>(w - 1)]);
          return std::string();
        }}},
       {"regression", {{"--number"},
        [](SceneDriver& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         s.Open(1001);
+         s.Open(CommandId::OpenRegression);
          return std::string();
        }}},
       {"conjunction", {{"--window", "--number"},
@@ -138,14 +138,18 @@ const std::map<std::string, Scene>& Scenes() {
          int w = 1;
          if (auto e = CheckWindow(o, false, w); !e.empty()) return e;
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         s.ClickButton(s.Open(1002), 716 + w);
+         s.ClickButton(s.Open(CommandId::OpenConjunction), kWindowButtons[static_cast<std::size_t>(w - 1)]);
          return std::string();
        }}},
-      {"overdue", {{}, [](SceneDriver& s, const SceneOptions&) { s.Open(1003); return std::string(); }}},
+      {"overdue", {{},
+       [](SceneDriver& s, const SceneOptions&) {
+         s.Open(CommandId::OpenOverdue);
+         return std::string();
+       }}},
       {"patterns", {{"--number"},
        [](SceneDriver& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         s.Open(1005);
+         s.Open(CommandId::OpenPatterns);
          return std::string();
        }}},
       {"skipping", {{"--window", "--number"},
@@ -153,46 +157,50 @@ const std::map<std::string, Scene>& Scenes() {
          int w = 1;
          if (auto e = CheckWindow(o, true, w); !e.empty()) return e;
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         s.ChooseMenuItem(s.Open(1008), 100 + w);
+         s.ChooseMenuItem(s.Open(CommandId::OpenSkipping), kDrawsToTestItems[static_cast<std::size_t>(w - 1)]);
          return std::string();
        }}},
-      {"random", {{}, [](SceneDriver& s, const SceneOptions&) { s.Open(1009); return std::string(); }}},
+      {"random", {{},
+       [](SceneDriver& s, const SceneOptions&) {
+         s.Open(CommandId::OpenRandom);
+         return std::string();
+       }}},
       {"chartdate", {{"--draw"},
        [](SceneDriver& s, const SceneOptions& o) {
-         s.Open(1004);
+         s.Open(CommandId::OpenChartDate);
          return CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw);
        }}},
       {"trenddate", {{"--draw"},
        [](SceneDriver& s, const SceneOptions& o) {
-         s.Open(1007);
+         s.Open(CommandId::OpenTrendDate);
          return CheckDraw(o.Draw, "--draw", s, 0, s.app.State.SelectedDraw);
        }}},
       {"entrydate", {{"--row"},
        [](SceneDriver& s, const SceneOptions& o) {
-         s.Open(1006);
+         s.Open(CommandId::OpenEntryDate);
          return CheckRow(o, s);
        }}},
       {"freqchart", {{"--draw"},
        [](SceneDriver& s, const SceneOptions& o) {
-         TWindow& date = s.Open(1004);
+         TWindow& date = s.Open(CommandId::OpenChartDate);
          if (auto e = CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw); !e.empty())
            return e;
-         s.ClickButton(date, 1020);
+         s.ClickButton(date, CommandId::OpenSubWindow);
          return std::string();
        }}},
       {"trend", {{"--from", "--number"},
        [](SceneDriver& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         TWindow& date = s.Open(1007);
+         TWindow& date = s.Open(CommandId::OpenTrendDate);
          if (auto e = CheckDraw(o.From, "--from", s, 0, s.app.State.SelectedDraw); !e.empty()) return e;
-         s.ClickButton(date, 1020);
+         s.ClickButton(date, CommandId::OpenSubWindow);
          return std::string();
        }}},
       {"entry", {{"--row", "--clicks"},
        [](SceneDriver& s, const SceneOptions& o) {
-         TWindow& date = s.Open(1006);
+         TWindow& date = s.Open(CommandId::OpenEntryDate);
          if (auto e = CheckRow(o, s); !e.empty()) return e;
-         s.ClickButton(date, 1020);
+         s.ClickButton(date, CommandId::OpenSubWindow);
          for (auto [x, y] : o.Clicks) s.LeftClick(s.app.ActiveWindow(), x, y);
          return std::string();
        }}},

@@ -8,7 +8,7 @@ namespace kelvask {
 
 class WindowCatalog final : public WindowFactory {
  public:
-  [[nodiscard]] std::unique_ptr<TWindow> Create(int viewState, TAnalyzerApp& app, TWindow& owner) override;
+  [[nodiscard]] std::unique_ptr<TWindow> Create(View view, TAnalyzerApp& app, TWindow& owner) override;
 };
 
 }  // namespace kelvask
