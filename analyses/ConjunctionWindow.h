@@ -9,7 +9,7 @@ namespace kelvask {
 
 class TConjunctionWindow final : public TWindow {
  public:
-  TConjunctionWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
+  TConjunctionWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
   void LeftButtonDown(int x, int y) override;
 

@@ -7,9 +7,8 @@
 
 namespace kelvask {
 
-TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
-    : TWindow(app, &owner, std::move(title), "menu1") {
-  app_.State.ViewState = View::Frequency;
+TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
   for (ButtonLayout& b : DrawWindowButtons()) AddButton(b.Id, std::move(b.Caption), b.X, b.Y, b.Width, b.Height);
 }

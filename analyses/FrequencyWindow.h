@@ -7,7 +7,7 @@ namespace kelvask {
 
 class TFrequencyWindow final : public TWindow {
  public:
-  TFrequencyWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
+  TFrequencyWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

@@ -7,9 +7,8 @@
 
 namespace kelvask {
 
-TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
-    : TWindow(app, &owner, std::move(title), "menu4") {
-  app_.State.ViewState = View::Overdue;
+TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
   AddButton(CommandId::Exit, "Exit", 7, 395, 625, 40);
 }

@@ -7,7 +7,7 @@ namespace kelvask {
 
 class TOverdueWindow final : public TWindow {
  public:
-  TOverdueWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
+  TOverdueWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

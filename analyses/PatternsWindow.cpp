@@ -5,9 +5,8 @@
 
 namespace kelvask {
 
-TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
-    : TWindow(app, &owner, std::move(title), "menu6") {
-  app_.State.ViewState = View::Patterns;
+TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
   AddButton(CommandId::Exit, "Exit", 7, 395, 625, 40);
 }

@@ -10,7 +10,7 @@ namespace kelvask {
 
 class TPatternsWindow final : public TWindow {
  public:
-  TPatternsWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
+  TPatternsWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
   // Keeps a click in the field for `DrawPatternField`, then runs it at once; x is not used.
   void LeftButtonDown(int x, int y) override;

@@ -43,9 +43,8 @@ void DrawNumber(Canvas& canvas, int i, int n, int yoff, Colour colour) {
 
 }  // namespace
 
-TRandomWindow::TRandomWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
-    : TWindow(app, &owner, std::move(title), "menu0") {
-  app_.State.ViewState = View::Random;
+TRandomWindow::TRandomWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   AddButton(CommandId::NewRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50);
   AddButton(CommandId::Exit, "Exit", 417, 386, 215, 50);
 }

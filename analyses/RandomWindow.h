@@ -8,7 +8,7 @@ namespace kelvask {
 
 class TRandomWindow final : public TWindow {
  public:
-  TRandomWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
+  TRandomWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   // Draws only the frame and the five boxes: everything else keeps what it showed.

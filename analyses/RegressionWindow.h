@@ -7,7 +7,7 @@ namespace kelvask {
 
 class TRegressionWindow final : public TWindow {
  public:
-  TRegressionWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
+  TRegressionWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

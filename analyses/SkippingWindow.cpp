@@ -22,9 +22,8 @@ constexpr std::array<std::string_view, 7> kWindowCaptions = {
 
 }  // namespace
 
-TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
-    : TWindow(app, &owner, std::move(title), "menu9") {
-  app_.State.ViewState = View::Skipping;
+TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
   AddButton(CommandId::NumberDown, "Number DN", 7, 395, 208, 40);
   AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);

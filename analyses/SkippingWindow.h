@@ -9,7 +9,7 @@ namespace kelvask {
 
 class TSkippingWindow final : public TWindow {
  public:
-  TSkippingWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
+  TSkippingWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

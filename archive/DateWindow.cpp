@@ -6,9 +6,8 @@
 
 namespace kelvask {
 
-TDateWindow::TDateWindow(TAnalyzerApp& app, TWindow& owner, std::string title, std::string menuName,
-                         DatePrompt prompt)
-    : TWindow(app, &owner, std::move(title), std::move(menuName)), prompt_(std::move(prompt)) {}
+TDateWindow::TDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row, DatePrompt prompt)
+    : TWindow(app, &owner, row), prompt_(std::move(prompt)) {}
 
 void TDateWindow::AddViewAndNavigationButtons(std::string viewCaption) {
   AddButton(CommandId::OpenSubWindow, std::move(viewCaption), 318, 310, 310, 60);

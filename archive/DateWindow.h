@@ -18,7 +18,7 @@ struct DatePrompt {
 
 class TDateWindow : public TWindow {
  protected:
-  TDateWindow(TAnalyzerApp& app, TWindow& owner, std::string title, std::string menuName, DatePrompt prompt);
+  TDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row, DatePrompt prompt);
 
   // The buttons of the chart's and the graph's date windows: `viewCaption` (1020) over Exit,
   // and the six moves 1021..1026 to the left.

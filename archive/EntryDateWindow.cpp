@@ -7,9 +7,8 @@
 
 namespace kelvask {
 
-TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
-    : TDateWindow(app, owner, std::move(title), "menu7", {350, 276, "Please use Calendar to Select the Date"}) {
-  app_.State.ViewState = View::EntryDate;
+TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TDateWindow(app, owner, row, {350, 276, "Please use Calendar to Select the Date"}) {
   app_.State.EntryRow = 208;
   app_.State.EntryTotal = app_.History().TotalDraws();
   app_.State.SelectedDraw = app_.State.EntryTotal - 1;

@@ -12,9 +12,8 @@ namespace {
 constexpr int kNoClickX = 1000;
 }
 
-TEntryWindow::TEntryWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
-    : TWindow(app, &owner, std::move(title), "menu_3") {
-  app_.State.ViewState = View::Entry;
+TEntryWindow::TEntryWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   slots_ = app_.History().Recent(app_.State.EntryRow).Numbers;
   AddButton(CommandId::SaveNewData, "Save New Data and Exit", 353, 140, 279, 80);
   AddButton(CommandId::ExitToDateWindow, "Exit without Saving", 353, 356, 279, 80);

@@ -12,7 +12,7 @@ namespace kelvask {
 
 class TEntryWindow final : public TWindow {
  public:
-  TEntryWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
+  TEntryWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
   void LeftButtonDown(int x, int y) override;
   [[nodiscard]] const EntrySlots& Slots() const { return slots_; }

@@ -7,9 +7,8 @@
 
 namespace kelvask {
 
-TFreqChartWindow::TFreqChartWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
-    : TWindow(app, &owner, std::move(title), "menu_1") {
-  app_.State.ViewState = View::FreqChart;
+TFreqChartWindow::TFreqChartWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   AddButton(CommandId::ExitToDateWindow, "Exit", 403, 396, 230, 40);
 }
 

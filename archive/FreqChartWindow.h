@@ -7,7 +7,7 @@ namespace kelvask {
 
 class TFreqChartWindow final : public TWindow {
  public:
-  TFreqChartWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
+  TFreqChartWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

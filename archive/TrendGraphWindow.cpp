@@ -7,9 +7,8 @@
 
 namespace kelvask {
 
-TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TWindow& owner, std::string title)
-    : TWindow(app, &owner, std::move(title), "menu_2") {
-  app_.State.ViewState = View::TrendGraph;
+TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   AddButton(CommandId::NumberDown, "Number DN", 7, 395, 208, 40);
   AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(CommandId::ExitToDateWindow, "Exit", 423, 395, 209, 40);

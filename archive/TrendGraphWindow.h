@@ -7,7 +7,7 @@ namespace kelvask {
 
 class TTrendGraphWindow final : public TWindow {
  public:
-  TTrendGraphWindow(TAnalyzerApp& app, TWindow& owner, std::string title);
+  TTrendGraphWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

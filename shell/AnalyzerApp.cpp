@@ -4,8 +4,8 @@
 
 namespace kelvask {
 
-TAnalyzerApp::TAnalyzerApp(HistoryStore& store, Host& host, WindowFactory& factory, Clock clock)
-    : store_(store), host_(host), factory_(factory), clock_(std::move(clock)) {}
+TAnalyzerApp::TAnalyzerApp(HistoryStore& store, Host& host, const WindowTable& windows, Clock clock)
+    : store_(store), host_(host), catalog_(windows), clock_(std::move(clock)) {}
 
 TAnalyzerApp::~TAnalyzerApp() = default;
 

@@ -13,7 +13,7 @@
 #include "shell/Host.h"
 #include "shell/MainWindow.h"
 #include "shell/SelectionState.h"
-#include "shell/WindowFactory.h"
+#include "shell/WindowTable.h"
 
 namespace kelvask {
 
@@ -21,7 +21,7 @@ class TAnalyzerApp {
  public:
   using Clock = std::function<TimeOfDay()>;
 
-  TAnalyzerApp(HistoryStore& store, Host& host, WindowFactory& factory, Clock clock = CurrentTimeOfDay);
+  TAnalyzerApp(HistoryStore& store, Host& host, const WindowTable& windows, Clock clock = CurrentTimeOfDay);
   ~TAnalyzerApp();
 
   // Builds and shows the main window: `ViewState` 0, `Recent`, the first random set,
@@ -31,7 +31,7 @@ class TAnalyzerApp {
   [[nodiscard]] const DrawHistory& History() const { return store_.History(); }
   [[nodiscard]] HistoryStore& Store() { return store_; }
   [[nodiscard]] Host& host() { return host_; }
-  [[nodiscard]] WindowFactory& Factory() { return factory_; }
+  [[nodiscard]] const WindowTable& Catalog() const { return catalog_; }
   void NewRandomSet() { GenerateRandomSet(Random, clock_()); }
 
   SelectionState State;
@@ -66,7 +66,7 @@ class TAnalyzerApp {
  private:
   HistoryStore& store_;
   Host& host_;
-  WindowFactory& factory_;
+  const WindowTable& catalog_;
   Clock clock_;
   std::vector<std::unique_ptr<TWindow>> windows_;
   std::vector<std::unique_ptr<TWindow>> closed_;  // closed, kept until the next close

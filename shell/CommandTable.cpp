@@ -21,31 +21,6 @@ constexpr CommandId kGoItems[] = {CommandId::GoBack100,    CommandId::GoForward1
                                   CommandId::GoForward200, CommandId::GoBack500,    CommandId::GoForward500,
                                   CommandId::GoBack1000,   CommandId::GoForward1000};
 
-// The main window's Help items, greyed while another window is open, in the order they are greyed.
-constexpr CommandId kMainHelpItems[] = {
-    CommandId::FrequencyHelp, CommandId::RegressionHelp, CommandId::ConjunctionHelp, CommandId::OverdueHelp,
-    CommandId::FrequencyChartHelp, CommandId::PatternsHelp, CommandId::EntryHelp, CommandId::ArchivesHelp,
-    CommandId::SkippingHelp, CommandId::RandomHelp};
-
-// The window a main-window button opens.
-std::optional<View> ViewOpenedBy(CommandId button) {
-  switch (button) {
-    case CommandId::OpenFrequency: return View::Frequency;
-    case CommandId::OpenRegression: return View::Regression;
-    case CommandId::OpenConjunction: return View::Conjunction;
-    case CommandId::OpenOverdue: return View::Overdue;
-    case CommandId::OpenChartDate: return View::ChartDate;
-    case CommandId::OpenPatterns: return View::Patterns;
-    case CommandId::OpenEntryDate: return View::EntryDate;
-    case CommandId::OpenTrendDate: return View::TrendDate;
-    case CommandId::OpenSkipping: return View::Skipping;
-    case CommandId::OpenRandom: return View::Random;
-    default: return std::nullopt;
-  }
-}
-
-bool IsSubWindow(View view) { return view == View::FreqChart || view == View::TrendGraph || view == View::Entry; }
-
 }  // namespace
 
 void TWindow::Command(CommandId id) {
@@ -68,8 +43,8 @@ void TWindow::SharedCommand(CommandId id) {
   } else if (auto window = ChoiceIn(kWindowButtons, id)) {
     s.DrawsToTest = *window;
     RepaintClient();
-  } else if (ViewOpenedBy(id)) {
-    if (s.ViewState == View::Main) OpenAnalysisWindow(id);
+  } else if (const WindowRow* opened = app_.Catalog().OpenedBy(View::Main, id)) {
+    if (s.ViewState == View::Main) OpenAnalysisWindow(*opened);
   } else if (id == CommandId::ExitProgram) {
     if (s.ViewState == View::Main) app_.Close(*this);
   } else if (id == CommandId::Exit) {
@@ -108,31 +83,31 @@ void TWindow::Navigate(CommandId id) {
   }
 }
 
-void TWindow::OpenAnalysisWindow(CommandId button) {
+// About and every window's item of the main Help popup, greyed while another window is open.
+void TWindow::EnableMainMenu(TWindow& main, bool enabled) {
+  main.SetMenuItemEnabled(CommandId::About, enabled);
+  for (const WindowRow& row : app_.Catalog().Rows())
+    if (row.MainHelp != CommandId::None) main.SetMenuItemEnabled(row.MainHelp, enabled);
+}
+
+void TWindow::OpenAnalysisWindow(const WindowRow& row) {
   TWindow* main = app_.MainWindow();
-  main->SetMenuItemEnabled(CommandId::About, false);
-  for (CommandId item : kMainHelpItems) main->SetMenuItemEnabled(item, false);
-  app_.Open(app_.Factory().Create(*ViewOpenedBy(button), app_, *main));
+  EnableMainMenu(*main, false);
+  app_.Open(row.Make(app_, *main, row));
 }
 
 void TWindow::OpenSubWindow() {
-  CommandId helpItem = CommandId::None;
-  View subWindow = View::Main;
-  switch (app_.State.ViewState) {
-    case View::ChartDate: helpItem = CommandId::ChartDateHelp; subWindow = View::FreqChart; break;
-    case View::EntryDate: helpItem = CommandId::EntryDateHelp; subWindow = View::Entry; break;
-    case View::TrendDate: helpItem = CommandId::TrendDateHelp; subWindow = View::TrendGraph; break;
-    default: return;
-  }
-  SetMenuItemEnabled(helpItem, false);
+  const View view = app_.State.ViewState;
+  const WindowRow* sub = app_.Catalog().OpenedBy(view, CommandId::OpenSubWindow);
+  if (sub == nullptr) return;  // only a date window opens a sub-window, and only while it is active
+  SetMenuItemEnabled(app_.Catalog().Row(view).OwnHelp, false);
   for (CommandId item : kGoItems) SetMenuItemEnabled(item, false);  // absent from the entry-date menu
-  app_.Open(app_.Factory().Create(subWindow, app_, *this));
+  app_.Open(sub->Make(app_, *this, *sub));
 }
 
 void TWindow::ExitToMain() {
-  if (IsSubWindow(app_.State.ViewState) || owner_ == nullptr) return;
-  owner_->SetMenuItemEnabled(CommandId::About, true);
-  for (CommandId item : kMainHelpItems) owner_->SetMenuItemEnabled(item, true);
+  if (app_.Catalog().IsSubWindow(app_.State.ViewState) || owner_ == nullptr) return;
+  EnableMainMenu(*owner_, true);
   app_.State.ViewState = View::Main;
   app_.Close(*this);  // this window is gone afterwards
 }
@@ -141,11 +116,9 @@ void TWindow::ExitToDateWindow() {
   if (owner_ == nullptr) return;
   for (CommandId item : kGoItems) owner_->SetMenuItemEnabled(item, true);
   SelectionState& s = app_.State;
-  switch (s.ViewState) {
-    case View::FreqChart: s.ViewState = View::ChartDate; owner_->SetMenuItemEnabled(CommandId::ChartDateHelp, true); break;
-    case View::TrendGraph: s.ViewState = View::TrendDate; owner_->SetMenuItemEnabled(CommandId::TrendDateHelp, true); break;
-    case View::Entry: s.ViewState = View::EntryDate; owner_->SetMenuItemEnabled(CommandId::EntryDateHelp, true); break;
-    default: break;
+  if (app_.Catalog().IsSubWindow(s.ViewState)) {
+    s.ViewState = app_.Catalog().Row(s.ViewState).OpenedFrom;
+    owner_->SetMenuItemEnabled(app_.Catalog().Row(s.ViewState).OwnHelp, true);
   }
   owner_->ControlReturned();
   app_.Close(*this);  // this window is gone afterwards

@@ -1,23 +1,35 @@
 #include "shell/MainWindow.h"
 
+#include <algorithm>
+
 #include "shell/AnalyzerApp.h"
 #include "shell/Logo.h"
 
 namespace kelvask {
 
-TMainWindow::TMainWindow(TAnalyzerApp& app) : TWindow(app, nullptr, "Kelvask", "menum") {
-  AddButton(CommandId::OpenFrequency, "Frequency Analyses", 10, 260, 229, 35);
-  AddButton(CommandId::OpenRegression, "Regression Analyses", 30, 295, 229, 35);
-  AddButton(CommandId::OpenConjunction, "Conjunction Analyses", 50, 330, 229, 35);
-  AddButton(CommandId::OpenOverdue, "'OVERDUE' Chart", 70, 365, 229, 35);
-  AddButton(CommandId::OpenChartDate, "Frequency Chart", 90, 400, 229, 35);
-  AddButton(CommandId::OpenPatterns, "Patterns", 399, 260, 229, 35);
-  AddButton(CommandId::OpenSkipping, "Skipping Habit Table", 379, 295, 229, 35);
-  AddButton(CommandId::OpenTrendDate, "Archives and Trend Analyses", 359, 330, 229, 35);
-  AddButton(CommandId::OpenEntryDate, "Enter New or Change Old Data", 339, 365, 229, 35);
-  AddButton(CommandId::OpenRandom, "Random Generator", 319, 400, 229, 35);
+namespace {
+
+// Creation order is the Tab order: the left column from the top, then the right column.
+std::vector<const WindowRow*> ButtonsInTabOrder(const WindowTable& table) {
+  std::vector<const WindowRow*> rows;
+  for (const WindowRow& row : table.Rows())
+    if (row.Make && row.OpenedFrom == View::Main) rows.push_back(&row);
+  auto inRightColumn = [](const MainButton& b) { return b.X + b.Width / 2 >= Canvas::Width / 2; };
+  std::stable_sort(rows.begin(), rows.end(), [&](const WindowRow* a, const WindowRow* b) {
+    if (inRightColumn(a->Button) != inRightColumn(b->Button)) return !inRightColumn(a->Button);
+    return a->Button.Y < b->Button.Y;
+  });
+  return rows;
+}
+
+}  // namespace
+
+TMainWindow::TMainWindow(TAnalyzerApp& app) : TWindow(app, nullptr, app.Catalog().Row(View::Main)) {
+  for (const WindowRow* row : ButtonsInTabOrder(app_.Catalog())) {
+    const MainButton& b = row->Button;
+    AddButton(row->OpenedBy, std::string(b.Caption), b.X, b.Y, b.Width, b.Height);
+  }
   AddButton(CommandId::ExitProgram, "Exit Program", 259, 260, 120, 70);
-  app_.State.ViewState = View::Main;
   // `Recent` was derived when the history was loaded; the store keeps it current.
   app_.NewRandomSet();
   app_.State.TestedNumber = 1;

@@ -4,13 +4,14 @@
 
 namespace kelvask {
 
-TWindow::TWindow(TAnalyzerApp& app, TWindow* owner, std::string title, std::string menuName)
+TWindow::TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row)
     : app_(app),
-      title_(std::move(title)),
+      title_(row.Title),
       style_(owner ? FrameStyle::Child : FrameStyle::Main),
-      menu_(FindMenu(menuName)),
+      menu_(FindMenu(row.Menu)),
       owner_(owner) {
   for (CommandId id : MenuCommandIds(menu_)) menuEnabled_[id] = true;
+  app_.State.ViewState = row.Shows;
 }
 
 void TWindow::AddButton(CommandId id, std::string caption, int x, int y, int width, int height) {

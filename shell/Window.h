@@ -1,9 +1,9 @@
 #pragma once
 // `TWindow`: the base of every window of the program. A window is a fixed 640 x 480 frame
 // with a title, push buttons, a menu and a client canvas. Every window shares one command
-// table (CommandTable.cpp) that decides by `ViewState`, not by class. Derived classes add a
-// constructor (title, buttons, menu, `ViewState`) and a paint, and a few a left-button
-// handler, an immediate operation or a command of their own.
+// table (CommandTable.cpp) that decides by `ViewState`, not by class. A window's row of the
+// window table gives its title, menu and `ViewState`; derived classes add their buttons and
+// a paint, and a few a left-button handler, an immediate operation or a command of their own.
 
 #include <map>
 #include <string>
@@ -12,6 +12,7 @@
 #include "resources/CommandId.h"
 #include "resources/Menus.h"
 #include "shell/Canvas.h"
+#include "shell/WindowTable.h"
 
 namespace kelvask {
 
@@ -63,7 +64,8 @@ class TWindow {
   [[nodiscard]] bool RepaintPending() const { return repaintPending_; }
 
  protected:
-  TWindow(TAnalyzerApp& app, TWindow* owner, std::string title, std::string menuName);
+  // Shows the row's title and menu and makes its view the `ViewState`.
+  TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row);
   void AddButton(CommandId id, std::string caption, int x, int y, int width, int height);
 
   virtual void Paint(Canvas& canvas) = 0;
@@ -82,7 +84,8 @@ class TWindow {
  private:
   friend class TAnalyzerApp;
   void SharedCommand(CommandId id);
-  void OpenAnalysisWindow(CommandId button);
+  void OpenAnalysisWindow(const WindowRow& row);
+  void EnableMainMenu(TWindow& main, bool enabled);
   void OpenSubWindow();
   void ExitToMain();
   void ExitToDateWindow();

@@ -9,17 +9,16 @@
 namespace kelvask {
 namespace {
 
-// The buttons that lead from the main window to the window whose menu carries a command.
-std::vector<CommandId> PathTo(CommandId command) {
-  switch (command) {
-    case CommandId::ChartDateHelp: return {CommandId::OpenChartDate};
-    case CommandId::FreqChartHelp: return {CommandId::OpenChartDate, CommandId::OpenSubWindow};
-    case CommandId::EntryDateHelp: return {CommandId::OpenEntryDate};
-    case CommandId::EntryWindowHelp: return {CommandId::OpenEntryDate, CommandId::OpenSubWindow};
-    case CommandId::TrendDateHelp: return {CommandId::OpenTrendDate};
-    case CommandId::TrendGraphHelp: return {CommandId::OpenTrendDate, CommandId::OpenSubWindow};
-    default: return {};  // the main window's menu
-  }
+// The buttons that lead from the main window to the window whose menu carries a command:
+// none for About and the items of the main window's Help popup (an analysis window's own item
+// opens the same box).
+std::vector<CommandId> PathTo(const WindowTable& table, CommandId command) {
+  if (command == CommandId::About) return {};
+  for (const WindowRow& row : table.Rows())
+    if (row.MainHelp == command) return {};
+  for (const WindowRow& row : table.Rows())
+    if (row.OwnHelp == command) return table.PathTo(row.Shows);
+  return {};
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ std::vector<std::string> HelpSceneNames() {
 std::string ReachHelpScene(const std::string& dialog, TAnalyzerApp& app) {
   const DialogResource* resource = FindDialogByName(dialog);
   if (!resource) return "unknown box 'help:" + dialog + "'";
-  for (CommandId button : PathTo(resource->Command)) {
+  for (CommandId button : PathTo(app.Catalog(), resource->Command)) {
     app.ButtonPressed(app.ActiveWindow(), button);
     app.ServeRepaints();
   }
@@ -55,7 +54,7 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   TAnalyzerApp app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; });
   host.Attach(app);
   app.Start();
-  for (CommandId button : PathTo(resource->Command)) host.ClickButton(app.ActiveWindow(), button);
+  for (CommandId button : PathTo(catalog, resource->Command)) host.ClickButton(app.ActiveWindow(), button);
   TWindow& owner = app.ActiveWindow();
   host.ChooseMenuItem(owner, resource->Command);
   if (host.Boxes().empty() || host.Boxes().back().Command != resource->Command) {

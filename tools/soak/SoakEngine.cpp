@@ -59,20 +59,20 @@ constexpr int kStrayIds[] = {-1, 0, 1, 11, 13, 100, 107, 119, 300, 305, 400, 405
 constexpr CommandId kRedrawCommands[] = {CommandId::RedrawCalendar, CommandId::RedrawPatternField,
                                          CommandId::RedrawSkipTable, CommandId::RedrawEntrySlots};
 
-// The caption of the active window in each `ViewState`.
-const char* const kTitles[14] = {
-    "Kelvask", "Frequency Analyzer", "Regression Analyzer", "Conjunction Analyzer", "'OVERDUE' Chart",
-    "Frequency Chart - Select Date", "Patterns", "Enter New or Change Old Data - Select Date",
-    "Archives - Trend Graph Select Date", "Skipping Habit Table", "Random Numbers Generator",
-    "Frequency Chart", "Trend Graph", "Enter New Data"};
-
-// The `ViewState` transition table; a step changes the state at most once.
-bool Reachable(int from, int to) {
+// The `ViewState` transition table, from the window table: a step changes the state at most
+// once, into a window opened from the active one or back to the window it was opened from.
+bool Reachable(const WindowTable& windows, View from, View to) {
   if (from == to) return true;
-  if (from == 0) return to >= 1 && to <= 10;
-  if (from >= 1 && from <= 10)
-    return to == 0 || (from == 5 && to == 11) || (from == 7 && to == 13) || (from == 8 && to == 12);
-  return (from == 11 && to == 5) || (from == 12 && to == 8) || (from == 13 && to == 7);
+  if (to != View::Main && windows.Row(to).OpenedFrom == from) return true;
+  return from != View::Main && windows.Row(from).OpenedFrom == to;
+}
+
+// The views whose windows show a draw of the calendar: the date windows and their sub-windows.
+bool ShowsADate(const WindowTable& windows, View view) {
+  if (windows.IsSubWindow(view)) return true;
+  for (const WindowRow& row : windows.Rows())
+    if (row.Make && row.OpenedFrom == view && view != View::Main) return true;
+  return false;
 }
 
 // One step as it is told in a failure report.
@@ -310,7 +310,7 @@ class Soak final {
     commitTried_ = true;
     expectedStored_ = model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
     record_.B = State().EntryRow;
-    expectedState_ = expectedStored_ ? 7 : 13;
+    expectedState_ = ViewValue(expectedStored_ ? View::EntryDate : View::Entry);
   }
 
   // A commit straight to the store, as a second writer in the program would make it; not
@@ -340,21 +340,22 @@ class Soak final {
     const SelectionState& s = State();
     const int view = ViewValue(s.ViewState);
     const DrawHistory& history = store_->History();
-    if (view < 0 || view > 13) return "ViewState " + std::to_string(view) + " is out of range";
-    if (!restarted && !Reachable(before, view))
+    if (view < 0 || view >= kViewCount) return "ViewState " + std::to_string(view) + " is out of range";
+    const WindowTable& windows = App().Catalog();
+    if (!restarted && !Reachable(windows, static_cast<View>(before), s.ViewState))
       return "ViewState went from " + std::to_string(before) + " to " + std::to_string(view) +
              ", which no transition allows";
-    const std::size_t windows = App().Windows().size();
-    const std::size_t level = view == 0 ? 1 : view <= 10 ? 2 : 3;
-    if (windows != level) return std::to_string(windows) + " windows are open in ViewState " + std::to_string(view);
-    if (App().ActiveWindow().Title() != kTitles[view])
+    const std::size_t open = App().Windows().size();
+    if (open != static_cast<std::size_t>(windows.Depth(s.ViewState)))
+      return std::to_string(open) + " windows are open in ViewState " + std::to_string(view);
+    if (App().ActiveWindow().Title() != windows.Row(s.ViewState).Title)
       return "the active window is \"" + App().ActiveWindow().Title() + "\" in ViewState " + std::to_string(view);
     if (s.TestedNumber < 1 || s.TestedNumber > 35) return "TestedNumber is " + std::to_string(s.TestedNumber);
     if (s.DrawsToTest < 1 || s.DrawsToTest > 6) return "DrawsToTest is " + std::to_string(s.DrawsToTest);
-    const bool dated = view == 5 || view == 7 || view == 8 || view >= 11;
+    const bool dated = ShowsADate(windows, s.ViewState);
     if (dated && (s.SelectedDraw < 0 || s.SelectedDraw > history.TotalDraws()))
       return "SelectedDraw is " + std::to_string(s.SelectedDraw) + " of " + std::to_string(history.TotalDraws());
-    if ((view == 7 || view == 13) && (s.EntryRow < 1 || s.EntryRow > 209))
+    if ((s.ViewState == View::EntryDate || s.ViewState == View::Entry) && (s.EntryRow < 1 || s.EntryRow > 209))
       return "EntryRow is " + std::to_string(s.EntryRow);
     if (auto why = history.InvariantProblem(); !why.empty()) return "store invariant broken: " + why;
     for (const auto& window : App().Windows())
