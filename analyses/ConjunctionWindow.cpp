@@ -20,11 +20,14 @@ void TConjunctionWindow::LeftButtonDown(int x, int y) {
   else clickX_ = kNoClick;
 }
 
+// An accepted click stays in force: every later paint selects its number again.
+void TConjunctionWindow::BeforePaint() {
+  if (clickX_ < 623) app_.State.TestedNumber = ConjunctionNumberAt(clickX_);
+}
+
 void TConjunctionWindow::Paint(Canvas& canvas) {
   canvas.FillBox(1, 1, 637, 439, 3, Colour::Red);
   canvas.DrawLine(38, 357, 630, 357, PenStyle::Solid, 3, Colour::Green);
-  // An accepted click stays in force: every later paint selects its number again.
-  if (clickX_ < 623) app_.State.TestedNumber = ConjunctionNumberAt(clickX_);
   const int tested = app_.State.TestedNumber;
   const int drawsToTest = app_.State.DrawsToTest;
 

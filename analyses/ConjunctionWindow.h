@@ -1,7 +1,7 @@
 #pragma once
 // `TConjunctionWindow`: how often every number was drawn together with the tested number.
-// A left click over a number or its bar selects that number; the click is stored and the next
-// paint applies it.
+// A left click over a number or its bar selects that number; the click is stored and every
+// later paint applies it (`BeforePaint`).
 
 #include "shell/Window.h"
 
@@ -19,6 +19,7 @@ class TConjunctionWindow final : public TWindow {
   [[nodiscard]] int ConjunctionClickX() const { return clickX_; }
 
  protected:
+  void BeforePaint() override;
   void Paint(Canvas& canvas) override;
 
  private:

@@ -31,12 +31,18 @@ void TPatternsWindow::Paint(Canvas& canvas) {
   canvas.RunImmediate([this](Canvas& c) { DrawPatternField(c); });
 }
 
+void TPatternsWindow::ApplyClick() {
+  if (patternClickY_ < kPatternClickTop) return;
+  app_.State.TestedNumber = PatternNumberAt(patternClickY_);
+  patternClickY_ = kNoPatternClick;
+}
+
+void TPatternsWindow::BeforeImmediate(CommandId operation) {
+  if (operation == CommandId::RedrawPatternField) ApplyClick();
+}
+
 void TPatternsWindow::DrawPatternField(Canvas& canvas) {
-  SelectionState& s = app_.State;
-  if (patternClickY_ > kPatternClickTop - 1) {
-    s.TestedNumber = PatternNumberAt(patternClickY_);
-    patternClickY_ = kNoPatternClick;  // a click is applied once
-  }
+  const SelectionState& s = app_.State;
   canvas.SetTextColour(Colour::Yellow);
   canvas.PutText(604, 10, NumText(s.TestedNumber, 2) + " ", 3);
   // Every mark is redrawn in its colour, so a change of number needs no erasing.

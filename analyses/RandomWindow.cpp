@@ -51,8 +51,8 @@ TRandomWindow::TRandomWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow&
 
 void TRandomWindow::Paint(Canvas& canvas) {
   canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Magenta);
-  // The set stays sorted: it outlives the window, and reopening shows it in ascending order.
-  auto& set = app_.Random.RandomSet;
+  // The boxes show the set in ascending order; the set itself stays as it was drawn.
+  auto set = app_.Random.RandomSet;
   for (std::size_t i = 0; i < 4; ++i)
     for (std::size_t j = i + 1; j < 5; ++j)
       if (set[i] > set[j]) std::swap(set[i], set[j]);

@@ -1,6 +1,6 @@
 #pragma once
 // `TRandomWindow`: the current random set, sorted ascending, in large dot-matrix digits, each
-// number in its own framed box; "Generate New Random Numbers" makes a new set (command 1019).
+// number in its own framed box; "Generate New Random Numbers" makes a new set (`NewRandomNumbers`).
 
 #include "shell/Window.h"
 

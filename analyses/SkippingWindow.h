@@ -1,7 +1,7 @@
 #pragma once
 // `TSkippingWindow`: the histogram of skip lengths between appearances of the tested number,
 // a 10 x 10 table whose cell in row r, column c holds the count of skip 10r + c (the last
-// cell: 99 or more). A change of number or window redraws only the table (command 11117).
+// cell: 99 or more). A change of number or window redraws only the table (`RedrawSkipTable`).
 
 #include "shell/Window.h"
 

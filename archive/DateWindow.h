@@ -20,8 +20,8 @@ class TDateWindow : public TWindow {
  protected:
   TDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row, DatePrompt prompt);
 
-  // The buttons of the chart's and the graph's date windows: `viewCaption` (1020) over Exit,
-  // and the six moves 1021..1026 to the left.
+  // The buttons of the chart's and the graph's date windows: `viewCaption` (`OpenSubWindow`) over
+  // Exit, and the six moves to the left.
   void AddViewAndNavigationButtons(std::string viewCaption);
 
   // The paint of every date window: the frame, then the month in a surface of its own.

@@ -25,11 +25,27 @@ void TEntryWindow::LeftButtonDown(int x, int y) {
   if (EntryClickInGrid(x, y)) Command(CommandId::RedrawEntrySlots);
 }
 
+// A full paint drops a grid click that has not been applied yet.
+void TEntryWindow::BeforePaint() {
+  clickX_ = kNoClickX;
+  deselected_.reset();
+}
+
+// A grid click toggles its number in the slots.
+void TEntryWindow::BeforeImmediate(CommandId operation) {
+  if (operation != CommandId::RedrawEntrySlots) return;
+  deselected_.reset();
+  if (auto n = EntryGridNumber(clickX_, clickY_)) {
+    if (HoldsNumber(slots_, *n)) deselected_ = *n;
+    ToggleEntryNumber(slots_, *n);
+    clickX_ = kNoClickX;  // the click is consumed
+  }
+}
+
 void TEntryWindow::Paint(Canvas& canvas) {
   canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Red);
   canvas.SetTextColour(Colour::Navy);
   canvas.FillBox(355, 244, 630, 332, 5, Colour::Red);
-  clickX_ = kNoClickX;
   canvas.PutText(373, 260, "Use  Left Mouse Button  to  Select  or", 38);
   canvas.PutText(373, 280, "Deselect  Numbers.    Unwanted  Old", 35);
   canvas.PutText(373, 300, "Numbers Should be First Deselected.", 35);
@@ -51,13 +67,9 @@ void TEntryWindow::Paint(Canvas& canvas) {
 }
 
 void TEntryWindow::UpdateEntrySlots(Canvas& canvas) {
-  if (auto n = EntryGridNumber(clickX_, clickY_)) {
-    if (HoldsNumber(slots_, *n)) {
-      const EntryBox frame = EntrySelectionFrame(*n);
-      canvas.DrawFrame(frame.Left, frame.Top, frame.Right, frame.Bottom, 4, Colour::LightGray);
-    }
-    ToggleEntryNumber(slots_, *n);
-    clickX_ = kNoClickX;  // the click is consumed
+  if (deselected_) {  // its red frame is drawn over in the ground colour
+    const EntryBox frame = EntrySelectionFrame(*deselected_);
+    canvas.DrawFrame(frame.Left, frame.Top, frame.Right, frame.Bottom, 4, Colour::LightGray);
   }
 
   canvas.SetTextColour(Colour::Blue);

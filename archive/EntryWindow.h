@@ -1,9 +1,11 @@
 #pragma once
 // `TEntryWindow`: entering a new draw or correcting one of the last 208. A click on the 5 x 7
-// grid toggles a number in the five slots at once (`UpdateEntrySlots`, command 11118);
-// "Save New Data and Exit" (1000) commits the draw through the history store and returns to
+// grid toggles a number in the five slots at once (`RedrawEntrySlots`); "Save New Data and
+// Exit" commits the draw through the history store and returns to
 // the entry-date window only once the draw is stored; a refused commit is explained in a
 // message box and the window keeps what was entered.
+
+#include <optional>
 
 #include "archive/EntrySlots.h"
 #include "shell/Window.h"
@@ -18,6 +20,8 @@ class TEntryWindow final : public TWindow {
   [[nodiscard]] const EntrySlots& Slots() const { return slots_; }
 
  protected:
+  void BeforePaint() override;
+  void BeforeImmediate(CommandId operation) override;
   void Paint(Canvas& canvas) override;
   void UpdateEntrySlots(Canvas& canvas) override;
   bool OwnCommand(CommandId id) override;
@@ -28,6 +32,7 @@ class TEntryWindow final : public TWindow {
   EntrySlots slots_{};
   int clickX_ = 0;  // 1000 once a paint has run: no click pending
   int clickY_ = 0;
+  std::optional<int> deselected_;  // the number the last toggle took out, its frame to erase
 };
 
 }  // namespace kelvask

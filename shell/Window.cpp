@@ -37,6 +37,7 @@ void TWindow::LeftButtonDown(int, int) {}
 void TWindow::PaintPass(PassKind kind, bool erase) {
   // A full paint covers the repaint rectangle too, so a waiting request merges into it.
   repaintPending_ = false;
+  BeforePaint();
   canvas_.BeginPass(kind, erase);
   Paint(canvas_);
   app_.host().Present(*this);
@@ -50,6 +51,8 @@ void TWindow::RepaintClient() {
 
 void TWindow::RunInternal(CommandId command) {
   canvas_.BeginPass(PassKind::Immediate, false);
+  if (!IsRedrawCommand(command)) return;
+  BeforeImmediate(command);
   switch (command) {
     case CommandId::RedrawCalendar: DrawCalendarMonth(canvas_); break;
     case CommandId::RedrawPatternField: DrawPatternField(canvas_); break;

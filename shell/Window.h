@@ -68,6 +68,12 @@ class TWindow {
   TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row);
   void AddButton(CommandId id, std::string caption, int x, int y, int width, int height);
 
+  // A paint and the immediate operations only draw. A click that takes effect at the next
+  // pass (a number picked on a chart, a number toggled in the entry grid) is applied in
+  // these steps, which run just before the pass draws.
+  virtual void BeforePaint() {}
+  virtual void BeforeImmediate(CommandId /*operation*/) {}
+
   virtual void Paint(Canvas& canvas) = 0;
   // The immediate operations; each class overrides only the one it was written for.
   virtual void DrawCalendarMonth(Canvas&) {}

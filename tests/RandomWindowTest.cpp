@@ -71,7 +71,7 @@ TEST(RandomWindow, ShowsTheSetSortedInItsBoxes) {
   RandomFixture f;
   f.app.Random.RandomSet = Set{30, 7, 20, 1, 10};
   const Canvas& s = f.Open().Surface();
-  EXPECT_EQ(f.app.Random.RandomSet, (Set{1, 7, 10, 20, 30})) << "sorted in place";
+  EXPECT_EQ(f.app.Random.RandomSet, (Set{30, 7, 20, 1, 10})) << "the paint only draws";
   const char* tens[] = {nullptr, nullptr, "1", "2", "3"};
   const int units[] = {1, 7, 0, 0, 0};
   for (int i = 0; i < 5; ++i) {
@@ -155,18 +155,18 @@ TEST(RandomWindow, TheBoxOperationsInOrder) {
 // 1019 asks for the repaint first and then makes the set; the repaint shows the new set.
 TEST(RandomWindow, GenerateRepaintsWithTheNewSet) {
   RandomFixture f;
+  f.app.Random.RandomSet = Set{1, 2, 3, 4, 5};  // not what the fixture's clock draws
   TWindow& w = f.Open();
-  const Set first = f.app.Random.RandomSet;
   f.host.ClickButton(w, CommandId::NewRandomNumbers, /*idle=*/false);
   EXPECT_TRUE(w.RepaintPending());
   const Set drawn = f.app.Random.RandomSet;
-  EXPECT_NE(drawn, first);
+  EXPECT_NE(drawn, (Set{1, 2, 3, 4, 5}));
   f.host.RunUntilIdle();
-  Set sorted = drawn;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(f.app.Random.RandomSet, sorted);
+  EXPECT_EQ(f.app.Random.RandomSet, drawn);
 
   RandomFixture fresh;
+  Set sorted = drawn;
+  std::sort(sorted.begin(), sorted.end());
   fresh.app.Random.RandomSet = sorted;
   EXPECT_EQ(w.Surface().Pixels(), fresh.Open().Surface().Pixels());
 }
