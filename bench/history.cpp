@@ -109,7 +109,7 @@ void BM_ImportCsv(benchmark::State& state) {
     std::istringstream in(csv);
     state.ResumeTiming();
     const auto plan = PlanImport(stored.Store->History().Archive(), in, false);
-    auto result = stored.Store->ReplaceArchive(plan.Archive);
+    auto result = stored.Store->ReplaceArchive(plan.Archive, ChangeNote(ChangeKind::Import, "bench.csv", plan.Lines));
     if (!plan.Errors.empty() || !result.Stored) state.SkipWithError("import failed");
   }
   state.SetLabel("14280 draws");

@@ -19,7 +19,7 @@ void AddResetCommand(CLI::App& tool, int& status) {
     }
     auto stored = OpenToolHistory("reset");
     const auto builtin = DrawHistory::Builtin();
-    auto result = stored.Store->ReplaceArchive(builtin.Archive());
+    auto result = stored.Store->ReplaceArchive(builtin.Archive(), ChangeNote(ChangeKind::Reset));
     if (!result.Stored) {
       std::cerr << "kelvask-tool reset: " << result.Reason << '\n';
       status = 1;
