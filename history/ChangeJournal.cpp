@@ -4,6 +4,7 @@
 #include <array>
 
 #include "history/Calendar.h"
+#include "history/DrawHistory.h"
 
 namespace kelvask {
 namespace {
@@ -28,6 +29,62 @@ std::optional<ChangeKind> ChangeKindNamed(std::string_view name) {
   for (const auto& [k, word] : kKindNames)
     if (word == name) return k;
   return std::nullopt;
+}
+
+namespace {
+
+void PutWord(std::string& bytes, std::uint32_t word) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((word >> shift) & 0xff));
+}
+[[nodiscard]] std::uint32_t WordAt(std::string_view bytes, std::size_t at) {
+  std::uint32_t word = 0;
+  for (std::size_t i = 0; i < 4; ++i) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return word;
+}
+void PutNumbers(std::string& bytes, const std::optional<DrawRecord>& record) {
+  for (std::size_t j = 0; j < 5; ++j) bytes.push_back(static_cast<char>(record ? record->Numbers[j] : 0));
+}
+[[nodiscard]] bool NumbersAt(std::string_view bytes, std::size_t at, std::optional<DrawRecord>& record) {
+  DrawRecord numbers;
+  for (std::size_t j = 0; j < 5; ++j) numbers.Numbers[j] = static_cast<std::uint8_t>(bytes[at + j]);
+  if (numbers.IsEmpty()) record.reset();
+  else record = numbers;
+  return numbers.IsEmpty() || DrawRecordProblem(numbers).empty();
+}
+
+}  // namespace
+
+std::string PackedDrawChanges(const std::vector<DrawChange>& draws, const std::map<int, int>& lines) {
+  std::string bytes;
+  bytes.reserve(draws.size() * kDrawChangeBytes);
+  for (const auto& draw : draws) {
+    const auto line = lines.find(draw.Draw);
+    bytes.push_back(static_cast<char>(draw.Draw >> 8 & 0xff));
+    bytes.push_back(static_cast<char>(draw.Draw & 0xff));
+    PutWord(bytes, static_cast<std::uint32_t>(line != lines.end() ? line->second : draw.Line));
+    PutNumbers(bytes, draw.Before);
+    PutNumbers(bytes, draw.After);
+  }
+  return bytes;
+}
+
+bool UnpackedDrawChanges(std::string_view bytes, std::vector<DrawChange>& out) {
+  out.clear();
+  if (bytes.size() % kDrawChangeBytes != 0) return false;
+  for (std::size_t at = 0; at < bytes.size(); at += kDrawChangeBytes) {
+    DrawChange draw;
+    const auto index = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) << 8 |
+                                                  static_cast<unsigned char>(bytes[at + 1]));
+    const auto line = WordAt(bytes, at + 2);
+    if (index > static_cast<std::uint32_t>(kLastDefinedDraw) || line > 0x7fffffffu) return false;
+    draw.Draw = static_cast<int>(index);
+    draw.Line = static_cast<int>(line);
+    if (!NumbersAt(bytes, at + 6, draw.Before) || !NumbersAt(bytes, at + 11, draw.After)) return false;
+    if (!draw.Before && !draw.After) return false;
+    if (!out.empty() && out.back().Draw >= draw.Draw) return false;
+    out.push_back(draw);
+  }
+  return true;
 }
 
 std::vector<DrawChange> ArchiveDifference(const std::vector<DrawRecord>& from, const std::vector<DrawRecord>& to) {

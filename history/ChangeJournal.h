@@ -54,6 +54,15 @@ struct ChangeEntry {
   std::vector<DrawChange> Draws;  // by draw index; may hold only the first few of DrawsTouched
 };
 
+// The touched draws of one change as the journal stores them: 16 bytes a draw, in draw
+// order: the draw index (2 bytes) and the file line (4 bytes), most significant first, then the
+// five numbers before and the five after (zeros where the draw did not exist).
+inline constexpr int kDrawChangeBytes = 16;
+[[nodiscard]] std::string PackedDrawChanges(const std::vector<DrawChange>& draws, const std::map<int, int>& lines);
+// The draws back (possibly only the first few, cut at a whole draw); false when the bytes
+// are not a journal's (a broken length or numbers that are no draw).
+[[nodiscard]] bool UnpackedDrawChanges(std::string_view bytes, std::vector<DrawChange>& out);
+
 // The draws that differ between two archives, by draw index.
 [[nodiscard]] std::vector<DrawChange> ArchiveDifference(const std::vector<DrawRecord>& from,
                                                         const std::vector<DrawRecord>& to);

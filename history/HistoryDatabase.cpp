@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <sstream>
 #include <filesystem>
 #include <fstream>
 
@@ -45,16 +44,8 @@ constexpr const char* kCreateJournal =
     " kind TEXT NOT NULL CHECK (kind IN ('new draw', 'correction', 'import', 'reset', 'undo')),"
     " source TEXT NOT NULL,"
     " undoes INTEGER CHECK (undoes IS NULL OR (kind = 'undo' AND 1 <= undoes AND undoes < change)),"
-    " draws INTEGER NOT NULL CHECK (draws >= 0)"
-    ") STRICT;"
-    "CREATE TABLE changed_draws ("
-    " change INTEGER NOT NULL REFERENCES changes (change),"
-    " draw INTEGER NOT NULL CHECK (draw >= 0),"
-    " before TEXT, after TEXT,"
-    " line INTEGER,"
-    " PRIMARY KEY (change, draw),"
-    " CHECK (before IS NOT NULL OR after IS NOT NULL)"
-    ") STRICT, WITHOUT ROWID";
+    " touched BLOB NOT NULL CHECK (length(touched) % 16 = 0)"
+    ") STRICT";
 
 class Statement final {
  public:
@@ -88,6 +79,14 @@ class Statement final {
     sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   }
   void BindNull(int index) { sqlite3_bind_null(stmt_, index); }
+  void BindInt64(int index, long long value) { sqlite3_bind_int64(stmt_, index, value); }
+  void BindBlob(int index, const std::string& bytes) {
+    sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+  }
+  [[nodiscard]] std::string Blob(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+  }
   [[nodiscard]] long long Int64(int column) const { return sqlite3_column_int64(stmt_, column); }
 
  private:
@@ -174,27 +173,10 @@ class Transaction final {
   return text;
 }
 
-// Numbers as the journal stores them ("5 11 12 25 30"), and back; a text that is not a
-// valid draw gives nothing.
-void BindNumbers(Statement& statement, int index, const std::optional<DrawRecord>& record) {
-  if (record) statement.BindText(index, DrawRecordText(record));
-  else statement.BindNull(index);
-}
-[[nodiscard]] bool ParsedNumbers(const std::string& text, DrawRecord& record) {
-  std::istringstream words(text);
-  for (auto& n : record.Numbers) {
-    int value = 0;
-    if (!(words >> value) || value < 1 || value > 35) return false;
-    n = static_cast<std::uint8_t>(value);
-  }
-  std::string rest;
-  return !(words >> rest) && DrawRecordProblem(record).empty();
-}
-
 // Adds the entry of one change inside the caller's transaction; the reason it failed, or "".
 [[nodiscard]] std::string WriteJournal(sqlite3* db, const ChangeNote& note, const std::vector<DrawChange>& draws) {
   Statement change(db,
-                   "INSERT INTO changes (time, program, kind, source, undoes, draws) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+                   "INSERT INTO changes (time, program, kind, source, undoes, touched) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
   if (!change.Ok()) return ErrorOf(db);
   change.BindText(1, UtcNow());
   change.BindText(2, note.Program);
@@ -202,21 +184,8 @@ void BindNumbers(Statement& statement, int index, const std::optional<DrawRecord
   change.BindText(4, note.Source);
   if (note.Undoes > 0) change.BindInt(5, note.Undoes);
   else change.BindNull(5);
-  change.BindInt(6, static_cast<int>(draws.size()));
+  change.BindBlob(6, PackedDrawChanges(draws, note.Lines));
   if (change.Step() != SQLITE_DONE) return ErrorOf(db);
-  const auto number = sqlite3_last_insert_rowid(db);
-  Statement draw(db, "INSERT INTO changed_draws VALUES (?1, ?2, ?3, ?4, ?5)");
-  if (!draw.Ok()) return ErrorOf(db);
-  for (const auto& d : draws) {
-    draw.Reset();
-    draw.BindInt(1, static_cast<int>(number));
-    draw.BindInt(2, d.Draw);
-    BindNumbers(draw, 3, d.Before);
-    BindNumbers(draw, 4, d.After);
-    if (const auto line = note.Lines.find(d.Draw); line != note.Lines.end()) draw.BindInt(5, line->second);
-    else draw.BindNull(5);
-    if (draw.Step() != SQLITE_DONE) return ErrorOf(db);
-  }
   return {};
 }
 
@@ -224,13 +193,14 @@ void BindNumbers(Statement& statement, int index, const std::optional<DrawRecord
 [[nodiscard]] std::string ReadJournal(sqlite3* db, const JournalRead& what, std::vector<ChangeEntry>& out) {
   out.clear();
   Statement changes(db,
-                    "SELECT change, time, program, kind, source, coalesce(undoes, 0), draws FROM changes "
+                    "SELECT change, time, program, kind, source, coalesce(undoes, 0), "
+                    "substr(touched, 1, ?3), length(touched) FROM changes "
                     "WHERE change >= ?1 ORDER BY change DESC LIMIT ?2");
-  Statement draws(db, "SELECT draw, before, after, coalesce(line, 0) FROM changed_draws WHERE change = ?1 "
-                      "ORDER BY draw LIMIT ?2");
-  if (!changes.Ok() || !draws.Ok()) return ErrorOf(db);
+  if (!changes.Ok()) return ErrorOf(db);
   changes.BindInt(1, what.Oldest);
   changes.BindInt(2, what.Limit > 0 ? what.Limit : -1);
+  // substr of a blob counts bytes; a negative length would count backwards, so "all" is big.
+  changes.BindInt64(3, what.DrawsEach < 0 ? (1LL << 40) : static_cast<long long>(what.DrawsEach) * kDrawChangeBytes);
   int step = SQLITE_ROW;
   while ((step = changes.Step()) == SQLITE_ROW) {
     ChangeEntry entry;
@@ -238,29 +208,12 @@ void BindNumbers(Statement& statement, int index, const std::optional<DrawRecord
     entry.Time = changes.Text(1);
     entry.Program = changes.Text(2);
     const auto kind = ChangeKindNamed(changes.Text(3));
-    const std::string damaged = "the journal entry of change " + std::to_string(entry.Number) + " is damaged";
-    if (!kind) return damaged;
-    entry.Kind = *kind;
     entry.Source = changes.Text(4);
     entry.Undoes = changes.Int(5);
-    entry.DrawsTouched = changes.Int(6);
-    draws.Reset();
-    draws.BindInt(1, entry.Number);
-    draws.BindInt(2, what.DrawsEach);
-    int drawStep = SQLITE_ROW;
-    while ((drawStep = draws.Step()) == SQLITE_ROW) {
-      DrawChange change;
-      change.Draw = draws.Int(0);
-      change.Line = draws.Int(3);
-      for (int side = 1; side <= 2; ++side) {
-        if (draws.Type(side) == SQLITE_NULL) continue;
-        DrawRecord record;
-        if (!ParsedNumbers(draws.Text(side), record)) return damaged;
-        (side == 1 ? change.Before : change.After) = record;
-      }
-      entry.Draws.push_back(change);
-    }
-    if (drawStep != SQLITE_DONE) return ErrorOf(db);
+    entry.DrawsTouched = static_cast<int>(changes.Int64(7) / kDrawChangeBytes);
+    if (!kind || !UnpackedDrawChanges(changes.Blob(6), entry.Draws))
+      return "the journal entry of change " + std::to_string(entry.Number) + " is damaged";
+    entry.Kind = *kind;
     out.push_back(std::move(entry));
   }
   if (step != SQLITE_DONE) return ErrorOf(db);
@@ -269,19 +222,19 @@ void BindNumbers(Statement& statement, int index, const std::optional<DrawRecord
 
 [[nodiscard]] std::string ReadSize(sqlite3* db, JournalSize& size) {
   size = {};
-  Statement counts(db, "SELECT count(*), coalesce(sum(draws), 0) FROM changes");
+  Statement counts(db, "SELECT count(*), coalesce(sum(length(touched)), 0) FROM changes");
   if (counts.Step() != SQLITE_ROW) return ErrorOf(db);
   size.Changes = counts.Int(0);
-  size.DrawsTouched = counts.Int(1);
-  // The pages the journal's tables take; SQLite builds without the dbstat table get the
-  // bytes of the rows' contents instead.
-  Statement pages(db, "SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name IN ('changes', 'changed_draws')");
+  size.DrawsTouched = static_cast<int>(counts.Int64(1) / kDrawChangeBytes);
+  // The pages the journal takes; SQLite builds without the dbstat table get the bytes of
+  // its rows' contents instead.
+  Statement pages(db, "SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name = 'changes'");
   if (pages.Ok() && pages.Step() == SQLITE_ROW) {
     size.Bytes = pages.Int64(0);
     return {};
   }
-  Statement rows(db, "SELECT (SELECT coalesce(sum(length(time) + length(program) + length(kind) + length(source) + 8), 0)"
-                     " FROM changes) + (SELECT coalesce(sum(length(before) + length(after) + 8), 0) FROM changed_draws)");
+  Statement rows(db, "SELECT coalesce(sum(length(time) + length(program) + length(kind) + length(source) + "
+                     "length(touched) + 8), 0) FROM changes");
   if (rows.Step() != SQLITE_ROW) return ErrorOf(db);
   size.Bytes = rows.Int64(0);
   return {};
@@ -512,12 +465,10 @@ class HistoryDatabase final : public DrawPersistence {
     return layout;
   };
   const bool journal = format == kFormat;
-  if (objects != (journal ? "table changed_draws;table changes;table draws;" : "table draws;") ||
+  if (objects != (journal ? "table changes;table draws;" : "table draws;") ||
       layoutOf("draws") != "draw INTEGER 0 1;n1 INTEGER 1 0;n2 INTEGER 1 0;n3 INTEGER 1 0;n4 INTEGER 1 0;n5 INTEGER 1 0;" ||
       (journal && layoutOf("changes") != "change INTEGER 0 1;time TEXT 1 0;program TEXT 1 0;kind TEXT 1 0;"
-                                          "source TEXT 1 0;undoes INTEGER 0 0;draws INTEGER 1 0;") ||
-      (journal && layoutOf("changed_draws") != "change INTEGER 1 1;draw INTEGER 1 2;before TEXT 0 0;after TEXT 0 0;"
-                                                "line INTEGER 0 0;"))
+                                          "source TEXT 1 0;undoes INTEGER 0 0;touched BLOB 1 0;"))
     return "the file does not have the layout of a Kelvask history";
 
   if (!QueryInt(db, "PRAGMA data_version", dataVersion, problem)) return problem;
