@@ -194,13 +194,12 @@ class Transaction final {
   out.clear();
   Statement changes(db,
                     "SELECT change, time, program, kind, source, coalesce(undoes, 0), "
-                    "substr(touched, 1, ?3), length(touched) FROM changes "
+                    "CASE WHEN ?3 < 0 THEN touched ELSE substr(touched, 1, ?3) END, length(touched) FROM changes "
                     "WHERE change >= ?1 ORDER BY change DESC LIMIT ?2");
   if (!changes.Ok()) return ErrorOf(db);
   changes.BindInt(1, what.Oldest);
   changes.BindInt(2, what.Limit > 0 ? what.Limit : -1);
-  // substr of a blob counts bytes; a negative length would count backwards, so "all" is big.
-  changes.BindInt64(3, what.DrawsEach < 0 ? (1LL << 40) : static_cast<long long>(what.DrawsEach) * kDrawChangeBytes);
+  changes.BindInt64(3, what.DrawsEach < 0 ? -1 : static_cast<long long>(what.DrawsEach) * kDrawChangeBytes);
   int step = SQLITE_ROW;
   while ((step = changes.Step()) == SQLITE_ROW) {
     ChangeEntry entry;

@@ -61,7 +61,7 @@ TEST_F(ToolTest, InfoCreatesTheDatabaseAndDescribesIt) {
   const auto run = Tool("info");
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, "draws: 455\nnewest: Monday February 17, 1997: 8 15 16 23 25\ndatabase: " + database.string() +
-                         "\nstatus: in use\n");
+                         "\nstatus: in use\njournal: 0 changes, 0 draws touched, 4 KiB (every change is kept)\n");
   EXPECT_TRUE(fs::is_regular_file(database));
 }
 
