@@ -10,6 +10,7 @@
 
 #include "app/report/ReportPage.h"
 #include "bench/BenchSupport.h"
+#include "history/ChangeJournal.h"
 #include "history/StoredHistory.h"
 #include "statistics/backtest/WalkForward.h"
 
@@ -27,7 +28,8 @@ const std::string& LongDatabase() {
       folder = pattern;
       path = (folder / "history.sqlite").string();
       auto stored = OpenStoredHistory(path);
-      if (!stored.Store->ReplaceArchive(BenchHistory(14280).Archive()).Stored) std::abort();
+      if (!stored.Store->ReplaceArchive(BenchHistory(14280).Archive(), ChangeNote(ChangeKind::Import, "bench")).Stored)
+        std::abort();
     }
     ~Made() { fs::remove_all(folder); }
     fs::path folder;

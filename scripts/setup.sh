@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick desktop-file-utils man-db clang
   nlohmann-json3-dev chromium
   lintian appstream
+  nlohmann-json3-dev
 )
 
 missing=()

@@ -15,5 +15,7 @@ void AddBacktestCommand(CLI::App& tool, int& status);
 void AddTwinCommand(CLI::App& tool, int& status);
 void AddBlindCommand(CLI::App& tool, int& status);
 void AddReportCommand(CLI::App& tool, int& status);
+void AddLogCommand(CLI::App& tool, int& status);
+void AddUndoCommand(CLI::App& tool, int& status);
 
 }  // namespace kelvask

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   kelvask::AddTwinCommand(tool, status);
   kelvask::AddBlindCommand(tool, status);
   kelvask::AddReportCommand(tool, status);
+  kelvask::AddLogCommand(tool, status);
+  kelvask::AddUndoCommand(tool, status);
   if (argc > 1 && argv[1][0] != '-') {
     std::string known;
     bool found = false;
