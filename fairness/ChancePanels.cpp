@@ -47,7 +47,7 @@ std::string Format(const char* format, auto... values) {
   return buffer;
 }
 
-void Frame(Canvas& canvas) { canvas.FillBox(1, 1, 637, 392, 3, Colour::Purple); }
+void Frame(Canvas& canvas) { canvas.FillBox(1, 1, 637, 439, 3, Colour::Purple); }
 
 }  // namespace
 

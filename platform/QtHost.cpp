@@ -78,6 +78,15 @@ void QtHost::MenuItemChanged(TWindow& window, CommandId id, bool enabled) {
     if (QAction* action = frame->MenuAction(id)) action->setEnabled(enabled);
 }
 
+void QtHost::MenuItemChecked(TWindow& window, CommandId id, bool checked) {
+  if (WindowFrame* frame = Frame(window))
+    if (QAction* action = frame->MenuAction(id)) action->setChecked(checked);
+}
+
+void QtHost::TitleChanged(TWindow& window) {
+  if (WindowFrame* frame = Frame(window)) frame->setWindowTitle(QString::fromStdString(window.Title()));
+}
+
 void QtHost::Present(TWindow& window) {
   if (WindowFrame* frame = Frame(window)) frame->Client().update();
 }

@@ -34,6 +34,8 @@ class QtHost final : public QObject, public Host {
   void WindowCreated(TWindow& window) override;
   void WindowDestroyed(TWindow& window) override;
   void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
+  void MenuItemChecked(TWindow& window, CommandId id, bool checked) override;
+  void TitleChanged(TWindow& window) override;
   void Present(TWindow& window) override;
   void RepaintRequested() override;
   void ShowHelpBox(TWindow& owner, CommandId command) override;

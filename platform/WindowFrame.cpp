@@ -85,6 +85,8 @@ void WindowFrame::AddItems(QMenu* menu, const MenuItem& popup) {
       continue;
     }
     QAction* action = menu->addAction(MenuText(item.Text));
+    action->setCheckable(item.Checkable);
+    action->setChecked(window_.MenuItemChecked(item.Id));
     action->setEnabled(window_.MenuItemEnabled(item.Id));
     const CommandId id = item.Id;
     connect(action, &QAction::triggered, this, [this, id] {

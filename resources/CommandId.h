@@ -96,6 +96,13 @@ enum class CommandId : int {
   TrendGraphHelp = 1162,
 
   // The internal commands a handler sends to the active window; each runs an immediate pass.
+  // The main window's "Chance" popup and the help of the windows it opens.
+  OpenFairnessReport = 1201,
+  OpenWalkForward = 1202,
+  ShowFairMachine = 1203,  // a check item: every window on a fair machine's twin of the history
+  FairnessReportHelp = 1211,
+  WalkForwardHelp = 1212,
+
   RedrawCalendar = 11115,  // DrawCalendarMonth
   RedrawPatternField = 11116,
   RedrawSkipTable = 11117,

@@ -134,6 +134,23 @@ std::vector<DialogResource> Build() {
        {T{"Generate a Set of 5 Random Numbers.", 6, 3, 129, 9},
         T{"To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button.", 6, 16, 155, 18}},
        61, 38},
+      {CommandId::FairnessReportHelp, "DIALOG_F", "Fairness Report Help", 54, 14, 217, 112,
+       {T{"Tests whether the whole history looks like the draws of a fair machine: the counts of the 35 numbers, "
+          "the numbers repeated from the draw before, the 595 pairs and the gaps between appearances.",
+          6, 3, 205, 36},
+        T{"The verdict stands first: green when every test finds what chance gives, red when one is rarer than "
+          "1 in 20 under chance. p is how often a fair machine gives a figure this far from chance.",
+          6, 42, 205, 45}},
+       88, 90},
+      {CommandId::WalkForwardHelp, "DIALOG_W", "Walk-Forward Test Help", 54, 14, 217, 121,
+       {T{"Plays every picking rule (hot, cold, trend on 208 .. 13 draws, overdue, repeat, random) on each draw "
+          "from draw 208 on, from the draws before it only, and counts the numbers it matched.",
+          6, 3, 205, 36},
+        T{"A fair machine's draw matches any pick 0.714 times on average. The verdict stands first; the best "
+          "rule's p is multiplied by the number of rules tried (Bonferroni), because the best of many looks good "
+          "by luck alone.",
+          6, 42, 205, 54}},
+       88, 99},
       {CommandId::About, "About", "About ", 79, 14, 164, 145,
        {T{"Kelvask", 13, 15, 137, 9, true}, T{"for MS-Windows 3.0 and Up", 32, 64, 100, 10, true}}, 62, 121, true},
   };

@@ -2,12 +2,33 @@
 
 #include <algorithm>
 
+#include "statistics/TwinHistory.h"
+
 namespace kelvask {
 
 TAnalyzerApp::TAnalyzerApp(HistoryStore& store, Host& host, const WindowTable& windows, Clock clock)
     : store_(store), host_(host), catalog_(windows), clock_(std::move(clock)) {}
 
 TAnalyzerApp::~TAnalyzerApp() = default;
+
+void TAnalyzerApp::TakeStep(CommandId step) {
+  TWindow& active = ActiveWindow();
+  if (active.HasMenuItem(step)) MenuChosen(active, step);
+  else ButtonPressed(active, step);
+}
+
+void TAnalyzerApp::ShowFairMachine(bool on) {
+  if (on == ShowingFairMachine()) return;
+  if (!on) {
+    twin_.reset();
+    return;
+  }
+  DrawHistory twin;
+  std::string problem;
+  // A twin as long as a valid history is always a valid history.
+  (void)DrawHistory::FromArchive(TwinArchive(kFairMachineSeed, store_.History().TotalDraws()), twin, problem);
+  twin_ = std::make_unique<HistoryStore>(std::move(twin), nullptr, std::string(kFairMachineRefusal));
+}
 
 TMainWindow& TAnalyzerApp::Start() {
   windows_.clear();

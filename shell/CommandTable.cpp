@@ -45,6 +45,8 @@ void TWindow::SharedCommand(CommandId id) {
     RepaintClient();
   } else if (const WindowRow* opened = app_.Catalog().OpenedBy(View::Main, id)) {
     if (s.ViewState == View::Main) OpenAnalysisWindow(*opened);
+  } else if (id == CommandId::ShowFairMachine) {
+    if (s.ViewState == View::Main) ToggleFairMachine();
   } else if (id == CommandId::ExitProgram) {
     if (s.ViewState == View::Main) app_.Close(*this);
   } else if (id == CommandId::Exit) {
@@ -83,11 +85,24 @@ void TWindow::Navigate(CommandId id) {
   }
 }
 
-// About and every window's item of the main Help popup, greyed while another window is open.
+// About, every window's item of the main Help popup and the Chance popup's items, greyed while
+// another window is open.
 void TWindow::EnableMainMenu(TWindow& main, bool enabled) {
   main.SetMenuItemEnabled(CommandId::About, enabled);
-  for (const WindowRow& row : app_.Catalog().Rows())
+  for (const WindowRow& row : app_.Catalog().Rows()) {
     if (row.MainHelp != CommandId::None) main.SetMenuItemEnabled(row.MainHelp, enabled);
+    if (WindowTable::OpenedByMainMenu(row)) main.SetMenuItemEnabled(row.OpenedBy, enabled);
+  }
+  main.SetMenuItemEnabled(CommandId::ShowFairMachine, enabled);
+}
+
+// Only from the main window, so no other window's title or figures go stale.
+void TWindow::ToggleFairMachine() {
+  TWindow& main = *app_.MainWindow();
+  app_.ShowFairMachine(!app_.ShowingFairMachine());
+  main.SetMenuItemChecked(CommandId::ShowFairMachine, app_.ShowingFairMachine());
+  main.title_ = main.TitleFor(main.rowTitle_);
+  app_.host().TitleChanged(main);
 }
 
 void TWindow::OpenAnalysisWindow(const WindowRow& row) {

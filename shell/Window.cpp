@@ -6,10 +6,11 @@ namespace kelvask {
 
 TWindow::TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row)
     : app_(app),
-      title_(row.Title),
+      title_(TitleFor(row.Title)),
       style_(owner ? FrameStyle::Child : FrameStyle::Main),
       menu_(FindMenu(row.Menu)),
-      owner_(owner) {
+      owner_(owner),
+      rowTitle_(row.Title) {
   for (CommandId id : MenuCommandIds(menu_)) menuEnabled_[id] = true;
   app_.State.ViewState = row.Shows;
 }
@@ -30,6 +31,19 @@ void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
   if (it == menuEnabled_.end()) return;
   it->second = enabled;
   app_.host().MenuItemChanged(*this, id, enabled);
+}
+
+void TWindow::SetMenuItemChecked(CommandId id, bool checked) {
+  if (!menuEnabled_.contains(id) || MenuItemChecked(id) == checked) return;
+  if (checked) menuChecked_.insert(id);
+  else menuChecked_.erase(id);
+  app_.host().MenuItemChecked(*this, id, checked);
+}
+
+std::string TWindow::TitleFor(std::string_view rowTitle) const {
+  std::string title(rowTitle);
+  if (app_.ShowingFairMachine()) title += kFairMachineTitle;
+  return title;
 }
 
 void TWindow::LeftButtonDown(int, int) {}

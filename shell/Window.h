@@ -6,6 +6,7 @@
 // a paint, and a few a left-button handler, an immediate operation or a command of their own.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class TWindow {
   [[nodiscard]] bool MenuItemEnabled(CommandId id) const;
   // Greys or enables an item; an item the menu lacks is ignored.
   void SetMenuItemEnabled(CommandId id, bool enabled);
+  // The check mark of a check item; an item the menu lacks is ignored.
+  [[nodiscard]] bool MenuItemChecked(CommandId id) const { return menuChecked_.contains(id); }
+  void SetMenuItemChecked(CommandId id, bool checked);
 
   // --- Events. A button's command goes to its window; a menu command (if the item is
   // enabled) to the active window; both end in the shared table.
@@ -97,13 +101,18 @@ class TWindow {
   void ExitToDateWindow();
   void Navigate(CommandId id);
   void ChangeTestedNumber(int number);
+  void ToggleFairMachine();
+  // The row's title, and what it stands over while a fair machine's history is shown.
+  [[nodiscard]] std::string TitleFor(std::string_view rowTitle) const;
 
   std::string title_;
   FrameStyle style_;
   const MenuBar& menu_;
   std::vector<ButtonLayout> buttons_;
   TWindow* owner_ = nullptr;
+  std::string rowTitle_;
   std::map<CommandId, bool> menuEnabled_;
+  std::set<CommandId> menuChecked_;
   Canvas canvas_;
   bool repaintPending_ = false;
 };

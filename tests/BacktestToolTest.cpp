@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "history/DrawCsv.h"
-#include "statistics/backtest/TwinHistory.h"
+#include "statistics/TwinHistory.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {

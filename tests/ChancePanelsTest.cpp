@@ -1,11 +1,11 @@
 // The Fairness Report and Walk-Forward Test panels: the verdict comes first, green when it is
-// what chance gives and red when it is not, and nothing is drawn over the buttons' strip.
+// what chance gives and red when it is not, and nothing is drawn where the Exit button stands.
 #include "fairness/ChancePanels.h"
 
 #include <gtest/gtest.h>
 
 #include "statistics/backtest/HistoryFairness.h"
-#include "statistics/backtest/TwinHistory.h"
+#include "statistics/TwinHistory.h"
 #include "tests/FairHistories.h"
 #include "tests/HandMadeHistory.h"
 
@@ -19,9 +19,10 @@ bool RowHas(const Canvas& canvas, int top, int bottom, Colour colour) {
   return false;
 }
 
+// The Exit button stands at (7, 395) - (632, 435); nothing is drawn under it.
 void ExpectButtonsStripUntouched(const Canvas& canvas) {
-  for (int y = 393; y < Canvas::Height; ++y)
-    for (int x = 0; x < Canvas::Width; ++x) ASSERT_TRUE(canvas.Is(x, y, Colour::LightGray)) << x << "," << y;
+  for (int y = 395; y < 435; ++y)
+    for (int x = 7; x < 632; ++x) ASSERT_TRUE(canvas.Is(x, y, Colour::LightGray)) << x << "," << y;
 }
 
 std::vector<DrawRecord> Loaded(int count) {

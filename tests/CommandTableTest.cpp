@@ -82,10 +82,13 @@ TEST(CommandTable, MainMenuGreysAndEnablesInOrder) {
   ShellFixture f;
   f.host.ClearLog();
   TWindow& window = f.OpenFromMain(CommandId::OpenOverdue);
-  EXPECT_EQ(MenuLog(f.host), Expected("grey", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
+  // About, the Help items, then the Chance popup's three items.
+  EXPECT_EQ(MenuLog(f.host),
+            Expected("grey", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1201, 1202, 1203}));
   f.host.ClearLog();
   f.host.ClickButton(window, CommandId::Exit);
-  EXPECT_EQ(MenuLog(f.host), Expected("enable", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
+  EXPECT_EQ(MenuLog(f.host),
+            Expected("enable", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1201, 1202, 1203}));
 }
 
 TEST(CommandTable, MainButtonsAndExitProgramAreIgnoredWhileAWindowIsOpen) {

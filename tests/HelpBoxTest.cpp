@@ -99,6 +99,8 @@ constexpr HelpRow kHelpTable[] = {
     {1162, "DIALOG_8b", "Trend Graph Help"},
     {117, "DIALOG_9", "Skipping Habit Table Help"},
     {118, "DIALOG_0", "Random Number Generator Help"},
+    {1211, "DIALOG_F", "Fairness Report Help"},
+    {1212, "DIALOG_W", "Walk-Forward Test Help"},
     {12, "About", "About "},
 };
 
@@ -138,10 +140,16 @@ TEST(HelpBoxRouting, EachMenuOpensExactlyItsOwnBoxes) {
       {{CommandId::OpenTrendDate, CommandId::OpenSubWindow}, {1162}},
       {{CommandId::OpenSkipping}, {117}},
       {{CommandId::OpenRandom}, {118}},
+      {{CommandId::OpenFairnessReport}, {1211}},
+      {{CommandId::OpenWalkForward}, {1212}},
   };
   for (const auto& row : rows) {
     ShellFixture f;
-    for (CommandId button : row.Path) f.host.ClickButton(f.Active(), button);
+    // The Chance popup's windows open from a menu item, all others from a button.
+    for (CommandId step : row.Path) {
+      if (f.Active().HasMenuItem(step)) f.host.ChooseMenuItem(f.Active(), step);
+      else f.host.ClickButton(f.Active(), step);
+    }
     TWindow& window = f.Active();
     SCOPED_TRACE(window.Title());
     const View state = f.app.State.ViewState;

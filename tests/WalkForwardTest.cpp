@@ -8,7 +8,7 @@
 #include "analyses/RegressionFigures.h"
 #include "analyses/random/RandomSet.h"
 #include "statistics/FairMachine.h"
-#include "statistics/backtest/TwinHistory.h"
+#include "statistics/TwinHistory.h"
 #include "tests/FairHistories.h"
 #include "tests/HandMadeHistory.h"
 

@@ -15,6 +15,8 @@
 #include "archive/FreqChartWindow.h"
 #include "archive/TrendDateWindow.h"
 #include "archive/TrendGraphWindow.h"
+#include "fairness/FairnessReportWindow.h"
+#include "fairness/WalkForwardWindow.h"
 
 namespace kelvask {
 namespace {
@@ -62,6 +64,11 @@ constexpr std::array kRows = {
               C::TrendGraphHelp, "trend", &Make<TTrendGraphWindow>},
     WindowRow{View::Entry, View::EntryDate, C::OpenSubWindow, {}, "Enter New Data", "menu_3", C::None,
               C::EntryWindowHelp, "entry", &Make<TEntryWindow>},
+    // Opened from the main window's Chance popup; no button of the main window.
+    WindowRow{View::FairnessReport, View::Main, C::OpenFairnessReport, {}, "Fairness Report", "menuf", C::None,
+              C::FairnessReportHelp, "fairness", &Make<TFairnessReportWindow>},
+    WindowRow{View::WalkForward, View::Main, C::OpenWalkForward, {}, "Walk-Forward Test", "menuw", C::None,
+              C::WalkForwardHelp, "walkforward", &Make<TWalkForwardWindow>},
 };
 
 }  // namespace

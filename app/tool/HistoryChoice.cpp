@@ -4,7 +4,7 @@
 
 #include "app/tool/ToolHistory.h"
 #include "history/DrawCsv.h"
-#include "statistics/backtest/TwinHistory.h"
+#include "statistics/TwinHistory.h"
 
 namespace kelvask {
 

@@ -5,7 +5,7 @@
 #include "app/tool/ToolHistory.h"
 #include "app/tool/WholeFile.h"
 #include "history/DrawCsv.h"
-#include "statistics/backtest/TwinHistory.h"
+#include "statistics/TwinHistory.h"
 
 namespace kelvask {
 namespace {

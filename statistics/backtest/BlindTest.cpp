@@ -1,7 +1,7 @@
 #include "statistics/backtest/BlindTest.h"
 
 #include "statistics/FairMachine.h"
-#include "statistics/backtest/TwinHistory.h"
+#include "statistics/TwinHistory.h"
 
 namespace kelvask {
 

@@ -308,7 +308,9 @@ class Soak final {
   void ExpectSave(const TEntryWindow& entry) {
     if (EntryInvalid(entry.Slots())) return;  // Save does nothing until all five are entered
     commitTried_ = true;
-    expectedStored_ = model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
+    // A fair machine's history refuses every save; the stored history stays as it was.
+    expectedStored_ =
+        !App().ShowingFairMachine() && model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
     record_.B = State().EntryRow;
     expectedState_ = ViewValue(expectedStored_ ? View::EntryDate : View::Entry);
   }
@@ -348,7 +350,9 @@ class Soak final {
     const std::size_t open = App().Windows().size();
     if (open != static_cast<std::size_t>(windows.Depth(s.ViewState)))
       return std::to_string(open) + " windows are open in ViewState " + std::to_string(view);
-    if (App().ActiveWindow().Title() != windows.Row(s.ViewState).Title)
+    const std::string title =
+        std::string(windows.Row(s.ViewState).Title) + (App().ShowingFairMachine() ? std::string(kFairMachineTitle) : "");
+    if (App().ActiveWindow().Title() != title)
       return "the active window is \"" + App().ActiveWindow().Title() + "\" in ViewState " + std::to_string(view);
     if (s.TestedNumber < 1 || s.TestedNumber > 35) return "TestedNumber is " + std::to_string(s.TestedNumber);
     if (s.DrawsToTest < 1 || s.DrawsToTest > 6) return "DrawsToTest is " + std::to_string(s.DrawsToTest);

@@ -1,4 +1,4 @@
-#include "statistics/backtest/TwinHistory.h"
+#include "statistics/TwinHistory.h"
 
 #include <charconv>
 
