@@ -62,7 +62,7 @@ void BM_Report(benchmark::State& state) {
   const DrawHistory& history = BenchHistory(14280);
   for (auto _ : state) {
     std::string html, error;
-    if (!BuildReportPage(history, "14,280 generated draws", 1, {}, html, error)) state.SkipWithError(error.c_str());
+    if (!BuildReportPage({history, "14,280 generated draws"}, 1, {}, html, error)) state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(html.size());
   }
 }

@@ -140,5 +140,22 @@ TEST_F(BacktestToolTest, BlindHidesTheRealHistoryAmongThreeTwins) {
   EXPECT_EQ(ReadText(root / "one" / (std::string(1, letter) + "-frequency.png")), ReadText(root / "real.png"));
 }
 
+TEST_F(BacktestToolTest, TheReportListsTheStoredHistorysChangesAndNeedsNothingElse) {
+  ASSERT_EQ(Tool("twin --seed 4 --draws 460 --out t.csv").Status, 0);
+  ASSERT_EQ(Tool("import --replace t.csv").Status, 0);
+  ASSERT_EQ(Tool("report --out stored.html").Status, 0);
+  ASSERT_EQ(Tool("report --history builtin --out builtin.html").Status, 0);
+  const std::string stored = ReadText(root / "stored.html"), builtin = ReadText(root / "builtin.html");
+  EXPECT_NE(stored.find("1 change:<ul><li>1. "), std::string::npos);
+  EXPECT_NE(stored.find("import of t.csv (460 draws"), std::string::npos);
+  EXPECT_NE(builtin.find("no journal"), std::string::npos);
+  // Every picture is inside the page; the browser test checks what a browser loads.
+  for (const std::string& page : {stored, builtin}) {
+    EXPECT_EQ(page.find("http"), std::string::npos);
+    EXPECT_EQ(page.find("src=\"data:image/png;base64,"), page.find("src="));
+  }
+  EXPECT_FALSE(fs::exists(root / "stored.html.partial"));
+}
+
 }  // namespace
 }  // namespace kelvask

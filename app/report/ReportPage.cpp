@@ -113,7 +113,29 @@ dl.facts dt { font-weight: bold; } dl.facts dd { margin: 0; }
 details { margin-top: 1em; } summary { cursor: pointer; font-weight: bold; }
 )";
 
-std::string HistorySection(const DrawHistory& h, const std::string& description) {
+std::string ChangesText(const ReportHistory& about) {
+  if (!about.Changes) return "no journal: only the stored history keeps one";
+  if (about.Changes->empty()) return "none yet: the history holds the draws it was created with";
+  std::string html = std::to_string(about.ChangeCount) + (about.ChangeCount == 1 ? " change" : " changes") +
+                     (about.ChangeCount > static_cast<int>(about.Changes->size()) ? ", the newest " +
+                                                                                         std::to_string(about.Changes->size()) + ":"
+                                                                                   : ":") +
+                     "<ul>";
+  for (const ChangeEntry& change : *about.Changes) {
+    html += "<li>" + std::to_string(change.Number) + ". " + Escape(change.Time) + ", " + Escape(change.Program) + ": " +
+            Escape(ChangeTitle(change)) + " (" + std::to_string(change.DrawsTouched) +
+            (change.DrawsTouched == 1 ? " draw" : " draws");
+    for (const DrawChange& draw : change.Draws)
+      html += "; draw " + std::to_string(draw.Draw) + ": " + Escape(DrawRecordText(draw.Before)) + " &rarr; " +
+              Escape(DrawRecordText(draw.After));
+    html += ")</li>";
+  }
+  return html + "</ul>";
+}
+
+std::string HistorySection(const ReportHistory& about) {
+  const DrawHistory& h = about.History;
+  const std::string& description = about.Description;
   const int newest = h.TotalDraws() - 1;
   std::string numbers;
   for (auto n : h.Archive(newest).Numbers) numbers.append(" ").append(std::to_string(n));
@@ -121,6 +143,7 @@ std::string HistorySection(const DrawHistory& h, const std::string& description)
   html += "<dt>Draws</dt><dd>" + Escape(description) + ": " + std::to_string(h.TotalDraws()) + " draws</dd>";
   html += "<dt>First draw</dt><dd>" + Escape(DateText(0)) + "</dd>";
   html += "<dt>Newest draw</dt><dd>" + Escape(DateText(newest)) + ":" + numbers + "</dd>";
+  html += "<dt>Changes</dt><dd>" + ChangesText(about) + "</dd>";
   html += "</dl>\n";
   return html;
 }
@@ -173,8 +196,10 @@ std::string WalkForwardSection(const WalkForwardTest& test) {
 
 }  // namespace
 
-bool BuildReportPage(const DrawHistory& history, const std::string& description, std::uint64_t blindSeed,
-                     const ReportProgress& progress, std::string& html, std::string& error) {
+bool BuildReportPage(const ReportHistory& about, std::uint64_t blindSeed, const ReportProgress& progress,
+                     std::string& html, std::string& error) {
+  const DrawHistory& history = about.History;
+  const std::string& description = about.Description;
   const auto views = ReportViews();
   const int total = 3 + static_cast<int>(views.size() + 4 * kBlindViews.size());
   PageWriter writer(progress, total);
@@ -197,7 +222,7 @@ bool BuildReportPage(const DrawHistory& history, const std::string& description,
   const std::string fairness = FairnessSection(history, fairVerdict);
   html += "<ul class=\"verdict\"><li>Fairness: " + Escape(fairVerdict) + "</li><li>Walk-forward test: " +
           Escape(WalkVerdict(test)) + "</li></ul>\n";
-  html += HistorySection(history, description);
+  html += HistorySection(about);
   html += fairness;
   html += WalkForwardSection(test);
 

@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
+#include "history/ChangeJournal.h"
 #include "history/DrawHistory.h"
 
 namespace kelvask {
@@ -14,9 +17,18 @@ namespace kelvask {
 // Told each step as it starts: what is being done, and how many of all steps are done.
 using ReportProgress = std::function<void(const std::string& doing, int done, int total)>;
 
-// The whole page over `history`, which `description` names for people ("the built-in draws");
-// false with `error` when a view cannot be drawn.
-[[nodiscard]] bool BuildReportPage(const DrawHistory& history, const std::string& description, std::uint64_t blindSeed,
-                                   const ReportProgress& progress, std::string& html, std::string& error);
+// What the page tells of the history: `description` names it for people ("the built-in
+// draws"); `changes` are the newest changes of its journal (of `changeCount` in all), or null
+// for a history that keeps none.
+struct ReportHistory {
+  const DrawHistory& History;
+  std::string Description;
+  const std::vector<ChangeEntry>* Changes = nullptr;
+  int ChangeCount = 0;
+};
+
+// The whole page; false with `error` when a view cannot be drawn.
+[[nodiscard]] bool BuildReportPage(const ReportHistory& about, std::uint64_t blindSeed, const ReportProgress& progress,
+                                   std::string& html, std::string& error);
 
 }  // namespace kelvask

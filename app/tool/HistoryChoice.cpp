@@ -25,6 +25,11 @@ bool ChooseHistory(const std::string& spec, std::string_view command, ChosenHist
     const auto stored = OpenToolHistory(command);
     chosen.History = stored.Store->History();
     chosen.Stored = stored.Problem.empty();
+    chosen.Changes.clear();
+    JournalSize size;
+    if (chosen.Stored && stored.Store->Persistence()->ReadJournalSize(size).empty() &&
+        stored.Store->Persistence()->ReadChanges({1, kChosenChanges, 3}, chosen.Changes).empty())
+      chosen.ChangeCount = size.Changes;
     chosen.Description = stored.Problem.empty() ? "the stored history (" + stored.Path + ")" : "the built-in draws";
     return true;
   }

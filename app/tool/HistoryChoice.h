@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/ChangeJournal.h"
 #include "history/DrawHistory.h"
 
 namespace kelvask {
@@ -16,7 +17,14 @@ struct ChosenHistory {
   std::string Name;         // as given: stored, builtin, twin:S or the file
   std::string Description;  // for people: "the stored history (PATH)", "a fair machine's twin, seed S", ...
   bool Stored = false;      // the user's own history
+  // The stored history's newest changes from its journal (none for the other histories) and
+  // how many it keeps in all.
+  std::vector<ChangeEntry> Changes;
+  int ChangeCount = 0;
 };
+
+// How many of the journal's newest changes a choice of the stored history reads.
+inline constexpr int kChosenChanges = 20;
 
 // Adds --history to `command`, its value kept in `spec` (default "stored").
 void AddHistoryOption(CLI::App& command, std::string& spec);

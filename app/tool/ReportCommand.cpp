@@ -43,7 +43,9 @@ int Report(const ReportArgs& args) {
   std::string html;
   {
     ProgressLine progress;
-    if (!BuildReportPage(chosen.History, chosen.Description, args.BlindSeed,
+    const ReportHistory about{chosen.History, chosen.Description, chosen.Stored ? &chosen.Changes : nullptr,
+                              chosen.ChangeCount};
+    if (!BuildReportPage(about, args.BlindSeed,
                          [&progress](const std::string& doing, int done, int total) { progress.Show(doing, done, total); },
                          html, error)) {
       std::cerr << "kelvask-tool report: " << error << '\n';
