@@ -10,6 +10,8 @@ void AddExportCommand(CLI::App& tool, int& status);
 void AddImportCommand(CLI::App& tool, int& status);
 void AddResetCommand(CLI::App& tool, int& status);
 void AddRenderCommand(CLI::App& tool, int& status);
+void AddLogCommand(CLI::App& tool, int& status);
+void AddUndoCommand(CLI::App& tool, int& status);
 void AddChanceCommand(CLI::App& tool, int& status);
 
 }  // namespace kelvask
