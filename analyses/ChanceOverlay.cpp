@@ -1,6 +1,7 @@
 #include "analyses/ChanceOverlay.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "analyses/RecentChance.h"
@@ -86,7 +87,7 @@ void DrawRegressionChance(Canvas& canvas, const DrawHistory& history, int number
     std::string text = ChanceP(p);
     if (text.starts_with("p 0.")) text.erase(2, 1);  // "p .03": the gap is narrow
     canvas.SetTextColour(kRowColours[w - 1]);
-    if (gapLeft + TextWidth(text) <= 467) canvas.PutText(gapLeft, rowY, text, static_cast<int>(text.size()));
+    if (gapLeft + TextWidth(text) <= 464) canvas.PutText(gapLeft, rowY, text, static_cast<int>(text.size()));
   }
   PutFittingCaption(canvas, 130, 3, 495,
                     {{{"p: a slope this steep by chance", kChanceVerdictColour}}, {{"p: by chance", kChanceVerdictColour}}});
@@ -126,24 +127,31 @@ void DrawSkippingChance(Canvas& canvas, const DrawHistory& history, int drawsToT
     canvas.PutText(SkipColumnX(c) + (38 - TextWidth(text)) / 2, 370, text, static_cast<int>(text.size()));
   }
   const std::vector<Caption> verdicts =
-      skips.Test ? std::vector<Caption>{{{ChanceVerdict(skips.Test->P), kChanceVerdictColour}},
+      skips.Test ? std::vector<Caption>{{{std::string("table: ").append(ChanceVerdict(skips.Test->P)), kChanceVerdictColour}},
+                                        {{ChanceVerdict(skips.Test->P), kChanceVerdictColour}},
                                         {{ChanceP(skips.Test->P), kChanceVerdictColour}}}
                  : std::vector<Caption>{{{"too few skips to test", kChanceVerdictColour}}};
   PutFittingCaption(canvas, 8, 7, 198, verdicts);
 }
 
 void DrawRandomChance(Canvas& canvas) {
+  // Right of the lower boxes: how often one set matches k numbers of a fair draw.
   const auto chances = MatchChances();
   canvas.SetTextColour(kChanceVerdictColour);
-  canvas.PutText(10, 214, "chance of", 9);
-  canvas.PutText(10, 230, "a draw:", 7);
+  canvas.PutText(510, 214, "chance of", 9);
+  canvas.PutText(510, 230, "matching:", 9);
   canvas.SetTextColour(kChanceBandColour);
   for (int k = 5; k >= 0; --k) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%d of 5: 1 in %.0f", k, 1 / chances[static_cast<std::size_t>(k)]);
-    std::string shown = text;
-    if (k == 5) shown = "5 of 5: 1 in 324,632";
-    canvas.PutText(10, 250 + 16 * (5 - k), shown, static_cast<int>(shown.size()));
+    const double odds = 1 / chances[static_cast<std::size_t>(k)];
+    // Thousands apart: 324,632.
+    char digits[32];
+    const long whole = std::lround(odds);
+    if (odds >= 1000) std::snprintf(digits, sizeof digits, "%ld,%03ld", whole / 1000, whole % 1000);
+    else if (odds >= 100) std::snprintf(digits, sizeof digits, "%ld", whole);
+    else std::snprintf(digits, sizeof digits, "%.1f", odds);
+    std::string text = std::to_string(k);
+    text.append(": 1 in ").append(digits);
+    canvas.PutText(510, 254 + 16 * (5 - k), text, static_cast<int>(text.size()));
   }
 }
 

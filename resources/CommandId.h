@@ -95,6 +95,10 @@ enum class CommandId : int {
   TrendDateHelp = 1161,
   TrendGraphHelp = 1162,
 
+  // The "Chance" popup of every analysis window: the shared check item and its help box.
+  ShowChance = 1200,
+  ChanceHelp = 1201,
+
   // The internal commands a handler sends to the active window; each runs an immediate pass.
   RedrawCalendar = 11115,  // DrawCalendarMonth
   RedrawPatternField = 11116,

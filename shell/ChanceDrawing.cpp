@@ -63,7 +63,7 @@ std::string ChanceP(double p) {
 
 void DrawReferenceLine(Canvas& canvas, int y, int x1, int x2, int top, int bottom, Colour colour) {
   if (y < top || y > bottom) return;
-  canvas.DrawLine(x1, y, x2, y, PenStyle::Dotted, 1, colour);
+  canvas.DrawLine(x1, y, x2, y, PenStyle::Solid, 1, colour);
 }
 
 void DrawCountReference(Canvas& canvas, const CountsReference& ref, const CountChartPlace& place) {

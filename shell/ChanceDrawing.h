@@ -1,5 +1,6 @@
 #pragma once
-// How a view draws what chance gives: dotted reference lines on the chart's own scale, drawn
+// How a view draws what chance gives: thin solid reference lines on the chart's own scale (the
+// views' own guides are dotted), drawn
 // before the view's bars or lines so that every figure stays whole on top of them, and one
 // caption line in the view's free space, the longest wording that fits.
 
@@ -34,7 +35,7 @@ int PutFittingCaption(Canvas& canvas, int x, int y, int right, const std::vector
 // "p 0.07", with digits enough that rounding does not carry p across the 5% level.
 [[nodiscard]] std::string ChanceP(double p);
 
-// A dotted line across the plot at y, drawn only when top <= y <= bottom.
+// A thin line across the plot at y, drawn only when top <= y <= bottom.
 void DrawReferenceLine(Canvas& canvas, int y, int x1, int x2, int top, int bottom, Colour colour);
 
 // Where a count chart's reference goes.

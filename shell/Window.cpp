@@ -32,6 +32,10 @@ void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
   app_.host().MenuItemChanged(*this, id, enabled);
 }
 
+bool TWindow::MenuItemChecked(CommandId id) const {
+  return id == CommandId::ShowChance && HasMenuItem(id) && app_.State.ShowChance;
+}
+
 void TWindow::LeftButtonDown(int, int) {}
 
 void TWindow::PaintPass(PassKind kind, bool erase) {

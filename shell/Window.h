@@ -47,6 +47,8 @@ class TWindow {
   [[nodiscard]] bool MenuItemEnabled(CommandId id) const;
   // Greys or enables an item; an item the menu lacks is ignored.
   void SetMenuItemEnabled(CommandId id, bool enabled);
+  // A check item's mark: "Show What Chance Gives" follows the shared `ShowChance`.
+  [[nodiscard]] bool MenuItemChecked(CommandId id) const;
 
   // --- Events. A button's command goes to its window; a menu command (if the item is
   // enabled) to the active window; both end in the shared table.
@@ -97,6 +99,7 @@ class TWindow {
   void ExitToDateWindow();
   void Navigate(CommandId id);
   void ChangeTestedNumber(int number);
+  void ToggleChance();
 
   std::string title_;
   FrameStyle style_;
