@@ -48,8 +48,8 @@ SimulatedExtremes SimulateOverdue() {
 
 }  // namespace
 
-FrequencyReference FrequencyViewChance(const DrawHistory& history, int drawsToTest, WaitForSimulation wait) {
-  FrequencyReference ref;
+CountsReference FrequencyViewChance(const DrawHistory& history, int drawsToTest, WaitForSimulation wait) {
+  CountsReference ref;
   const auto w = static_cast<std::size_t>(std::clamp(drawsToTest, 1, 5));
   ref.Draws = WindowLength[w];
   const auto counts = CountNumbers(history, WindowStart[w]);

@@ -18,19 +18,12 @@ namespace kelvask {
 
 // The frequency view's window (`DrawsToTest` 1..5): one number's count, the hottest and
 // coldest of the 35 and the counts as a whole.
-struct FrequencyReference {
-  int Draws = 0;
-  ChanceFigure Figure;
-  int Highest = 0, Lowest = 0;  // observed
-};
-[[nodiscard]] FrequencyReference FrequencyViewChance(const DrawHistory& history, int drawsToTest,
+[[nodiscard]] CountsReference FrequencyViewChance(const DrawHistory& history, int drawsToTest,
                                                      WaitForSimulation wait);
 
 // The conjunction view: the tested number's partners in its `drawn` draws of the window.
-struct ConjunctionReference {
-  int Draws = 0, Number = 0, Drawn = 0;
-  ChanceFigure Figure;
-  int Highest = 0, Lowest = 0;  // observed over the 34 partners
+struct ConjunctionReference : CountsReference {
+  int Number = 0, Drawn = 0;  // the observed extremes are over the 34 partners
 };
 [[nodiscard]] ConjunctionReference ConjunctionViewChance(const DrawHistory& history, int drawsToTest, int number,
                                                          WaitForSimulation wait);

@@ -12,8 +12,8 @@
 
 namespace kelvask {
 
-FrequencyReference FreqChartViewChance(const DrawHistory& history, int lastDraw, WaitForSimulation wait) {
-  FrequencyReference ref;
+CountsReference FreqChartViewChance(const DrawHistory& history, int lastDraw, WaitForSimulation wait) {
+  CountsReference ref;
   const int last = std::clamp(lastDraw, 0, history.TotalDraws() - 1);
   ref.Draws = last + 1;
   const auto counts = CountToDraw(history, last);

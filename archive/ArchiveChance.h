@@ -2,13 +2,14 @@
 // What chance gives beside the archive views: the frequency chart to a date set against the
 // counts of a fair machine over as many draws, and the trend graph's line against its funnel.
 
-#include "analyses/RecentChance.h"
 #include "history/DrawHistory.h"
+#include "statistics/ChanceFigure.h"
+#include "statistics/ExtremeRanges.h"
 
 namespace kelvask {
 
 // Draws 0..lastDraw, as the frequency chart counts them.
-[[nodiscard]] FrequencyReference FreqChartViewChance(const DrawHistory& history, int lastDraw,
+[[nodiscard]] CountsReference FreqChartViewChance(const DrawHistory& history, int lastDraw,
                                                      WaitForSimulation wait);
 
 struct TrendReference {

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop host: shows each window of the core as a WindowFrame, keeps menus greyed as the
 // core says, serves repaint requests from a zero-time timer (run when the event loop has
-// nothing else queued), runs the modal boxes and ends the event loop when the program ends.
+// nothing else queued), repaints when a chance simulation a paint asked for is done, runs the modal boxes and ends the event loop when the program ends.
 
 #include <QCoreApplication>
 #include <QObject>
@@ -46,6 +46,9 @@ class QtHost final : public QObject, public Host {
   TAnalyzerApp* app_ = nullptr;
   std::map<const TWindow*, WindowFrame*> frames_;
   QTimer* repaintTimer_ = nullptr;
+  // While a chance simulation runs (a paint drew without its range), looks every 100 ms and
+  // repaints the active window once it is done; painting never waits for it.
+  QTimer* simulationTimer_ = nullptr;
   bool firstPaintSeen_ = false;
 };
 

@@ -88,6 +88,10 @@ void WindowFrame::AddItems(QMenu* menu, const MenuItem& popup) {
     action->setCheckable(item.Checkable);
     action->setChecked(window_.MenuItemChecked(item.Id));
     action->setEnabled(window_.MenuItemEnabled(item.Id));
+    if (item.Checkable) {
+      action->setCheckable(true);
+      action->setChecked(window_.MenuItemChecked(item.Id));
+    }
     const CommandId id = item.Id;
     connect(action, &QAction::triggered, this, [this, id] {
       if (handlers_.Menu) handlers_.Menu(id);

@@ -95,13 +95,17 @@ enum class CommandId : int {
   TrendDateHelp = 1161,
   TrendGraphHelp = 1162,
 
+  // The "Chance" popup of every analysis window: the shared check item and its help box.
+  ShowChance = 1200,
+  ChanceHelp = 1201,
+
   // The internal commands a handler sends to the active window; each runs an immediate pass.
   // The main window's "Chance" popup and the help of the windows it opens.
-  OpenFairnessReport = 1201,
-  OpenWalkForward = 1202,
-  ShowFairMachine = 1203,  // a check item: every window on a fair machine's twin of the history
-  FairnessReportHelp = 1211,
-  WalkForwardHelp = 1212,
+  OpenFairnessReport = 1221,
+  OpenWalkForward = 1222,
+  ShowFairMachine = 1223,  // a check item: every window on a fair machine's twin of the history
+  FairnessReportHelp = 1231,
+  WalkForwardHelp = 1232,
 
   RedrawCalendar = 11115,  // DrawCalendarMonth
   RedrawPatternField = 11116,

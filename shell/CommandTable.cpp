@@ -64,7 +64,20 @@ void TWindow::SharedCommand(CommandId id) {
     OpenSubWindow();
   } else if (IsRedrawCommand(id)) {
     app_.ActiveWindow().RunInternal(id);
+  } else if (id == CommandId::ShowChance) {
+    ToggleChance();
   }
+}
+
+// One check for every window. The active window paints afresh over an erased client, so a
+// reference switched off leaves nothing behind, also where a view's paint draws no background.
+void TWindow::ToggleChance() {
+  app_.State.ShowChance = !app_.State.ShowChance;
+  for (const auto& window : app_.Windows()) {
+    if (window->HasMenuItem(CommandId::ShowChance))
+      app_.host().MenuItemChecked(*window, CommandId::ShowChance, app_.State.ShowChance);
+  }
+  app_.ActiveWindow().PaintPass(PassKind::Paint, true);
 }
 
 void TWindow::ChangeTestedNumber(int number) {
@@ -100,7 +113,7 @@ void TWindow::EnableMainMenu(TWindow& main, bool enabled) {
 void TWindow::ToggleFairMachine() {
   TWindow& main = *app_.MainWindow();
   app_.ShowFairMachine(!app_.ShowingFairMachine());
-  main.SetMenuItemChecked(CommandId::ShowFairMachine, app_.ShowingFairMachine());
+  app_.host().MenuItemChecked(main, CommandId::ShowFairMachine, app_.ShowingFairMachine());
   main.title_ = main.TitleFor(main.rowTitle_);
   app_.host().TitleChanged(main);
 }

@@ -23,7 +23,8 @@ class HeadlessHost final : public Host {
   void WindowDestroyed(TWindow& window) override;
   void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
   void MenuItemChecked(TWindow& window, CommandId id, bool checked) override;
-  void TitleChanged(TWindow& window) override;
+  // "created Title", "destroyed Title", "grey 12", "enable 12", "check 1200", "clear 1200", "title Title"
+  std::vector<std::string> log_;
   void Present(TWindow& window) override;
   void RepaintRequested() override;
   void ShowHelpBox(TWindow& owner, CommandId command) override;
@@ -54,7 +55,7 @@ class HeadlessHost final : public Host {
   bool repaintWaiting_ = false;
   int presents_ = 0;
   std::vector<Box> boxes_;
-  // "created Title", "destroyed Title", "grey 12", "enable 12", "check 1203", "clear 1203", "title Title"
+  // "created Title", "destroyed Title", "grey 12", "enable 12", "check 1200", "clear 1200", "title Title"
   std::vector<std::string> log_;
 };
 

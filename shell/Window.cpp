@@ -33,17 +33,17 @@ void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
   app_.host().MenuItemChanged(*this, id, enabled);
 }
 
-void TWindow::SetMenuItemChecked(CommandId id, bool checked) {
-  if (!menuEnabled_.contains(id) || MenuItemChecked(id) == checked) return;
-  if (checked) menuChecked_.insert(id);
-  else menuChecked_.erase(id);
-  app_.host().MenuItemChecked(*this, id, checked);
-}
-
 std::string TWindow::TitleFor(std::string_view rowTitle) const {
   std::string title(rowTitle);
   if (app_.ShowingFairMachine()) title += kFairMachineTitle;
   return title;
+}
+
+bool TWindow::MenuItemChecked(CommandId id) const {
+  if (!HasMenuItem(id)) return false;
+  if (id == CommandId::ShowChance) return app_.State.ShowChance;
+  if (id == CommandId::ShowFairMachine) return app_.ShowingFairMachine();
+  return false;
 }
 
 void TWindow::LeftButtonDown(int, int) {}

@@ -6,7 +6,6 @@
 // a paint, and a few a left-button handler, an immediate operation or a command of their own.
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -48,9 +47,9 @@ class TWindow {
   [[nodiscard]] bool MenuItemEnabled(CommandId id) const;
   // Greys or enables an item; an item the menu lacks is ignored.
   void SetMenuItemEnabled(CommandId id, bool enabled);
-  // The check mark of a check item; an item the menu lacks is ignored.
-  [[nodiscard]] bool MenuItemChecked(CommandId id) const { return menuChecked_.contains(id); }
-  void SetMenuItemChecked(CommandId id, bool checked);
+  // A check item's mark: "Show What Chance Gives" follows the shared `ShowChance`, "Show a
+  // Fair Machine's History" whether the program shows one.
+  [[nodiscard]] bool MenuItemChecked(CommandId id) const;
 
   // --- Events. A button's command goes to its window; a menu command (if the item is
   // enabled) to the active window; both end in the shared table.
@@ -101,6 +100,7 @@ class TWindow {
   void ExitToDateWindow();
   void Navigate(CommandId id);
   void ChangeTestedNumber(int number);
+  void ToggleChance();
   void ToggleFairMachine();
   // The row's title, and what it stands over while a fair machine's history is shown.
   [[nodiscard]] std::string TitleFor(std::string_view rowTitle) const;
@@ -112,7 +112,6 @@ class TWindow {
   TWindow* owner_ = nullptr;
   std::string rowTitle_;
   std::map<CommandId, bool> menuEnabled_;
-  std::set<CommandId> menuChecked_;
   Canvas canvas_;
   bool repaintPending_ = false;
 };

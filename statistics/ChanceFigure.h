@@ -32,6 +32,14 @@ struct ChanceFigure {
   std::optional<ChanceTest> Test;   // the observed figures against chance
 };
 
+// A count figure of a view (how often each number came up in `Draws` draws) with the most and
+// least drawn number's counts as observed.
+struct CountsReference {
+  int Draws = 0;
+  ChanceFigure Figure;
+  int Highest = 0, Lowest = 0;
+};
+
 // The conventional 5% level below which a figure is called rarer than chance gives.
 inline constexpr double kChanceLevel = 0.05;
 

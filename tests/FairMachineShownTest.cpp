@@ -27,7 +27,7 @@ TEST(FairMachineShown, EveryWindowShowsTheTwinAndSaysSoUntilSwitchedOff) {
   f.host.ChooseMenuItem(f.Main(), CommandId::ShowFairMachine);
   EXPECT_TRUE(f.Main().MenuItemChecked(CommandId::ShowFairMachine));
   EXPECT_EQ(f.Main().Title(), "Kelvask - a Fair Machine's History");
-  EXPECT_EQ(f.host.Log(), (std::vector<std::string>{"check 1203", "title Kelvask - a Fair Machine's History"}));
+  EXPECT_EQ(f.host.Log(), (std::vector<std::string>{"check 1223", "title Kelvask - a Fair Machine's History"}));
   EXPECT_EQ(f.app.History().Archive(), TwinArchive(kFairMachineSeed, static_cast<int>(stored.size())));
 
   TWindow& frequency = f.OpenFromMain(CommandId::OpenFrequency);

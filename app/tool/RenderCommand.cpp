@@ -13,6 +13,7 @@ namespace {
 struct RenderArgs {
   std::string View, Out, Trace, Window, Clicks, History;
   std::optional<int> Number, Draw, Row, From;
+  bool Chance = false;
 };
 
 bool ParseClicks(const std::string& text, std::vector<std::pair<int, int>>& clicks, std::string& error) {
@@ -38,6 +39,7 @@ int Render(const RenderArgs& args) {
   options.Draw = args.Draw;
   options.Row = args.Row;
   options.From = args.From;
+  options.Chance = args.Chance;
   if (!args.Window.empty()) {
     if (args.Window == "all") options.Window = 0;
     else {
@@ -129,6 +131,8 @@ void AddRenderCommand(CLI::App& tool, int& status) {
                      "Left clicks in the entry window, x,y in window pixels separated by ';', applied in order "
                      "(entry), e.g. --clicks '88,232;170,350'");
   AddHistoryOption(*render, args->History);
+  render->add_flag("--chance", args->Chance,
+                   "Show what chance gives, as the window's Chance menu does (the analysis windows), e.g. --chance");
   render->callback([args, &status] { status = Render(*args); });
 }
 
