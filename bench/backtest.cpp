@@ -1,6 +1,6 @@
 // The walk-forward test (every rule and window over 14,280 draws, at most 1 s on one core) and
-// the report page (at most 3 s), each against the time to read the same history once from
-// its database. Prints the ratios after the runs.
+// the report page (at most 3 s, the first one in a program included), each against the time to
+// read the same history once from its database. Prints the ratios after the runs.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -58,6 +58,8 @@ void BM_WalkForward(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkForward)->Unit(benchmark::kMillisecond);
 
+// The chance references' simulations are kept for the rest of the program, so the first
+// report (registered first, one run) pays for them and the later ones do not.
 void BM_Report(benchmark::State& state) {
   const DrawHistory& history = BenchHistory(14280);
   for (auto _ : state) {
@@ -66,6 +68,7 @@ void BM_Report(benchmark::State& state) {
     benchmark::DoNotOptimize(html.size());
   }
 }
+BENCHMARK(BM_Report)->Name("BM_ReportFirstTime")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
                 ms / read, read, limitMs, ms <= limitMs ? "met" : "MISSED");
   };
   report("BM_WalkForward", "walk-forward test, 14,280 draws", 1000);
+  report("BM_ReportFirstTime/iterations:1", "report page, first in a program", 3000);
   report("BM_Report", "report page, 14,280 draws", 3000);
   return 0;
 }

@@ -23,8 +23,7 @@ class HeadlessHost final : public Host {
   void WindowDestroyed(TWindow& window) override;
   void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
   void MenuItemChecked(TWindow& window, CommandId id, bool checked) override;
-  // "created Title", "destroyed Title", "grey 12", "enable 12", "check 1200", "clear 1200", "title Title"
-  std::vector<std::string> log_;
+  void TitleChanged(TWindow& window) override;
   void Present(TWindow& window) override;
   void RepaintRequested() override;
   void ShowHelpBox(TWindow& owner, CommandId command) override;

@@ -201,7 +201,7 @@ bool BuildReportPage(const ReportHistory& about, std::uint64_t blindSeed, const 
   const DrawHistory& history = about.History;
   const std::string& description = about.Description;
   const auto views = ReportViews();
-  const int total = 3 + static_cast<int>(views.size() + 4 * kBlindViews.size());
+  const int total = 3 + static_cast<int>(2 * views.size() + 4 * kBlindViews.size());
   PageWriter writer(progress, total);
 
   writer.Step("playing the walk-forward test");
@@ -226,11 +226,18 @@ bool BuildReportPage(const ReportHistory& about, std::uint64_t blindSeed, const 
   html += fairness;
   html += WalkForwardSection(test);
 
-  html += "<h2 id=\"views\">The views</h2>\n<div class=\"views\">\n";
+  html += "<h2 id=\"views\">The views, and what chance gives</h2>\n<p>Each window as the program shows it, "
+          "beside the same window with \"Show What Chance Gives\" checked: the ranges a fair machine's figures "
+          "keep to 95 times in 100.</p>\n<div class=\"views\">\n";
   for (const ReportView& view : views) {
+    SceneOptions withChance = view.Options;
+    withChance.Chance = true;
+    const std::string chanceTitle = std::string(view.Title) + ", with what chance gives";
     html += "<figure>";
     if (!writer.Picture(view.Scene, view.Options, history, view.Title, html, error)) return false;
-    html += "<figcaption>" + Escape(view.Title) + "</figcaption></figure>\n";
+    html += "<figcaption>" + Escape(view.Title) + "</figcaption></figure>\n<figure>";
+    if (!writer.Picture(view.Scene, withChance, history, chanceTitle, html, error)) return false;
+    html += "<figcaption>" + Escape(chanceTitle) + "</figcaption></figure>\n";
   }
   html += "</div>\n";
 

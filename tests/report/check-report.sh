@@ -52,7 +52,7 @@ for heading in "Kelvask report" "The history" "Would it have worked? The walk-fo
   grep -qF "$heading" "$scratch/dom.html" || fail "the page has no section \"$heading\""
 done
 pictures=$(grep -o '<img ' "$scratch/dom.html" | wc -l)
-((pictures == 21)) || fail "the page shows $pictures pictures, not 21 (9 views and 12 of the blind test)"
+((pictures == 30)) || fail "the page shows $pictures pictures, not 30 (9 views with and without chance, 12 of the blind test)"
 rows=$(grep -o '<tr' "$scratch/dom.html" | wc -l)
 ((rows >= 20)) || fail "the walk-forward table has $rows rows, fewer than its 18 pairs, a chance row and a header"
 [[ -s $scratch/shot.png ]] || fail "the screenshot is empty"
