@@ -12,33 +12,18 @@
 #include "history/DrawCsv.h"
 #include "statistics/TwinHistory.h"
 #include "tests/TempFolder.h"
+#include "tests/ToolRun.h"
 
 namespace kelvask {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-struct ToolRun {
-  int Status;
-  std::string Out, Err;
-};
-
 class BacktestToolTest : public TempFolderTest {
  protected:
   BacktestToolTest() : TempFolderTest("kelvask-backtest-") {}
 
-  ToolRun Tool(const std::string& arguments) {
-    const auto out = root / "out.txt", err = root / "err.txt";
-    const std::string command = "cd '" + root.string() + "' && XDG_DATA_HOME='" + (root / "data").string() + "' '" KELVASK_TOOL
-                                "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
-  }
+  ToolRun Tool(const std::string& arguments) { return RunTool(root, arguments); }
 };
 
 TEST_F(BacktestToolTest, ATwinRepeatsFromItsSeedAndImportsAsTheStoredHistory) {

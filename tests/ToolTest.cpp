@@ -10,25 +10,16 @@
 #include "history/DrawCsv.h"
 #include "history/StoredHistory.h"
 #include "tests/TempFolder.h"
+#include "tests/ToolRun.h"
 
 namespace kelvask {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
-
-struct ToolRun {
-  int Status;
-  std::string Out, Err;
-};
 
 class ToolTest : public TempFolderTest {
  protected:
@@ -38,13 +29,7 @@ class ToolTest : public TempFolderTest {
     database = root / "data" / "kelvask" / "history.sqlite";
   }
 
-  ToolRun Tool(const std::string& arguments) {
-    const auto out = root / "out.txt", err = root / "err.txt";
-    const std::string command = "XDG_DATA_HOME='" + (root / "data").string() + "' '" KELVASK_TOOL "' " + arguments +
-                                " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
-  }
+  ToolRun Tool(const std::string& arguments) { return RunTool(root, arguments); }
   // A CSV of the built-in draws followed by `extra` lines.
   fs::path Csv(const std::string& extra, const std::string& name = "in.csv") {
     std::ostringstream text;

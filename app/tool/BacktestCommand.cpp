@@ -44,10 +44,7 @@ nlohmann::json JsonOf(const WalkForwardTest& test, const ChosenHistory& chosen) 
 int Backtest(const BacktestArgs& args) {
   ChosenHistory chosen;
   std::string error;
-  if (!ChooseHistory(args.History, "backtest", chosen, error)) {
-    std::cerr << "kelvask-tool backtest: " << error << '\n';
-    return 2;
-  }
+  if (!ChooseHistoryOrSay(args.History, "backtest", chosen)) return 2;
   WalkForwardTest test;
   if (!RunWalkForward(chosen.History.Archive(), args.From, test, error)) {
     std::cerr << "kelvask-tool backtest: --from: " << error << '\n';

@@ -19,10 +19,7 @@ struct BlindArgs {
 int Blind(const BlindArgs& args) {
   ChosenHistory chosen;
   std::string error;
-  if (!ChooseHistory(args.History, "blind", chosen, error)) {
-    std::cerr << "kelvask-tool blind: " << error << '\n';
-    return 2;
-  }
+  if (!ChooseHistoryOrSay(args.History, "blind", chosen)) return 2;
   std::error_code made;
   std::filesystem::create_directories(args.Out, made);
   if (made || !std::filesystem::is_directory(args.Out)) {

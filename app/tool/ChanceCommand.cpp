@@ -367,10 +367,7 @@ int Chance(const ChanceArgs& args) {
     return 2;
   }
   ChosenHistory chosen;
-  if (!ChooseHistory(args.History, "chance", chosen, error)) {
-    std::cerr << "kelvask-tool chance: " << error << '\n';
-    return 2;
-  }
+  if (!ChooseHistoryOrSay(args.History, "chance", chosen)) return 2;
   ChanceReport report;
   report.Fields["view"] = view->Name;
   if (!view->Run(chosen.History, args, report, error)) {

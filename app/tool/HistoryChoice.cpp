@@ -1,12 +1,20 @@
 #include "app/tool/HistoryChoice.h"
 
 #include <fstream>
+#include <iostream>
 
 #include "app/tool/ToolHistory.h"
 #include "history/DrawCsv.h"
 #include "statistics/TwinHistory.h"
 
 namespace kelvask {
+
+bool ChooseHistoryOrSay(const std::string& spec, std::string_view command, ChosenHistory& chosen) {
+  std::string error;
+  if (ChooseHistory(spec, command, chosen, error)) return true;
+  std::cerr << "kelvask-tool " << command << ": " << error << '\n';
+  return false;
+}
 
 void AddHistoryOption(CLI::App& command, std::string& spec) {
   spec = "stored";

@@ -33,5 +33,7 @@ void AddHistoryOption(CLI::App& command, std::string& spec);
 // `command` names the subcommand in a warning about an unusable database.
 [[nodiscard]] bool ChooseHistory(const std::string& spec, std::string_view command, ChosenHistory& chosen,
                                  std::string& error);
+// The same, saying why on standard error as "kelvask-tool COMMAND: ..." when it cannot.
+[[nodiscard]] bool ChooseHistoryOrSay(const std::string& spec, std::string_view command, ChosenHistory& chosen);
 
 }  // namespace kelvask

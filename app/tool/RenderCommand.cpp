@@ -61,10 +61,7 @@ int Render(const RenderArgs& args) {
     return 2;
   }
   ChosenHistory chosen;
-  if (!ChooseHistory(args.History, "render", chosen, error)) {
-    std::cerr << "kelvask-tool render: " << error << '\n';
-    return 2;
-  }
+  if (!ChooseHistoryOrSay(args.History, "render", chosen)) return 2;
   const SceneResult scene = RenderScene(args.View, options, chosen.History);
   if (!scene.Ok) {
     std::cerr << "kelvask-tool render: " << scene.Error << '\n';

@@ -36,10 +36,7 @@ class ProgressLine {
 int Report(const ReportArgs& args) {
   ChosenHistory chosen;
   std::string error;
-  if (!ChooseHistory(args.History, "report", chosen, error)) {
-    std::cerr << "kelvask-tool report: " << error << '\n';
-    return 2;
-  }
+  if (!ChooseHistoryOrSay(args.History, "report", chosen)) return 2;
   std::string html;
   {
     ProgressLine progress;
