@@ -106,9 +106,8 @@ void BM_ImportCsv(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto stored = OpenStoredHistory((folder.Path / ("history" + std::to_string(round++) + ".sqlite")).string());
-    std::istringstream in(csv);
     state.ResumeTiming();
-    const auto plan = PlanImport(stored.Store->History().Archive(), in, false);
+    const auto plan = PlanImport(stored.Store->History().Archive(), csv);
     auto result = stored.Store->ReplaceArchive(plan.Archive);
     if (!plan.Errors.empty() || !result.Stored) state.SkipWithError("import failed");
   }
