@@ -64,7 +64,9 @@ TEST(ImportShapes, TheExampleFilesReadAsTheirShape) {
   std::vector<ResultRow> last4;
   for (int d = 451; d < 455; ++d) last4.push_back({d, Stored()[static_cast<std::size_t>(d)]});
   for (const auto& shape : ResultShapes()) {
-    const std::filesystem::path file = std::string(KELVASK_SOURCE_DIR) + "/docs/results-" + shape.Name + ".csv";
+    // Our own export's example is the one the guide has always shown.
+    const std::string name = shape.Name == std::string("export") ? "example-results" : "results-" + std::string(shape.Name);
+    const std::filesystem::path file = std::string(KELVASK_SOURCE_DIR) + "/docs/" + name + ".csv";
     std::ifstream in(file, std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(text, shape.Write(last4)) << file << " is not the shape's example; rewrite it from ResultShapes()";

@@ -17,7 +17,7 @@ struct ResultRow {
 };
 
 struct ResultShape {
-  const char* Name;       // also the example file's name: docs/results-<Name>.csv
+  const char* Name;       // also the example file's name: docs/results-<Name>.csv (export: example-results.csv)
   const char* Understood; // what the import says it read
   std::string (*Write)(const std::vector<ResultRow>& rows);
 };
