@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "history/StoredHistory.h"
+#include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
@@ -93,17 +94,14 @@ class Writer final {
   std::string buffer_;
 };
 
-class CrashSafetyTest : public ::testing::Test {
+class CrashSafetyTest : public TempFolderTest {
  protected:
+  CrashSafetyTest() : TempFolderTest("kelvask-crash-") {}
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvask-crash-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    path = (folder / "history.sqlite").string();
+    TempFolderTest::SetUp();
+    path = (root / "history.sqlite").string();
   }
-  void TearDown() override { fs::remove_all(folder); }
 
-  fs::path folder;
   std::string path;
 };
 
@@ -190,8 +188,8 @@ TEST_F(CrashSafetyTest, AWriterKilledWhileCreatingTheFileLeavesAFileTheNextStart
   constexpr int kRounds = 40;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("killed after " + std::to_string(creation.count() * round / kRounds) + " us");
-    fs::remove_all(folder);
-    fs::create_directory(folder);
+    RemoveTree(root);
+    fs::create_directory(root);
     {
       Writer writer(path, round);
       ASSERT_TRUE(writer.Started());

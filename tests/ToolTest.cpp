@@ -10,6 +10,7 @@
 
 #include "history/DrawCsv.h"
 #include "history/StoredHistory.h"
+#include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
@@ -30,15 +31,13 @@ struct ToolRun {
   std::string Out, Err;
 };
 
-class ToolTest : public ::testing::Test {
+class ToolTest : public TempFolderTest {
  protected:
+  ToolTest() : TempFolderTest("kelvask-tool-") {}
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvask-tool-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    TempFolderTest::SetUp();
     database = root / "data" / "kelvask" / "history.sqlite";
   }
-  void TearDown() override { fs::remove_all(root); }
 
   ToolRun Tool(const std::string& arguments) {
     const auto out = root / "out.txt", err = root / "err.txt";
@@ -55,7 +54,7 @@ class ToolTest : public ::testing::Test {
     return root / name;
   }
 
-  fs::path root, database;
+  fs::path database;
 };
 
 TEST_F(ToolTest, InfoCreatesTheDatabaseAndDescribesIt) {
