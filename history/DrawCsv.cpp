@@ -137,6 +137,7 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
     if (!plan.Errors.empty()) {
       plan.Archive.clear();
       plan.Corrections.clear();
+      plan.Lines.clear();
     }
     return plan;
   };
@@ -209,6 +210,7 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
                                         " with " + DrawNumbersText(row.Record)});
       continue;
     }
+    plan.Lines.emplace(row.Draw, row.Line);
     if (row.Draw < stored) {
       const auto& old = current[static_cast<std::size_t>(row.Draw)];
       if (old == row.Record) {
