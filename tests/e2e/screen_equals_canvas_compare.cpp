@@ -1,4 +1,5 @@
 // screen_equals_canvas_compare: the checking half of screen_equals_canvas.sh.
+//   --scenes                      prints the scene of every window of the window table
 //   --title SCENE                 prints the caption of the window that shows the scene
 //   SCENE SCREENSHOT.png RENDER.png
 // compares the client area of a window's screenshot (below its menu bar) with the picture
@@ -22,9 +23,14 @@
 using namespace kelvask;
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--scenes") {
+    for (const WindowRow& row : WindowCatalog().Rows())
+      std::printf("%.*s\n", static_cast<int>(row.Scene.size()), row.Scene.data());
+    return 0;
+  }
   const bool titleOnly = argc == 3 && std::string(argv[1]) == "--title";
   if (!titleOnly && argc != 4) {
-    std::fprintf(stderr, "usage: screen_equals_canvas_compare --title SCENE | SCENE SCREENSHOT.png RENDER.png\n");
+    std::fprintf(stderr, "usage: screen_equals_canvas_compare --scenes | --title SCENE | SCENE SCREENSHOT.png RENDER.png\n");
     return 2;
   }
   const std::string scene = titleOnly ? argv[2] : argv[1];
