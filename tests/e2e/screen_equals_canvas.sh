@@ -22,18 +22,20 @@ for scene in "${scenes[@]}"; do
   mkdir -p -m 700 "$work/$name/run" "$work/$name/data"
   XDG_RUNTIME_DIR=$work/$name/run XDG_DATA_HOME=$work/$name/data KELVASK_SCENE=$scene "$program" &
   pid=$!
-  id=
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^${title//\'/.}\$" 2>/dev/null | tail -1) && [[ -n $id ]] && break
-    sleep 0.1
-  done
+  id=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title//\'/.}\$" 2>/dev/null | tail -1) || true
   if [[ -z $id ]]; then
     echo "$scene: no window titled '$title' appeared"
     failed=1
   else
-    sleep 0.5  # the repaint after the scene's last command
-    xwd -id "$id" -silent | convert xwd:- "$shots/$name.screen.png"
-    "$compare" "$scene" "$shots/$name.screen.png" "$shots/$name.render.png" || failed=1
+    # The window shows before the scene's last command has repainted it: capture until the
+    # screen matches, for up to five seconds, and report the last difference.
+    for _ in $(seq 50); do
+      xwd -id "$id" -silent | convert xwd:- "$shots/$name.screen.png"
+      "$compare" "$scene" "$shots/$name.screen.png" "$shots/$name.render.png" >"$work/compare.txt" && break
+      sleep 0.1
+    done
+    cat "$work/compare.txt"
+    grep -q ': equal,' "$work/compare.txt" || failed=1
   fi
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
