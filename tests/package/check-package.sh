@@ -48,6 +48,7 @@ expected=(
   usr/share/doc/kelvask/changelog.gz
   usr/share/doc/kelvask/README.md
   usr/share/doc/kelvask/docs/main.png
+  usr/share/doc/kelvask/docs/windows/main.png
 )
 [[ "$with_program" == yes ]] && expected+=(usr/bin/kelvask)
 for f in "${expected[@]}"; do
