@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
   xvfb xdotool x11-apps imagemagick desktop-file-utils man-db clang
   lintian appstream
+  nlohmann-json3-dev
 )
 
 missing=()

@@ -41,7 +41,7 @@ void ExpectRefused(HistoryStore& store, const std::string& path, const std::stri
     EXPECT_NE(result.Reason.find(why), std::string::npos) << result.Reason;
   }
   EXPECT_TRUE(Tables(store.History()) == before) << "memory changed";
-  EXPECT_FALSE(store.ReplaceArchive(DrawHistory::Builtin().Archive()).Stored);
+  EXPECT_FALSE(store.ReplaceArchive(DrawHistory::Builtin().Archive(), ChangeNote(ChangeKind::Reset)).Stored);
   EXPECT_TRUE(Tables(store.History()) == before) << "memory changed";
 }
 

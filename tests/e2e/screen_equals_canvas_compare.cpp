@@ -1,4 +1,5 @@
 // screen_equals_canvas_compare: the checking half of screen_equals_canvas.sh.
+//   --scenes                      prints the scene of every window of the window table
 //   --title SCENE                 prints the caption of the window that shows the scene
 //   --button SCENE CAPTION        prints "X Y", the centre of that push button of the scene's
 //                                 window in client pixels (where the end-to-end scripts click)
@@ -24,12 +25,17 @@
 using namespace kelvask;
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--scenes") {
+    for (const WindowRow& row : WindowCatalog().Rows())
+      std::printf("%.*s\n", static_cast<int>(row.Scene.size()), row.Scene.data());
+    return 0;
+  }
   const bool titleOnly = argc == 3 && std::string(argv[1]) == "--title";
   const bool buttonOnly = argc == 4 && std::string(argv[1]) == "--button";
   if (!titleOnly && !buttonOnly && argc != 4) {
     std::fprintf(stderr,
-                 "usage: screen_equals_canvas_compare --title SCENE | --button SCENE CAPTION | SCENE SCREENSHOT.png "
-                 "RENDER.png\n");
+                 "usage: screen_equals_canvas_compare --scenes | --title SCENE | --button SCENE CAPTION | SCENE "
+                 "SCREENSHOT.png RENDER.png\n");
     return 2;
   }
   const std::string scene = titleOnly || buttonOnly ? argv[2] : argv[1];
