@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Captures the whole-window pictures of the user guide (listed in docs/windows.txt): each
-# window of the real desktop program as a user sees it, with its menu bar and push buttons,
-# under a virtual X server. The program is brought to the picture's scene, and the window is
+# Captures the whole-window pictures of the user guide: each window of the window table (and
+# the extra pictures listed in docs/windows.txt) as a user of the real desktop program sees
+# it, with its menu bar and push buttons, under a virtual X server. The program is brought to the picture's scene, and the window is
 # captured once its drawing area equals `kelvask-tool render` of the same scene (so the
-# picture never catches a half-done repaint).
+# picture never catches a half-done repaint). Prints "FILE SCENE" for each picture written.
 #
 #   scripts/capture-windows.sh [OUT_DIR]        # default docs/windows/; uses build/
 #   KELVASK_BUILD=DIR scripts/capture-windows.sh [OUT_DIR]
@@ -25,40 +25,33 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM KELVASK_EXIT_AFTER_FIRST_PAINT
 
+source "$root/tests/e2e/scene-window.sh"
+
+# Every window of the window table as FILE = SCENE.png, then the extra pictures of
+# docs/windows.txt (FILE SCENE [OPTIONS]).
+pictures=()
+while read -r scene; do pictures+=("$scene.png $scene"); done < <("$compare" --scenes)
+while IFS= read -r line; do
+  [[ -z "$line" || "$line" == \#* ]] || pictures+=("$line")
+done <"$root/docs/windows.txt"
+
 count=0 failed=0
-while read -r file scene options; do
-  [[ -z "$file" || "$file" == \#* ]] && continue
-  # A line may carry options of the scene after its name (none of today's scenes takes any).
+for picture in "${pictures[@]}"; do
+  read -r file scene options <<<"$picture"
+  # Options of a scene (none of today's scenes takes any) would follow its name.
   [[ -z "${options:-}" ]] || { echo "capture-windows: $file: scenes take no options yet: $options" >&2; failed=1; continue; }
   name=${file%.png}
   "$tool" render "$scene" --out "$work/$name.render.png"
-  title=$("$compare" --title "$scene")
-  mkdir -p -m 700 "$work/$name/run" "$work/$name/data"
-  XDG_RUNTIME_DIR=$work/$name/run XDG_DATA_HOME=$work/$name/data KELVASK_SCENE=$scene "$program" &
-  pid=$!
-  # The scene's own window, not the main window below it: the newest of that title.
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title//\'/.}\$" 2>/dev/null | tail -1) || true
-  settled=no
-  if [[ -n $id ]]; then
-    for _ in $(seq 50); do
-      xwd -id "$id" -silent | convert xwd:- "$work/$name.screen.png"
-      if "$compare" "$scene" "$work/$name.screen.png" "$work/$name.render.png" >/dev/null; then
-        settled=yes
-        break
-      fi
-      sleep 0.1
-    done
-  fi
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  if [[ $settled != yes ]]; then
-    echo "capture-windows: $file: the window '$title' of scene $scene did not show its picture" >&2
+  if ! capture_scene "$scene" "$work/$name.render.png" "$work/$name.screen.png" >"$work/$name.verdict"; then
+    cat "$work/$name.verdict" >&2
+    echo "capture-windows: $file: the window of scene $scene did not show its picture" >&2
     failed=1
     continue
   fi
   # Stored without the time and name chunks, so an unchanged window gives an unchanged file.
   convert "$work/$name.screen.png" -strip "PNG24:$out/$file"
+  echo "$file $scene"
   count=$((count + 1))
-done <"$root/docs/windows.txt"
+done
 ((failed == 0)) || exit 1
-echo "capture-windows: wrote $count pictures into $out"
+echo "capture-windows: wrote $count pictures into $out" >&2
