@@ -127,7 +127,8 @@ void TImportPreviewWindow::Confirm() {
     return;
   }
   if (plan.Added + plan.Corrected > 0) {
-    const CommitResult result = app_.Store().ReplaceArchive(plan.Archive);
+    const CommitResult result =
+        app_.Store().ReplaceArchive(plan.Archive, ChangeNote(ChangeKind::Import, pending_.File, plan.Lines));
     if (!result.Stored) {
       app_.host().ShowMessage(*this, "Results Not Imported",
                               "The results of " + name + " were not stored.\n\n" + result.Reason +

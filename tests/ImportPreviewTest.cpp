@@ -101,6 +101,12 @@ TEST_F(ImportPreviewTest, ThePreviewShowsWhatWouldChangeAndImportStoresIt) {
   EXPECT_TRUE(shell->host.Boxes().empty());
   EXPECT_EQ(shell->app.History().TotalDraws(), 458);
   EXPECT_EQ(shell->app.History().Archive(454), (DrawRecord{{8, 15, 16, 23, 26}}));
+  // One entry of the change journal, which undo takes back as a whole.
+  const auto change = shell->store.NewestChange();
+  ASSERT_TRUE(change.has_value());
+  EXPECT_EQ(change->Kind, ChangeKind::Import);
+  EXPECT_EQ(change->Source, answer);
+  EXPECT_EQ(change->DrawsTouched, 4);
   // On disk, for the next start, and every window opened from now on reads the new history.
   EXPECT_EQ(OpenStoredHistory((root / "history.sqlite").string()).Store->History().TotalDraws(), 458);
   shell->host.ClickButton(shell->Main(), CommandId::OpenEntryDate);
