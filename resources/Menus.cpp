@@ -53,7 +53,9 @@ MenuBar BarWithChance(std::string name, std::vector<MenuItem> popups) {
 
 std::vector<MenuBar> BuildMenus() {
   std::vector<MenuBar> menus;
-  menus.push_back(Bar("menum", {Popup("About", {Item(CommandId::About, "About Kelvask")}),
+  menus.push_back(Bar("menum", {Popup("File", {Item(CommandId::ImportResults, "Import Results\u2026"),
+                                               Item(CommandId::ExportResults, "Export Results\u2026")}),
+                                Popup("About", {Item(CommandId::About, "About Kelvask")}),
                                 Popup("Chance", {Item(CommandId::OpenFairnessReport, "Fairness Report"),
                                                  Item(CommandId::OpenWalkForward, "Walk-Forward Test"),
                                                  CheckItem(CommandId::ShowFairMachine,

@@ -23,12 +23,13 @@ enum class View : int {
   FreqChart = 11,
   TrendGraph = 12,
   Entry = 13,
-  FairnessReport = 14,
-  WalkForward = 15,
+  ImportPreview = 14,
+  FairnessReport = 15,
+  WalkForward = 16,
 };
 
 // The number of views, for tables indexed by view.
-inline constexpr int kViewCount = 16;
+inline constexpr int kViewCount = 17;
 
 [[nodiscard]] constexpr int ViewValue(View view) { return static_cast<int>(view); }
 // Written as its `ViewState` number, as reports and test messages show it.

@@ -34,8 +34,7 @@ TEST_F(BacktestToolTest, ATwinRepeatsFromItsSeedAndImportsAsTheStoredHistory) {
   EXPECT_EQ(twin, ReadText(root / "b.csv"));
   EXPECT_NE(twin, ReadText(root / "c.csv"));
   // The import format on the real calendar: the dates are checked by the import itself.
-  std::istringstream csv(twin);
-  const auto plan = PlanImport({}, csv, false);
+  const auto plan = PlanImport({}, twin);
   EXPECT_TRUE(plan.Errors.empty()) << plan.Errors.front();
   EXPECT_EQ(plan.Archive, TwinArchive(7, 455));
   EXPECT_TRUE(twin.starts_with(std::string(kCsvHeader) + "\n0,1992-04-11,"));

@@ -82,13 +82,13 @@ TEST(CommandTable, MainMenuGreysAndEnablesInOrder) {
   ShellFixture f;
   f.host.ClearLog();
   TWindow& window = f.OpenFromMain(CommandId::OpenOverdue);
-  // About, the Help items, then the Chance popup's three items.
+  // The File items, About, the Help items, then the Chance popup's three items.
   EXPECT_EQ(MenuLog(f.host),
-            Expected("grey", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1221, 1222, 1223}));
+            Expected("grey", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1221, 1222, 1223}));
   f.host.ClearLog();
   f.host.ClickButton(window, CommandId::Exit);
   EXPECT_EQ(MenuLog(f.host),
-            Expected("enable", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1221, 1222, 1223}));
+            Expected("enable", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1221, 1222, 1223}));
 }
 
 TEST(CommandTable, MainButtonsAndExitProgramAreIgnoredWhileAWindowIsOpen) {

@@ -13,6 +13,7 @@
 #include "archive/EntryDateWindow.h"
 #include "archive/EntryWindow.h"
 #include "archive/FreqChartWindow.h"
+#include "archive/ImportPreviewWindow.h"
 #include "archive/TrendDateWindow.h"
 #include "archive/TrendGraphWindow.h"
 #include "fairness/FairnessReportWindow.h"
@@ -64,6 +65,9 @@ constexpr std::array kRows = {
               C::TrendGraphHelp, "trend", &Make<TTrendGraphWindow>},
     WindowRow{View::Entry, View::EntryDate, C::OpenSubWindow, {}, "Enter New Data", "menu_3", C::None,
               C::EntryWindowHelp, "entry", &Make<TEntryWindow>},
+    // Opened from the File menu once a file is chosen and checked; no button of its own.
+    WindowRow{View::ImportPreview, View::Main, C::ShowImportPreview, {}, "Import Results", "", C::None, C::None,
+              "importpreview", &Make<TImportPreviewWindow>},
     // Opened from the main window's Chance popup; no button of the main window.
     WindowRow{View::FairnessReport, View::Main, C::OpenFairnessReport, {}, "Fairness Report", "menuf", C::None,
               C::FairnessReportHelp, "fairness", &Make<TFairnessReportWindow>},

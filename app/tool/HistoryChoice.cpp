@@ -1,10 +1,11 @@
 #include "app/tool/HistoryChoice.h"
 
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 
 #include "app/tool/ToolHistory.h"
 #include "history/DrawCsv.h"
+#include "history/ImportFile.h"
 #include "statistics/TwinHistory.h"
 
 namespace kelvask {
@@ -60,12 +61,16 @@ bool ChooseHistory(const std::string& spec, std::string_view command, ChosenHist
     error = "--history " + spec + ": the seed must be a whole number 0..18446744073709551615, e.g. twin:7";
     return false;
   }
-  std::ifstream file(spec, std::ios::binary);
-  if (!file) {
+  if (!std::filesystem::is_regular_file(spec)) {
     error = "--history " + spec + ": no such file; give stored, builtin, twin:S or a CSV file in the import format";
     return false;
   }
-  const auto plan = PlanImport({}, file, false);
+  const auto read = ReadImportFile(spec);
+  if (!read.Problem.empty()) {
+    error = "--history " + spec + ": " + read.Problem;
+    return false;
+  }
+  const auto plan = PlanImport({}, read.Text);
   if (!plan.Errors.empty()) {
     error = "--history " + spec + ": " + plan.Errors.front() +
             (plan.Errors.size() > 1 ? " (and " + std::to_string(plan.Errors.size() - 1) + " more bad lines)" : "");
