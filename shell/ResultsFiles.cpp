@@ -10,6 +10,12 @@
 namespace kelvask {
 
 void TWindow::ImportChosenFile() {
+  // A fair machine's history takes no draws; say so before a file is chosen.
+  if (app_.ShowingFairMachine()) {
+    app_.host().ShowMessage(*this, "Import Results",
+                            "Nothing can be imported while " + std::string(kFairMachineRefusal) + ".");
+    return;
+  }
   const std::string path = app_.host().ChooseFile(*this, FileChoice::OpenResults);
   if (path.empty()) return;
   const auto read = ReadImportFile(path);
@@ -25,6 +31,12 @@ void TWindow::ImportChosenFile() {
 }
 
 void TWindow::ExportToChosenFile() {
+  // The export is the user's own draws, never the fair machine's shown in their place.
+  if (app_.ShowingFairMachine()) {
+    app_.host().ShowMessage(*this, "Export Results",
+                            "Nothing is exported while " + std::string(kFairMachineRefusal) + ".");
+    return;
+  }
   const std::string path = app_.host().ChooseFile(*this, FileChoice::SaveResults);
   if (path.empty()) return;
   const auto& archive = app_.History().Archive();

@@ -56,6 +56,13 @@ TEST(FairMachineShown, EveryWindowShowsTheTwinAndSaysSoUntilSwitchedOff) {
   EXPECT_FALSE(f.Main().MenuItemEnabled(CommandId::ShowFairMachine));
   f.host.ClickButton(entry, CommandId::ExitToDateWindow);
   f.host.ClickButton(f.Active(), CommandId::Exit);
+  // Nor do the File menu's import and export take or give the fair machine's draws.
+  for (CommandId item : {CommandId::ImportResults, CommandId::ExportResults}) {
+    f.host.ClearLog();
+    f.host.ChooseMenuItem(f.Main(), item);
+    EXPECT_NE(f.host.Boxes().back().Text.find("fair machine's history is shown"), std::string::npos) << item;
+    for (const auto& line : f.host.Log()) EXPECT_FALSE(line.starts_with("choose a file")) << item;
+  }
 
   f.host.ChooseMenuItem(f.Main(), CommandId::ShowFairMachine);
   EXPECT_FALSE(f.Main().MenuItemChecked(CommandId::ShowFairMachine));
