@@ -10,27 +10,27 @@
 
 namespace kelvask {
 
-bool ChooseHistoryOrSay(const std::string& spec, std::string_view command, ChosenHistory& chosen) {
+bool ChooseHistoryOrSay(const std::string& which, std::string_view command, ChosenHistory& chosen) {
   std::string error;
-  if (ChooseHistory(spec, command, chosen, error)) return true;
+  if (ChooseHistory(which, command, chosen, error)) return true;
   std::cerr << "kelvask-tool " << command << ": " << error << '\n';
   return false;
 }
 
-void AddHistoryOption(CLI::App& command, std::string& spec) {
-  spec = "stored";
-  command.add_option("--history", spec,
+void AddHistoryOption(CLI::App& command, std::string& which) {
+  which = "stored";
+  command.add_option("--history", which,
                      "The draws to work on: stored (your history, the default), builtin (the draws that come "
                      "with Kelvask), twin:S (a fair machine's history of the stored length, seed S) or a CSV "
                      "file in the import format, e.g. --history twin:7")
       ->capture_default_str();
 }
 
-bool ChooseHistory(const std::string& spec, std::string_view command, ChosenHistory& chosen, std::string& error) {
-  chosen.Name = spec;
+bool ChooseHistory(const std::string& which, std::string_view command, ChosenHistory& chosen, std::string& error) {
+  chosen.Name = which;
   chosen.Stored = false;
   std::uint64_t seed = 0;
-  if (spec == "stored") {
+  if (which == "stored") {
     const auto stored = OpenToolHistory(command);
     chosen.History = stored.Store->History();
     chosen.Stored = stored.Problem.empty();
@@ -42,46 +42,46 @@ bool ChooseHistory(const std::string& spec, std::string_view command, ChosenHist
     chosen.Description = stored.Problem.empty() ? "the stored history (" + stored.Path + ")" : "the built-in draws";
     return true;
   }
-  if (spec == "builtin") {
+  if (which == "builtin") {
     chosen.History = DrawHistory::Builtin();
     chosen.Description = "the built-in draws";
     return true;
   }
-  if (ParseTwinName(spec, seed)) {
+  if (ParseTwinName(which, seed)) {
     const int draws = OpenToolHistory(command).Store->History().TotalDraws();
     std::string problem;
     if (!DrawHistory::FromArchive(TwinArchive(seed, draws), chosen.History, problem)) {
-      error = "--history " + spec + ": " + problem;
+      error = "--history " + which + ": " + problem;
       return false;
     }
     chosen.Description = "a fair machine's twin of the stored history, seed " + std::to_string(seed);
     return true;
   }
-  if (spec.starts_with("twin:")) {
-    error = "--history " + spec + ": the seed must be a whole number 0..18446744073709551615, e.g. twin:7";
+  if (which.starts_with("twin:")) {
+    error = "--history " + which + ": the seed must be a whole number 0..18446744073709551615, e.g. twin:7";
     return false;
   }
-  if (!std::filesystem::is_regular_file(spec)) {
-    error = "--history " + spec + ": no such file; give stored, builtin, twin:S or a CSV file in the import format";
+  if (!std::filesystem::is_regular_file(which)) {
+    error = "--history " + which + ": no such file; give stored, builtin, twin:S or a CSV file in the import format";
     return false;
   }
-  const auto read = ReadImportFile(spec);
+  const auto read = ReadImportFile(which);
   if (!read.Problem.empty()) {
-    error = "--history " + spec + ": " + read.Problem;
+    error = "--history " + which + ": " + read.Problem;
     return false;
   }
   const auto plan = PlanImport({}, read.Text);
   if (!plan.Errors.empty()) {
-    error = "--history " + spec + ": " + plan.Errors.front() +
+    error = "--history " + which + ": " + plan.Errors.front() +
             (plan.Errors.size() > 1 ? " (and " + std::to_string(plan.Errors.size() - 1) + " more bad lines)" : "");
     return false;
   }
   std::string problem;
   if (!DrawHistory::FromArchive(plan.Archive, chosen.History, problem)) {
-    error = "--history " + spec + ": " + problem;
+    error = "--history " + which + ": " + problem;
     return false;
   }
-  chosen.Description = "the draws of " + spec;
+  chosen.Description = "the draws of " + which;
   return true;
 }
 

@@ -26,14 +26,14 @@ struct ChosenHistory {
 // How many of the journal's newest changes a choice of the stored history reads.
 inline constexpr int kChosenChanges = 20;
 
-// Adds --history to `command`, its value kept in `spec` (default "stored").
-void AddHistoryOption(CLI::App& command, std::string& spec);
+// Adds --history to `command`, its value kept in `which` (default "stored").
+void AddHistoryOption(CLI::App& command, std::string& which);
 
-// Loads the history `spec` names; false with `error` (the fix included) when it cannot.
+// Loads the history `which` names; false with `error` (the fix included) when it cannot.
 // `command` names the subcommand in a warning about an unusable database.
-[[nodiscard]] bool ChooseHistory(const std::string& spec, std::string_view command, ChosenHistory& chosen,
+[[nodiscard]] bool ChooseHistory(const std::string& which, std::string_view command, ChosenHistory& chosen,
                                  std::string& error);
 // The same, saying why on standard error as "kelvask-tool COMMAND: ..." when it cannot.
-[[nodiscard]] bool ChooseHistoryOrSay(const std::string& spec, std::string_view command, ChosenHistory& chosen);
+[[nodiscard]] bool ChooseHistoryOrSay(const std::string& which, std::string_view command, ChosenHistory& chosen);
 
 }  // namespace kelvask
