@@ -69,7 +69,7 @@ TEST(ChanceWindows, OneCheckForEveryWindowAndOffRestoresEveryPixel) {
   const Canvas before = frequency.Surface();
   f.host.ChooseMenuItem(frequency, CommandId::ShowChance);
   EXPECT_TRUE(frequency.MenuItemChecked(CommandId::ShowChance));
-  EXPECT_EQ(f.host.Log().back(), "check 1200");
+  EXPECT_EQ(f.host.Log().back(), "check 1210");
   EXPECT_NE(frequency.Surface().Pixels(), before.Pixels());
   f.host.ClickButton(frequency, CommandId::Exit);
 
@@ -77,7 +77,7 @@ TEST(ChanceWindows, OneCheckForEveryWindowAndOffRestoresEveryPixel) {
   EXPECT_TRUE(skipping.MenuItemChecked(CommandId::ShowChance));
   const Canvas withChance = skipping.Surface();
   f.host.ChooseMenuItem(skipping, CommandId::ShowChance);
-  EXPECT_EQ(f.host.Log().back(), "clear 1200");
+  EXPECT_EQ(f.host.Log().back(), "clear 1210");
   EXPECT_FALSE(f.app.State.ShowChance);
   // The skip table's paint draws no background: the reference must still be gone.
   EXPECT_EQ(skipping.Surface().Pixels(), RenderScene("skipping", {}, DrawHistory::Builtin()).Picture.Pixels());
