@@ -53,12 +53,7 @@ std::string ChanceRange(const ChanceBand& band, int decimals) {
 
 std::string ChanceP(double p) {
   if (p < 0.001) return "p<0.001";
-  char text[32];
-  for (int digits = 2; digits <= 12; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, p);
-    if ((std::stod(text) < kChanceLevel) == (p < kChanceLevel)) break;
-  }
-  return Join({"p ", text});
+  return Join({"p ", PValueText(p, 2)});
 }
 
 void DrawReferenceLine(Canvas& canvas, int y, int x1, int x2, int top, int bottom, Colour colour) {
