@@ -28,10 +28,10 @@ bool ToggleEntryNumber(EntrySlots& slots, int n) {
   return removed;
 }
 
-bool EntryInvalid(const EntrySlots& slots) {
+bool EntryComplete(const EntrySlots& slots) {
   for (auto slot : slots)
-    if (slot == 0) return true;
-  return false;
+    if (slot == 0) return false;
+  return true;
 }
 
 bool HoldsNumber(const EntrySlots& slots, int n) {

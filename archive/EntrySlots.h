@@ -18,7 +18,8 @@ using EntrySlots = std::array<std::uint8_t, 5>;
 // ignored); then sorts the slots ascending. True when n was removed.
 bool ToggleEntryNumber(EntrySlots& slots, int n);
 
-[[nodiscard]] bool EntryInvalid(const EntrySlots& slots);
+// All five slots hold a number: the draw can be saved.
+[[nodiscard]] bool EntryComplete(const EntrySlots& slots);
 [[nodiscard]] bool HoldsNumber(const EntrySlots& slots, int n);
 [[nodiscard]] DrawRecord EntryRecord(const EntrySlots& slots);
 

@@ -21,7 +21,7 @@ class TAnalyzerApp {
  public:
   using Clock = std::function<TimeOfDay()>;
 
-  TAnalyzerApp(HistoryStore& store, Host& host, const WindowTable& windows, Clock clock = CurrentTimeOfDay);
+  TAnalyzerApp(HistoryStore& store, kelvask::Host& host, const WindowTable& windows, Clock clock = CurrentTimeOfDay);
   ~TAnalyzerApp();
 
   // Builds and shows the main window: `ViewState` 0, `Recent`, the first random set,
@@ -30,7 +30,7 @@ class TAnalyzerApp {
 
   [[nodiscard]] const DrawHistory& History() const { return store_.History(); }
   [[nodiscard]] HistoryStore& Store() { return store_; }
-  [[nodiscard]] Host& host() { return host_; }
+  [[nodiscard]] kelvask::Host& Host() { return host_; }
   [[nodiscard]] const WindowTable& Catalog() const { return catalog_; }
   void NewRandomSet() { GenerateRandomSet(Random, clock_()); }
 
@@ -65,7 +65,7 @@ class TAnalyzerApp {
 
  private:
   HistoryStore& store_;
-  Host& host_;
+  kelvask::Host& host_;
   const WindowTable& catalog_;
   Clock clock_;
   std::vector<std::unique_ptr<TWindow>> windows_;

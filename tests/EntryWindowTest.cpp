@@ -126,7 +126,7 @@ TEST(EntryWindow, ClickSequences) {
     TEntryWindow& entry = OpenEntry(f, s.Row);
     ClickNumbers(f.host, entry, s.Numbers);
     EXPECT_EQ(entry.Slots(), s.Slots) << "row " << s.Row << ", " << s.Numbers.size() << " clicks";
-    EXPECT_EQ(EntryInvalid(entry.Slots()), s.Invalid);
+    EXPECT_EQ(EntryComplete(entry.Slots()), !s.Invalid);
   }
 }
 
