@@ -1,7 +1,8 @@
 #include "analyses/RegressionFigures.h"
 
+#include "history/TextPadding.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace kelvask {
 
@@ -43,19 +44,6 @@ WindowFit FitWindow(const Appearances& appeared, int w) {
   fit.StartValue = fit.Intercept;
   fit.EndValue = fit.Slope * length + fit.Intercept;
   return fit;
-}
-
-std::string Fixed(double v, int decimals) {
-  if (v == 0) v = 0;  // no "-0.00" for a negative zero
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-  return buffer;
-}
-
-std::string Pad(std::string text, int width) {
-  const int missing = width - static_cast<int>(text.size());
-  if (missing <= 0) return text;
-  return std::string(static_cast<std::size_t>(missing), ' ') + text;
 }
 
 std::string CorrelationText(const WindowFit& fit) {

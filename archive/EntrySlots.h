@@ -43,8 +43,6 @@ struct EntryBox {
 [[nodiscard]] constexpr int EntryLabelX(int n) { return 41 * ((n - 1) / 7) + 85; }
 [[nodiscard]] constexpr int EntryLabelY(int n) { return 39 * ((n - 1) % 7) + 151; }
 
-// The 4-character text of a slot: "  0 " for an empty slot, "  7 ", " 12 ".
-[[nodiscard]] std::string EntrySlotText(std::uint8_t value);
 
 inline constexpr const char* kEntryValidText = "    Data is VALID and CAN be Saved   ";  // 37 characters
 inline constexpr const char* kEntryInvalidText = "Data is INVALID and CAN'T be Saved";   // 34 characters

@@ -7,7 +7,7 @@
 
 #include "archive/CalendarFigures.h"
 #include "history/Calendar.h"
-#include "shell/NumText.h"
+#include "history/TextPadding.h"
 #include "tests/ArchiveHistories.h"
 #include "tests/ShellFixture.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/EntrySlots.h"
+#include "history/TextPadding.h"
 #include "tests/ArchiveHistories.h"
 #include "tests/ShellFixture.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "history/TextPadding.h"
 #include "tests/HandMadeHistory.h"
 
 namespace kelvask {
