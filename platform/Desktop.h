@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "analyses/random/RandomSet.h"
+#include "shell/RandomSet.h"
 
 namespace kelvask {
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "analyses/random/RandomSet.h"
 #include "history/HistoryStore.h"
 #include "shell/Host.h"
 #include "shell/MainWindow.h"
+#include "shell/RandomSet.h"
 #include "shell/SelectionState.h"
 #include "shell/WindowTable.h"
 

@@ -8,8 +8,8 @@
 #include "archive/CalendarFigures.h"
 #include "history/Calendar.h"
 #include "history/TextPadding.h"
-#include "tests/ArchiveHistories.h"
-#include "tests/ShellFixture.h"
+#include "support/ArchiveHistories.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "archive/EntrySlots.h"
 #include "history/TextPadding.h"
-#include "tests/ArchiveHistories.h"
-#include "tests/ShellFixture.h"
+#include "support/ArchiveHistories.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

@@ -5,8 +5,8 @@
 #include "analyses/ChartLabels.h"
 #include "analyses/OverdueFigures.h"
 #include "shell/Font.h"
+#include "support/ShellFixture.h"
 #include "tests/CanvasProbe.h"
-#include "tests/ShellFixture.h"
 
 namespace kelvask {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "analyses/SkipCounts.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "analyses/random/RandomSet.h"
 #include "app/catalog/WindowCatalog.h"
 #include "history/DrawHistory.h"
 #include "history/HistoryStore.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/Canvas.h"
 #include "shell/HeadlessHost.h"
+#include "shell/RandomSet.h"
 
 namespace kelvask {
 
