@@ -19,17 +19,23 @@ WindowFit FitWindow(const Appearances& appeared, int w) {
   fit.Length = WindowLength[static_cast<std::size_t>(w)];
   const double length = fit.Length;
 
-  double sumX = 0, sumY = 0;
+  // Positions and appearances are whole numbers, so Sxy = sum(x y) - (n + 1) / 2 * sum(y) is a
+  // multiple of one half: computed from whole-number sums it is exact, and a window whose
+  // appearances lie symmetrically gets a slope of exactly 0 (summing rounded deviations gave
+  // a tiny negative one, shown as "-0.00").
+  long sumX = 0, sumY = 0, sumXY = 0;
   for (int row = fit.Start; row <= kRingSize; ++row) {
-    sumX += row - fit.Start + 1;
-    sumY += appeared[static_cast<std::size_t>(row)];
+    const long x = row - fit.Start + 1, y = appeared[static_cast<std::size_t>(row)];
+    sumX += x;
+    sumY += y;
+    sumXY += x * y;
   }
-  fit.MeanPosition = sumX / length;
-  fit.Frequency = sumY / length;
+  fit.MeanPosition = static_cast<double>(sumX) / length;
+  fit.Frequency = static_cast<double>(sumY) / length;
+  fit.Sxy = static_cast<double>(2 * sumXY - (fit.Length + 1) * sumY) / 2;
   for (int row = fit.Start; row <= kRingSize; ++row) {
     const double dx = (row - fit.Start + 1) - fit.MeanPosition;
     const double dy = appeared[static_cast<std::size_t>(row)] - fit.Frequency;
-    fit.Sxy += dx * dy;
     fit.Sxx += dx * dx;
     fit.Syy += dy * dy;
   }

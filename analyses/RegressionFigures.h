@@ -32,7 +32,6 @@ struct WindowFit {
 // Window w is 1..5.
 [[nodiscard]] WindowFit FitWindow(const Appearances& appeared, int w);
 
-
 // The four texts of a window's row (8, 9, 7 and 6 characters).
 [[nodiscard]] std::string CorrelationText(const WindowFit& fit);
 [[nodiscard]] std::string SquaredCorrelationText(const WindowFit& fit);

@@ -11,10 +11,12 @@ std::string NumText(long n, int width) {
 }
 
 std::string Fixed(double v, int decimals) {
-  if (v == 0) v = 0;  // no "-0.00" for a negative zero
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-  return buffer;
+  std::string text = buffer;
+  // A figure that rounds to zero reads "0.00", never "-0.00".
+  if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+  return text;
 }
 
 std::string Pad(std::string text, int width) {

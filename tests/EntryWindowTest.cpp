@@ -217,7 +217,7 @@ TEST(EntryWindow, ClicksRedrawFramesSlotsAndMessageAtOnce) {
 // Persistence that refuses every write, as a full disk or a read-only database does.
 class RefusingPersistence final : public DrawPersistence {
  public:
-  CommitResult Save(int, const DrawRecord&) override { return {false, "the disk is full"}; }
+  CommitResult Save(int, const DrawRecord&, const ChangeNote&) override { return {false, "the disk is full"}; }
   std::string Describe() const override { return "a test database"; }
 };
 

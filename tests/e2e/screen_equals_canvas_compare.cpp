@@ -1,14 +1,14 @@
 // screen_equals_canvas_compare: the checking half of screen_equals_canvas.sh.
 //   --scenes                      prints the scene of every window of the window table
 //   --title SCENE                 prints the caption of the window that shows the scene
+//   --button SCENE CAPTION        prints "X Y", the centre of that push button of the scene's
+//                                 window in client pixels (where the end-to-end scripts click)
 //   SCENE SCREENSHOT.png RENDER.png
 // compares the client area of a window's screenshot (below its menu bar) with the picture
 // `kelvask-tool render SCENE` drew, pixel for pixel, leaving out the push buttons (real
 // buttons of the desktop, drawn by neither the canvas nor the picture). For a help box the
 // screenshot is the box's client and the picture holds it at the box's place. Prints the
 // first differing pixel and exits 1 on a difference.
-
-#include <png.h>
 
 #include <cstdio>
 #include <string>
@@ -17,36 +17,12 @@
 #include "app/catalog/Scenes.h"
 #include "app/catalog/WindowCatalog.h"
 #include "resources/HelpDialogs.h"
+#include "resources/PngImage.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
 #include "shell/HelpBox.h"
 
-namespace {
-
 using namespace kelvask;
-
-struct Image {
-  int Width = 0, Height = 0;
-  std::vector<unsigned char> Rgb;
-  [[nodiscard]] unsigned Pixel(int x, int y) const {
-    const auto* p = &Rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 3];
-    return static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2];
-  }
-};
-
-bool Load(const char* path, Image& image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path)) return false;
-  png.format = PNG_FORMAT_RGB;
-  image.Width = static_cast<int>(png.width);
-  image.Height = static_cast<int>(png.height);
-  image.Rgb.resize(PNG_IMAGE_SIZE(png));
-  return png_image_finish_read(&png, nullptr, image.Rgb.data(), 0, nullptr) != 0;
-}
-
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--scenes") {
@@ -55,11 +31,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   const bool titleOnly = argc == 3 && std::string(argv[1]) == "--title";
-  if (!titleOnly && argc != 4) {
-    std::fprintf(stderr, "usage: screen_equals_canvas_compare --scenes | --title SCENE | SCENE SCREENSHOT.png RENDER.png\n");
+  const bool buttonOnly = argc == 4 && std::string(argv[1]) == "--button";
+  if (!titleOnly && !buttonOnly && argc != 4) {
+    std::fprintf(stderr,
+                 "usage: screen_equals_canvas_compare --scenes | --title SCENE | --button SCENE CAPTION | SCENE "
+                 "SCREENSHOT.png RENDER.png\n");
     return 2;
   }
-  const std::string scene = titleOnly ? argv[2] : argv[1];
+  const std::string scene = titleOnly || buttonOnly ? argv[2] : argv[1];
   const DialogResource* box = scene.starts_with("help:") ? FindDialogByName(scene.substr(5)) : nullptr;
   SceneSession program(DrawHistory::Builtin());  // to learn its window's caption and buttons
   if (auto error = ReachScene(scene, program.app); !error.empty()) {
@@ -70,10 +49,20 @@ int main(int argc, char** argv) {
     std::printf("%s\n", box ? box->Caption.c_str() : program.app.ActiveWindow().Title().c_str());
     return 0;
   }
+  if (buttonOnly) {
+    for (const auto& b : program.app.ActiveWindow().Buttons())
+      if (b.Caption == argv[3]) {
+        std::printf("%d %d\n", b.X + b.Width / 2, b.Y + b.Height / 2);
+        return 0;
+      }
+    std::fprintf(stderr, "%s: the window has no button \"%s\"\n", scene.c_str(), argv[3]);
+    return 2;
+  }
 
-  Image shot, render;
-  if (!Load(argv[2], shot) || !Load(argv[3], render)) {
-    std::fprintf(stderr, "%s: cannot read %s or %s\n", scene.c_str(), argv[2], argv[3]);
+  PngImage shot, render;
+  std::string error;
+  if (!ReadPngFile(argv[2], shot, error) || !ReadPngFile(argv[3], render, error)) {
+    std::fprintf(stderr, "%s: %s\n", scene.c_str(), error.c_str());
     return 2;
   }
   // Where the client lies in each image, its size, and the rectangles left out.
@@ -105,7 +94,7 @@ int main(int argc, char** argv) {
       for (const auto& r : skipped) skip = skip || r.Contains(x, y);
       if (skip) continue;
       ++compared;
-      const unsigned onScreen = shot.Pixel(shotX + x, shotY + y), drawn = render.Pixel(renderX + x, renderY + y);
+      const unsigned onScreen = shot.At(shotX + x, shotY + y), drawn = render.At(renderX + x, renderY + y);
       if (onScreen == drawn) continue;
       if (differing++ == 0) {
         char text[160];
