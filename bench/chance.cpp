@@ -15,7 +15,7 @@
 
 #include "bench/BenchSupport.h"
 #include "statistics/SimulationCache.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

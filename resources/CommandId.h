@@ -102,6 +102,7 @@ enum class CommandId : int {
   ConfirmImport = 1204,      // the preview's "Import"
   PreviewPageBack = 1205,
   PreviewPageOn = 1206,
+  ImportPreviewHelp = 1207,
 
   // The "Chance" popup of every analysis window: the shared check item and its help box.
   ShowChance = 1210,

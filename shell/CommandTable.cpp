@@ -31,7 +31,7 @@ void TWindow::Command(CommandId id) {
 void TWindow::SharedCommand(CommandId id) {
   SelectionState& s = app_.State;
   if (OpensHelpBox(id)) {
-    app_.host().ShowHelpBox(*this, id);
+    app_.Host().ShowHelpBox(*this, id);
   } else if (auto draws = ChoiceIn(kDrawsToTestItems, id)) {
     s.DrawsToTest = *draws;
     if (s.ViewState == View::Skipping) app_.ActiveWindow().RunInternal(CommandId::RedrawSkipTable);
@@ -77,7 +77,7 @@ void TWindow::ToggleChance() {
   app_.State.ShowChance = !app_.State.ShowChance;
   for (const auto& window : app_.Windows()) {
     if (window->HasMenuItem(CommandId::ShowChance))
-      app_.host().MenuItemChecked(*window, CommandId::ShowChance, app_.State.ShowChance);
+      app_.Host().MenuItemChecked(*window, CommandId::ShowChance, app_.State.ShowChance);
   }
   app_.ActiveWindow().PaintPass(PassKind::Paint, true);
 }

@@ -6,7 +6,7 @@
 
 #include "app/catalog/Scenes.h"
 #include "resources/Menus.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {
