@@ -3,8 +3,8 @@
 #include "analyses/ChanceOverlay.h"
 #include "analyses/ChartLabels.h"
 #include "analyses/ConjunctionFigures.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 

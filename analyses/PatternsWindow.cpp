@@ -1,8 +1,8 @@
 #include "analyses/PatternsWindow.h"
 
 #include "analyses/ChanceOverlay.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 

@@ -49,40 +49,24 @@ SimulatedExtremes SimulateOverdue() {
 }  // namespace
 
 CountsReference FrequencyViewChance(const DrawHistory& history, int drawsToTest, WaitForSimulation wait) {
-  CountsReference ref;
   const auto w = static_cast<std::size_t>(std::clamp(drawsToTest, 1, 5));
-  ref.Draws = WindowLength[w];
   const auto counts = CountNumbers(history, WindowStart[w]);
-  const std::span<const int> numbers(counts.begin() + 1, counts.end());
-  ref.Figure = FrequencyChance(numbers, ref.Draws);
-  ref.Highest = *std::max_element(numbers.begin(), numbers.end());
-  ref.Lowest = *std::min_element(numbers.begin(), numbers.end());
-  if (const auto extremes = FrequencyExtremes(ref.Draws, wait)) {
-    ref.Figure.MaxBand = extremes->Max;
-    ref.Figure.MinBand = extremes->Min;
-  }
-  return ref;
+  return FrequencyCountsChance(std::span<const int>(counts.begin() + 1, counts.end()), WindowLength[w], wait);
 }
 
 ConjunctionReference ConjunctionViewChance(const DrawHistory& history, int drawsToTest, int number,
                                            WaitForSimulation wait) {
-  ConjunctionReference ref;
   const auto w = static_cast<std::size_t>(std::clamp(drawsToTest, 1, 5));
-  ref.Draws = WindowLength[w];
-  ref.Number = number;
   const auto counts = CountConjunctions(history, WindowStart[w], number);
-  ref.Drawn = counts.Drawn;
   std::vector<int> partners;
   for (int n = 1; n <= 35; ++n) {
     if (n != number) partners.push_back(counts.Count[static_cast<std::size_t>(n)]);
   }
-  ref.Figure = ConjunctionChance(partners, ref.Drawn);
-  ref.Highest = *std::max_element(partners.begin(), partners.end());
-  ref.Lowest = *std::min_element(partners.begin(), partners.end());
-  if (const auto extremes = ConjunctionExtremes(ref.Drawn, wait)) {
-    ref.Figure.MaxBand = extremes->Max;
-    ref.Figure.MinBand = extremes->Min;
-  }
+  ConjunctionReference ref;
+  static_cast<CountsReference&>(ref) = PartnerCountsChance(partners, counts.Drawn, wait);
+  ref.Draws = WindowLength[w];  // the window; the figure's trials are the draws with the number
+  ref.Number = number;
+  ref.Drawn = counts.Drawn;
   return ref;
 }
 

@@ -1,7 +1,8 @@
 #include "analyses/RegressionFigures.h"
 
+#include "history/TextPadding.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace kelvask {
 
@@ -56,21 +57,6 @@ double RegressionFactor(int appearances, long long positionSum, int length) {
   const long long twiceSxy = 2 * positionSum - static_cast<long long>(length + 1) * appearances;
   const double sxx = static_cast<double>(length) * (static_cast<double>(length) * length - 1) / 12;
   return 1000.0 * (static_cast<double>(twiceSxy) / 2) / sxx;
-}
-
-std::string Fixed(double v, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-  std::string text = buffer;
-  // A figure that rounds to zero reads "0.00", never "-0.00".
-  if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
-  return text;
-}
-
-std::string Pad(std::string text, int width) {
-  const int missing = width - static_cast<int>(text.size());
-  if (missing <= 0) return text;
-  return std::string(static_cast<std::size_t>(missing), ' ') + text;
 }
 
 std::string CorrelationText(const WindowFit& fit) {

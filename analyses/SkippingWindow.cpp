@@ -4,8 +4,8 @@
 
 #include "analyses/ChanceOverlay.h"
 #include "analyses/SkipCounts.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 namespace {

@@ -13,19 +13,9 @@
 namespace kelvask {
 
 CountsReference FreqChartViewChance(const DrawHistory& history, int lastDraw, WaitForSimulation wait) {
-  CountsReference ref;
   const int last = std::clamp(lastDraw, 0, history.TotalDraws() - 1);
-  ref.Draws = last + 1;
   const auto counts = CountToDraw(history, last);
-  const std::span<const int> numbers(counts.begin() + 1, counts.end());
-  ref.Figure = FrequencyChance(numbers, ref.Draws);
-  ref.Highest = *std::max_element(numbers.begin(), numbers.end());
-  ref.Lowest = *std::min_element(numbers.begin(), numbers.end());
-  if (const auto extremes = FrequencyExtremes(ref.Draws, wait)) {
-    ref.Figure.MaxBand = extremes->Max;
-    ref.Figure.MinBand = extremes->Min;
-  }
-  return ref;
+  return FrequencyCountsChance(std::span<const int>(counts.begin() + 1, counts.end()), last + 1, wait);
 }
 
 TrendReference TrendViewChance(const DrawHistory& history, int startDraw, int drawCount, int number) {

@@ -16,7 +16,7 @@ void DrawFreqChartChance(Canvas& canvas, const DrawHistory& history, int lastDra
   place.YOfCount = [&scale](double count) {
     return 355 - static_cast<int>(std::lround((count - scale.Lowest) * scale.BarScale()));
   };
-  place.Left = 41;
+  place.Left = 42;  // right of the count axis (x 39..41)
   place.Top = 24;
   // Right of the title "Number of Times Numbers Drawn" at (50, 5).
   place.CaptionX = 50 + TextWidth("Number of Times Numbers Drawn") + 12;

@@ -3,8 +3,8 @@
 #include "archive/ArchiveChanceOverlay.h"
 #include "archive/TrendFigures.h"
 #include "history/Calendar.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 

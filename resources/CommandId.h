@@ -95,10 +95,6 @@ enum class CommandId : int {
   TrendDateHelp = 1161,
   TrendGraphHelp = 1162,
 
-  // The "Chance" popup of every analysis window: the shared check item and its help box.
-  ShowChance = 1200,
-  ChanceHelp = 1210,
-
   // The main window's File menu, and the import preview's buttons.
   ImportResults = 1201,      // "Import Results…": a file chooser, then the preview
   ExportResults = 1202,      // "Export Results…"
@@ -106,6 +102,11 @@ enum class CommandId : int {
   ConfirmImport = 1204,      // the preview's "Import"
   PreviewPageBack = 1205,
   PreviewPageOn = 1206,
+  ImportPreviewHelp = 1207,
+
+  // The "Chance" popup of every analysis window: the shared check item and its help box.
+  ShowChance = 1210,
+  ChanceHelp = 1211,
 
   // The internal commands a handler sends to the active window; each runs an immediate pass.
   // The main window's "Chance" popup and the help of the windows it opens.

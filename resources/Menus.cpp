@@ -94,6 +94,7 @@ std::vector<MenuBar> BuildMenus() {
   menus.push_back(BarWithChance("menu_1", {Help(CommandId::FreqChartHelp, "Frequency Chart Help")}));
   menus.push_back(BarWithChance("menu_2", {NumberToTest(), Help(CommandId::TrendGraphHelp, "Trend Graph Help")}));
   menus.push_back(Bar("menu_3", {Help(CommandId::EntryWindowHelp, "Enter New or Change Old Data Help")}));
+  menus.push_back(Bar("menu_4", {Help(CommandId::ImportPreviewHelp, "Import Results Help")}));
   menus.push_back(Bar("menuf", {Help(CommandId::FairnessReportHelp, "Fairness Report Help")}));
   menus.push_back(Bar("menuw", {Help(CommandId::WalkForwardHelp, "Walk-Forward Test Help")}));
   return menus;

@@ -53,12 +53,7 @@ std::string ChanceRange(const ChanceBand& band, int decimals) {
 
 std::string ChanceP(double p) {
   if (p < 0.001) return "p<0.001";
-  char text[32];
-  for (int digits = 2; digits <= 12; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, p);
-    if ((std::stod(text) < kChanceLevel) == (p < kChanceLevel)) break;
-  }
-  return Join({"p ", text});
+  return Join({"p ", PValueText(p, 2)});
 }
 
 void DrawReferenceLine(Canvas& canvas, int y, int x1, int x2, int top, int bottom, Colour colour) {
@@ -71,11 +66,13 @@ void DrawCountReference(Canvas& canvas, const CountsReference& ref, const CountC
   auto line = [&](double count, Colour colour) {
     DrawReferenceLine(canvas, place.YOfCount(count), place.Left, place.Right, place.Top, place.Bottom, colour);
   };
-  line(figure.Band.Lo, kChanceBandColour);
-  line(figure.Band.Hi, kChanceBandColour);
+  // Half a count outside each end: a bar whose top lies between the two lines is inside the
+  // range, and no line lies on the dotted guide of a bar's whole count.
+  line(figure.Band.Lo - 0.5, kChanceBandColour);
+  line(figure.Band.Hi + 0.5, kChanceBandColour);
   if (figure.MaxBand) {
-    line(figure.MaxBand->Lo, kChanceRangeColour);
-    line(figure.MaxBand->Hi, kChanceRangeColour);
+    line(figure.MaxBand->Lo - 0.5, kChanceRangeColour);
+    line(figure.MaxBand->Hi + 0.5, kChanceRangeColour);
   }
   const std::string band = ChanceRange(figure.Band);
   const std::string top = figure.MaxBand ? ChanceRange(*figure.MaxBand) : "...";
@@ -85,7 +82,10 @@ void DrawCountReference(Canvas& canvas, const CountsReference& ref, const CountC
                     {
                         {{Join({"chance: one ", band}), kChanceBandColour},
                          {Join({", top ", top}), kChanceRangeColour},
-                         {Join({": ", verdict}), kChanceVerdictColour}},
+                         {Join({"; all: ", verdict}), kChanceVerdictColour}},
+                        {{Join({"one ", band}), kChanceBandColour},
+                         {Join({", top ", top}), kChanceRangeColour},
+                         {Join({"; all: ", verdict}), kChanceVerdictColour}},
                         {{Join({"one ", band}), kChanceBandColour},
                          {Join({", top ", top}), kChanceRangeColour},
                          {Join({": ", verdict}), kChanceVerdictColour}},

@@ -46,9 +46,8 @@ struct CountChartPlace {
   int CaptionX = 48, CaptionY = 5, CaptionRight = 495;
 };
 
-// One number's band (both ends) and the range of the most drawn number as lines, and a
-// caption naming them and the verdict on all counts together. `what` names one count's owner
-// ("one" number or partner) and `most` the most drawn ("top").
+// One number's band and the range of the most drawn number as pairs of lines, and a
+// caption naming them ("one", "top") and the verdict on all counts together ("all").
 void DrawCountReference(Canvas& canvas, const CountsReference& ref, const CountChartPlace& place);
 
 }  // namespace kelvask

@@ -31,7 +31,7 @@ void TWindow::Command(CommandId id) {
 void TWindow::SharedCommand(CommandId id) {
   SelectionState& s = app_.State;
   if (OpensHelpBox(id)) {
-    app_.host().ShowHelpBox(*this, id);
+    app_.Host().ShowHelpBox(*this, id);
   } else if (auto draws = ChoiceIn(kDrawsToTestItems, id)) {
     s.DrawsToTest = *draws;
     if (s.ViewState == View::Skipping) app_.ActiveWindow().RunInternal(CommandId::RedrawSkipTable);
@@ -79,7 +79,7 @@ void TWindow::ToggleChance() {
   app_.State.ShowChance = !app_.State.ShowChance;
   for (const auto& window : app_.Windows()) {
     if (window->HasMenuItem(CommandId::ShowChance))
-      app_.host().MenuItemChecked(*window, CommandId::ShowChance, app_.State.ShowChance);
+      app_.Host().MenuItemChecked(*window, CommandId::ShowChance, app_.State.ShowChance);
   }
   app_.ActiveWindow().PaintPass(PassKind::Paint, true);
 }
@@ -119,9 +119,9 @@ void TWindow::EnableMainMenu(TWindow& main, bool enabled) {
 void TWindow::ToggleFairMachine() {
   TWindow& main = *app_.MainWindow();
   app_.ShowFairMachine(!app_.ShowingFairMachine());
-  app_.host().MenuItemChecked(main, CommandId::ShowFairMachine, app_.ShowingFairMachine());
+  app_.Host().MenuItemChecked(main, CommandId::ShowFairMachine, app_.ShowingFairMachine());
   main.title_ = main.TitleFor(main.rowTitle_);
-  app_.host().TitleChanged(main);
+  app_.Host().TitleChanged(main);
 }
 
 void TWindow::OpenAnalysisWindow(const WindowRow& row) {

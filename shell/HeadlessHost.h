@@ -60,7 +60,7 @@ class HeadlessHost final : public Host {
   bool repaintWaiting_ = false;
   int presents_ = 0;
   std::vector<Box> boxes_;
-  // "created Title", "destroyed Title", "grey 12", "enable 12", "check 1200", "clear 1200", "title Title"
+  // "created Title", "destroyed Title", "grey 12", "enable 12", "check 1210", "clear 1210", "title Title"
   std::vector<std::string> log_;
 };
 

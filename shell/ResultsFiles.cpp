@@ -12,15 +12,15 @@ namespace kelvask {
 void TWindow::ImportChosenFile() {
   // A fair machine's history takes no draws; say so before a file is chosen.
   if (app_.ShowingFairMachine()) {
-    app_.host().ShowMessage(*this, "Import Results",
+    app_.Host().ShowMessage(*this, "Import Results",
                             "Nothing can be imported while " + std::string(kFairMachineRefusal) + ".");
     return;
   }
-  const std::string path = app_.host().ChooseFile(*this, FileChoice::OpenResults);
+  const std::string path = app_.Host().ChooseFile(*this, FileChoice::OpenResults);
   if (path.empty()) return;
   const auto read = ReadImportFile(path);
   if (!read.Problem.empty()) {
-    app_.host().ShowMessage(*this, "Import Results", read.Problem + ".\nNothing was imported.");
+    app_.Host().ShowMessage(*this, "Import Results", read.Problem + ".\nNothing was imported.");
     return;
   }
   // The preview shows every correction with its old and new numbers, so it may correct.
@@ -33,18 +33,18 @@ void TWindow::ImportChosenFile() {
 void TWindow::ExportToChosenFile() {
   // The export is the user's own draws, never the fair machine's shown in their place.
   if (app_.ShowingFairMachine()) {
-    app_.host().ShowMessage(*this, "Export Results",
+    app_.Host().ShowMessage(*this, "Export Results",
                             "Nothing is exported while " + std::string(kFairMachineRefusal) + ".");
     return;
   }
-  const std::string path = app_.host().ChooseFile(*this, FileChoice::SaveResults);
+  const std::string path = app_.Host().ChooseFile(*this, FileChoice::SaveResults);
   if (path.empty()) return;
   const auto& archive = app_.History().Archive();
   if (auto problem = WriteExportFile(archive, path); !problem.empty()) {
-    app_.host().ShowMessage(*this, "Export Results", problem + ".\nNothing was exported.");
+    app_.Host().ShowMessage(*this, "Export Results", problem + ".\nNothing was exported.");
     return;
   }
-  app_.host().ShowMessage(*this, "Export Results",
+  app_.Host().ShowMessage(*this, "Export Results",
                           "Exported " + std::to_string(archive.size()) + " draws to " + path + ".");
 }
 

@@ -1,6 +1,17 @@
 #include "statistics/ChanceFigure.h"
 
+#include <cstdio>
+
 namespace kelvask {
+
+std::string PValueText(double p, int digits) {
+  char text[32];
+  for (; digits <= 12; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, p);
+    if ((std::stod(text) < kChanceLevel) == (p < kChanceLevel)) break;
+  }
+  return text;
+}
 
 std::string ChanceVerdict(double p) {
   if (p >= kChanceLevel) return "as chance gives";

@@ -43,6 +43,10 @@ struct CountsReference {
 // The conventional 5% level below which a figure is called rarer than chance gives.
 inline constexpr double kChanceLevel = 0.05;
 
+// p with `digits` significant digits, more where rounding would carry it across the 5% level
+// (0.04998 is not written 0.05).
+[[nodiscard]] std::string PValueText(double p, int digits);
+
 // A plain verdict on a p-value: "as chance gives" at 5% and above, otherwise how rare it is
 // ("rarer than 1 in 20 under chance", 1 in 100, 1 in 1,000).
 [[nodiscard]] std::string ChanceVerdict(double p);

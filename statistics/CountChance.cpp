@@ -39,20 +39,25 @@ ChanceTest AdjustedPearson(std::span<const int> counts, double expected, double 
   return test;
 }
 
-ChanceFigure FrequencyChance(std::span<const int> counts, int draws) {
+namespace {
+
+// `trials` chances of probability p per count, Pearson's statistic adjusted.
+ChanceFigure CountFigure(std::span<const int> counts, int trials, double p, double adjustment, int df) {
   ChanceFigure figure;
-  figure.Expected = 5.0 * draws / 35.0;
-  figure.Band = CentralBinomialBand(draws, 1.0 / 7.0);
-  figure.Test = AdjustedPearson(counts, figure.Expected, 34.0 / 30.0, 34);
+  figure.Expected = trials * p;
+  figure.Band = CentralBinomialBand(trials, p);
+  figure.Test = AdjustedPearson(counts, figure.Expected, adjustment, df);
   return figure;
 }
 
+}  // namespace
+
+ChanceFigure FrequencyChance(std::span<const int> counts, int draws) {
+  return CountFigure(counts, draws, 5.0 / 35.0, 34.0 / 30.0, 34);
+}
+
 ChanceFigure ConjunctionChance(std::span<const int> partnerCounts, int drawn) {
-  ChanceFigure figure;
-  figure.Expected = 4.0 * drawn / 34.0;
-  figure.Band = CentralBinomialBand(drawn, 4.0 / 34.0);
-  figure.Test = AdjustedPearson(partnerCounts, figure.Expected, 33.0 / 30.0, 33);
-  return figure;
+  return CountFigure(partnerCounts, drawn, 4.0 / 34.0, 33.0 / 30.0, 33);
 }
 
 }  // namespace kelvask

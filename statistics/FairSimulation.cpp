@@ -17,9 +17,7 @@ std::size_t QuantileIndex(std::size_t n, double level) {
 // Runs `histories` histories of `trials` picks of `k` of `cells` and collects the extremes.
 SimulatedExtremes SimulatePicks(int trials, int cells, int k, int histories, std::uint64_t seed) {
   FairMachine machine(seed);
-  std::vector<double> highest, lowest;
-  highest.reserve(static_cast<std::size_t>(histories));
-  lowest.reserve(static_cast<std::size_t>(histories));
+  ExtremesCollector extremes;
   std::vector<int> counts(static_cast<std::size_t>(cells));
   std::array<int, 35> picked{};
   for (int h = 0; h < histories; ++h) {
@@ -28,17 +26,25 @@ SimulatedExtremes SimulatePicks(int trials, int cells, int k, int histories, std
       PickDifferent(machine, cells, k, picked.data());
       for (int i = 0; i < k; ++i) ++counts[static_cast<std::size_t>(picked[static_cast<std::size_t>(i)])];
     }
-    const auto [lo, hi] = std::minmax_element(counts.begin(), counts.end());
-    highest.push_back(*hi);
-    lowest.push_back(*lo);
+    extremes.Add(counts);
   }
-  SimulatedExtremes result;
-  result.Max = CentralRange(highest);
-  result.Min = CentralRange(lowest);
-  return result;
+  return extremes.Result();
 }
 
 }  // namespace
+
+void ExtremesCollector::Add(const std::vector<int>& counts) {
+  const auto [lo, hi] = std::minmax_element(counts.begin(), counts.end());
+  highest_.push_back(*hi);
+  lowest_.push_back(*lo);
+}
+
+SimulatedExtremes ExtremesCollector::Result() {
+  SimulatedExtremes result;
+  result.Max = CentralRange(highest_);
+  result.Min = CentralRange(lowest_);
+  return result;
+}
 
 ChanceBand CentralRange(std::vector<double>& values) {
   if (values.empty()) return {};

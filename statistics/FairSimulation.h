@@ -20,6 +20,16 @@ struct SimulatedExtremes {
   std::vector<double> Statistic;  // one simulated test statistic per history, ascending (may be empty)
 };
 
+// The largest and smallest count of each simulated history, and their ranges at the end.
+class ExtremesCollector {
+ public:
+  void Add(const std::vector<int>& counts);
+  [[nodiscard]] SimulatedExtremes Result();
+
+ private:
+  std::vector<double> highest_, lowest_;
+};
+
 // The central 95% range of simulated values (sorted in place).
 [[nodiscard]] ChanceBand CentralRange(std::vector<double>& values);
 // The share of simulated values (ascending) at or above `observed`, counting the observed

@@ -44,20 +44,17 @@ double PearsonSum(const std::vector<int>& counts, double expected) {
 
 SimulatedExtremes SimulatePairs(int draws) {
   FairMachine machine(3'000'000ULL + static_cast<std::uint64_t>(draws));
-  std::vector<double> statistic, highest, lowest;
+  std::vector<double> statistic;
+  ExtremesCollector extremes;
   std::vector<DrawNumbers> history(static_cast<std::size_t>(draws));
   const double expected = draws * 10.0 / kPairs;
   for (int h = 0; h < kPairHistories; ++h) {
     for (auto& draw : history) draw = machine.NextDraw();
     const auto pairs = CountPairs(history);
     statistic.push_back(PearsonSum(pairs, expected));
-    const auto [lo, hi] = std::minmax_element(pairs.begin(), pairs.end());
-    highest.push_back(*hi);
-    lowest.push_back(*lo);
+    extremes.Add(pairs);
   }
-  SimulatedExtremes result;
-  result.Max = CentralRange(highest);
-  result.Min = CentralRange(lowest);
+  SimulatedExtremes result = extremes.Result();
   std::sort(statistic.begin(), statistic.end());
   result.Statistic = std::move(statistic);
   return result;

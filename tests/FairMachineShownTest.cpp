@@ -6,7 +6,7 @@
 #include "archive/EntrySlots.h"
 #include "archive/EntryWindow.h"
 #include "statistics/TwinHistory.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

@@ -5,7 +5,7 @@
 #include "resources/HelpDialogs.h"
 #include "shell/Font.h"
 #include "shell/HelpBox.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {
@@ -99,7 +99,8 @@ constexpr HelpRow kHelpTable[] = {
     {1162, "DIALOG_8b", "Trend Graph Help"},
     {117, "DIALOG_9", "Skipping Habit Table Help"},
     {118, "DIALOG_0", "Random Number Generator Help"},
-    {1210, "DIALOG_C", "What Chance Gives Help"},
+    {1207, "DIALOG_11", "Import Results Help"},
+    {1211, "DIALOG_C", "What Chance Gives Help"},
     {1231, "DIALOG_F", "Fairness Report Help"},
     {1232, "DIALOG_W", "Walk-Forward Test Help"},
     {12, "About", "About "},
@@ -128,19 +129,19 @@ TEST(HelpBoxRouting, EachMenuOpensExactlyItsOwnBoxes) {
   const std::set<int> mainItems = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
   const MenuRow rows[] = {
       {{}, mainItems},
-      {{CommandId::OpenFrequency}, {109, 1210}},
-      {{CommandId::OpenRegression}, {110, 1210}},
-      {{CommandId::OpenConjunction}, {111, 1210}},
-      {{CommandId::OpenOverdue}, {112, 1210}},
+      {{CommandId::OpenFrequency}, {109, 1211}},
+      {{CommandId::OpenRegression}, {110, 1211}},
+      {{CommandId::OpenConjunction}, {111, 1211}},
+      {{CommandId::OpenOverdue}, {112, 1211}},
       {{CommandId::OpenChartDate}, {1131}},
-      {{CommandId::OpenChartDate, CommandId::OpenSubWindow}, {1132, 1210}},
-      {{CommandId::OpenPatterns}, {114, 1210}},
+      {{CommandId::OpenChartDate, CommandId::OpenSubWindow}, {1132, 1211}},
+      {{CommandId::OpenPatterns}, {114, 1211}},
       {{CommandId::OpenEntryDate}, {1151}},
       {{CommandId::OpenEntryDate, CommandId::OpenSubWindow}, {1152}},
       {{CommandId::OpenTrendDate}, {1161}},
-      {{CommandId::OpenTrendDate, CommandId::OpenSubWindow}, {1162, 1210}},
-      {{CommandId::OpenSkipping}, {117, 1210}},
-      {{CommandId::OpenRandom}, {118, 1210}},
+      {{CommandId::OpenTrendDate, CommandId::OpenSubWindow}, {1162, 1211}},
+      {{CommandId::OpenSkipping}, {117, 1211}},
+      {{CommandId::OpenRandom}, {118, 1211}},
       {{CommandId::OpenFairnessReport}, {1231}},
       {{CommandId::OpenWalkForward}, {1232}},
   };

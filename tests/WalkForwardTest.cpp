@@ -6,7 +6,7 @@
 
 #include "analyses/OverdueFigures.h"
 #include "analyses/RegressionFigures.h"
-#include "analyses/random/RandomSet.h"
+#include "shell/RandomSet.h"
 #include "statistics/FairMachine.h"
 #include "statistics/TwinHistory.h"
 #include "tests/FairHistories.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -48,13 +49,12 @@ std::string Figure(double v, int decimals = 1) {
 
 std::string PText(double p) {
   if (p < 0.0001) return "p < 0.0001";
-  // Four digits, more where rounding would carry p across the 5% level (0.04998 is not 0.05).
-  char text[32];
-  for (int digits = 4; digits <= 12; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, p);
-    if ((std::stod(text) < kChanceLevel) == (p < kChanceLevel)) break;
-  }
-  return std::string("p = ") + text;
+  return "p = " + PValueText(p, 4);
+}
+
+// Fields the view has no figure for are null, so every view gives the same fields.
+void SetNull(ChanceReport& report, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) report.Fields[key] = nullptr;
 }
 
 json BandJson(const std::optional<ChanceBand>& band) {
@@ -72,9 +72,7 @@ std::string InBandVerdict(const ChanceBand& band, double observed) {
 
 void AddTest(ChanceReport& report, const std::optional<ChanceTest>& test, const std::string& what) {
   if (!test) {
-    report.Fields["statistic"] = nullptr;
-    report.Fields["df"] = nullptr;
-    report.Fields["p"] = nullptr;
+    SetNull(report, {"statistic", "df", "p"});
     report.Lines.push_back(what + ": too few draws to test");
     return;
   }
@@ -186,10 +184,8 @@ const std::vector<ChanceView>& ChanceViews() {
          r.Fields["draws"] = WindowLength[static_cast<std::size_t>(w)];
          r.Fields["expected"] = 0.0;
          r.Fields["band"] = BandJson(chosen.FactorBand);
-         r.Fields["max_band"] = nullptr;
-         r.Fields["min_band"] = nullptr;
+         SetNull(r, {"max_band", "min_band", "df"});
          r.Fields["statistic"] = chosen.Test.Statistic;
-         r.Fields["df"] = nullptr;
          r.Fields["p"] = chosen.Test.P;
          r.Fields["windows"] = windows;
          return true;
@@ -220,13 +216,10 @@ const std::vector<ChanceView>& ChanceViews() {
          r.Fields["draws"] = kRingSize;
          r.Fields["number"] = number;
          r.Fields["expected"] = runs.ExpectedRuns;
-         r.Fields["band"] = nullptr;
-         r.Fields["max_band"] = nullptr;
-         r.Fields["min_band"] = nullptr;
+         SetNull(r, {"band", "max_band", "min_band", "df"});
          r.Fields["runs"] = runs.Runs;
          r.Fields["verdict"] = RunsVerdictText(runs.Verdict);
          r.Fields["statistic"] = runs.Test.Statistic;
-         r.Fields["df"] = nullptr;
          r.Fields["p"] = runs.Test.P;
          r.Lines.push_back("patterns of " + std::to_string(number) + " in the past 208 draws: " + std::to_string(runs.Runs) +
                            " runs, " + Figure(runs.ExpectedRuns) + " expected");
@@ -243,9 +236,7 @@ const std::vector<ChanceView>& ChanceViews() {
          r.Fields["number"] = number;
          r.Fields["expected"] = skips.Expected;
          r.Fields["pooled_from"] = skips.PooledFrom;
-         r.Fields["band"] = nullptr;
-         r.Fields["max_band"] = nullptr;
-         r.Fields["min_band"] = nullptr;
+         SetNull(r, {"band", "max_band", "min_band"});
          std::string line = "skipping of " + std::to_string(number) + ": expected skips 0, 1, 2, ...:";
          for (int k = 0; k < 10; ++k) line += " " + Figure(skips.Expected[static_cast<std::size_t>(k)]);
          r.Lines.push_back(line + " ...");
@@ -266,18 +257,15 @@ const std::vector<ChanceView>& ChanceViews() {
          r.Fields["number"] = number;
          r.Fields["expected"] = 0.0;
          r.Fields["band"] = json::array({-ref.HalfWidth, ref.HalfWidth});
-         r.Fields["max_band"] = nullptr;
-         r.Fields["min_band"] = nullptr;
+         SetNull(r, {"max_band", "min_band", "df"});
          r.Fields["level"] = ref.Level;
          r.Lines.push_back("trend of " + std::to_string(number) + " over " + std::to_string(ref.Draws) + " draws from draw " +
                            std::to_string(from) + ": the line ends " + Figure(std::fabs(ref.Level)) +
                            (ref.Level >= 0 ? " pixels above" : " pixels below") + " its start");
          r.Lines.push_back("95% funnel at its end: " + Figure(-ref.HalfWidth) + " to " + Figure(ref.HalfWidth) + ": " +
                            InBandVerdict({-ref.HalfWidth, ref.HalfWidth}, ref.Level));
-         ChanceTest test = ref.Test;
-         r.Fields["statistic"] = test.Statistic;
-         r.Fields["df"] = nullptr;
-         r.Fields["p"] = test.P;
+         r.Fields["statistic"] = ref.Test.Statistic;
+         r.Fields["p"] = ref.Test.P;
          return true;
        }},
       {"random", "",
@@ -286,7 +274,7 @@ const std::vector<ChanceView>& ChanceViews() {
          r.Fields["draws"] = h.TotalDraws();
          r.Fields["expected"] = 5.0 * 5.0 / 35.0;
          r.Fields["chances"] = chances;
-         for (const char* key : {"band", "max_band", "min_band", "statistic", "df", "p"}) r.Fields[key] = nullptr;
+         SetNull(r, {"band", "max_band", "min_band", "statistic", "df", "p"});
          r.Lines.push_back("random numbers: the chance that one set matches a fair draw");
          for (int k = 0; k <= 5; ++k) {
            const double c = chances[static_cast<std::size_t>(k)];
