@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/catalog/Scenes.h"
 #include "app/catalog/WindowCatalog.h"
@@ -13,6 +14,7 @@
 #include "platform/Conversions.h"
 #include "platform/QtHost.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartUp.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/Logo.h"
 
@@ -41,14 +43,22 @@ void UseWholeNumberScaling() {
 int RunDesktop(int argc, char** argv) {
   if (!HaveGraphicalSession()) return 1;
   UseWholeNumberScaling();
+  std::optional<DisplayWatch> watch(std::in_place);
   QApplication qt(argc, argv);
+  watch.reset();
   QApplication::setApplicationName("kelvask");
   QApplication::setQuitOnLastWindowClosed(false);  // the core ends the program
 
   SingleInstance instance;
   switch (instance.Acquire()) {
     case SingleInstance::Outcome::Acquired: break;
-    case SingleInstance::Outcome::HeldByOtherCopy: return 0;  // end at once, showing nothing
+    case SingleInstance::Outcome::HeldByOtherCopy:
+      std::fprintf(stderr, "kelvask: Kelvask is already running (process %lld); switch to its window\n",
+                   static_cast<long long>(instance.Holder()));
+      return 0;
+    case SingleInstance::Outcome::Blocked:
+      std::fprintf(stderr, "kelvask: cannot start: %s\n", qPrintable(instance.Problem()));
+      return 1;
     case SingleInstance::Outcome::Unavailable:
       std::fprintf(stderr, "kelvask: cannot create the lock %s; not guarding against a second copy\n",
                    qPrintable(instance.Path()));
@@ -56,7 +66,10 @@ int RunDesktop(int argc, char** argv) {
   }
 
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(BitmapImage(ProgramIcon()))));
-  StoredHistory history = OpenStoredHistory(DefaultHistoryPath());
+  StoredHistory history = OpenDefaultHistory(DesktopHistoryOptions());
+  if (!history.Problem.empty())
+    std::fprintf(stderr, "kelvask: %s%s%s\n", history.Problem.c_str(), history.Advice.empty() ? "" : "; ",
+                 history.Advice.c_str());
   QtHost host;
   WindowCatalog catalog;
   // Test only: KELVASK_SCENE names a `kelvask-tool render` view that the program goes to

@@ -25,7 +25,9 @@ int Import(const ImportArgs& args) {
     }
   }
   std::istream& in = args.File == "-" ? std::cin : file;
-  auto stored = OpenToolHistory("import");
+  auto opened = OpenToolHistory("import");
+  if (!opened) return kHistoryUnusable;
+  auto& stored = *opened;
   const auto plan = PlanImport(stored.Store->History().Archive(), in, args.Replace);
   if (in.bad()) {
     std::cerr << "kelvask-tool import: reading " << args.File << " failed\n";

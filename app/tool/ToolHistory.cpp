@@ -4,11 +4,12 @@
 
 namespace kelvask {
 
-StoredHistory OpenToolHistory(std::string_view command, bool warn) {
-  auto stored = OpenStoredHistory(DefaultHistoryPath());
-  if (warn && !stored.Problem.empty())
-    std::cerr << "kelvask-tool " << command << ": " << stored.Problem << "; using the built-in draws\n";
-  return stored;
+std::optional<StoredHistory> OpenToolHistory(std::string_view command) {
+  auto stored = OpenDefaultHistory();
+  if (stored.Problem.empty()) return stored;
+  std::cerr << "kelvask-tool " << command << ": the stored history cannot be used: " << stored.Problem
+            << (stored.Advice.empty() ? "" : "; " + stored.Advice) << "\nkelvask-tool " << command << ": nothing was done\n";
+  return std::nullopt;
 }
 
 }  // namespace kelvask

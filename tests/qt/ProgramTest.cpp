@@ -3,6 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -35,6 +41,8 @@ void WriteStaleLock(const QString& path) {
 struct ProgramRun {
   QTemporaryDir runtime, data;
   QProcess process;
+  // Changes to the environment of the next start: a value, or a removal when empty.
+  std::vector<std::pair<QString, QString>> Environment;
   // Without `quitAfterPaint` a copy that really starts runs until it is killed.
   void Start(bool withDisplay = true, bool quitAfterPaint = true) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -46,6 +54,9 @@ struct ProgramRun {
     } else {
       for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
     }
+    for (const auto& [name, value] : Environment)
+      if (value.isEmpty()) env.remove(name);
+      else env.insert(name, value);
     process.setProcessEnvironment(env);
     process.start(KELVASK_PROGRAM, {});
     ASSERT_TRUE(process.waitForStarted(10000));
@@ -81,7 +92,7 @@ TEST(Program, StartsPaintsAndEndsWithZero) {
   EXPECT_EQ(run.Finish(), 0);
 }
 
-TEST(Program, ASecondCopyEndsAtOnceWithZeroShowingNothing) {
+TEST(Program, ASecondCopyEndsAtOnceSayingKelvaskIsAlreadyRunning) {
   ProgramRun run;
   // This process holds the lock as a running copy would.
   QLockFile held(run.LockPath());
@@ -89,7 +100,84 @@ TEST(Program, ASecondCopyEndsAtOnceWithZeroShowingNothing) {
   ASSERT_TRUE(held.tryLock(0));
   run.Start(true, /*quitAfterPaint=*/false);
   EXPECT_EQ(run.Finish(5000), 0);
-  EXPECT_TRUE(run.process.readAllStandardError().isEmpty());
+  const QString text = QString::fromUtf8(run.process.readAllStandardError());
+  EXPECT_TRUE(text.contains("Kelvask is already running (process " + QString::number(QCoreApplication::applicationPid())))
+      << text.toStdString();
+}
+
+// Whatever stands where the lock belongs, the program starts or says in one line what to
+// remove; it never ends silently as if another copy ran.
+struct BadLockCase {
+  const char* Name;
+  std::function<void(const QString& path)> Make;
+  bool Starts;          // taken over as stale
+  const char* Message;  // when it does not start
+};
+
+TEST(Program, ALockFileThatIsNoLockIsTakenOverOrNamedWithTheFix) {
+  auto write = [](const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  const BadLockCase cases[] = {
+      {"empty", [&](const QString& p) { write(p, ""); }, true, ""},
+      {"not a lock", [&](const QString& p) { write(p, "some notes\nof a user\n"); }, true, ""},
+      {"unreadable",
+       [&](const QString& p) {
+         write(p, "written by something else");
+         QFile::setPermissions(p, {});
+       },
+       true, ""},
+      {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p + "/inside")); }, false, "is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ProgramRun run;
+    c.Make(run.LockPath());
+    run.Start();
+    const int code = run.Finish();
+    const QString text = QString::fromUtf8(run.process.readAllStandardError());
+    if (c.Starts) {
+      EXPECT_EQ(code, 0) << text.toStdString();
+      EXPECT_FALSE(QFile::exists(run.LockPath()));  // taken over, then released at the end
+    } else {
+      EXPECT_EQ(code, 1);
+      EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
+      EXPECT_TRUE(text.contains(run.LockPath()) && text.contains(c.Message) && text.contains("remove it"))
+          << text.toStdString();
+    }
+  }
+}
+
+TEST(Program, AnUnreachableDisplayIsOneLineAndExitCodeOne) {
+  ProgramRun run;
+  run.Environment = {{"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}, {"DISPLAY", ":4711"}};
+  run.Start(/*withDisplay=*/true);
+  EXPECT_EQ(run.Finish(), 1);
+  const QString text = QString::fromUtf8(run.process.readAllStandardError());
+  EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
+  EXPECT_TRUE(text.contains("DISPLAY=:4711")) << text.toStdString();
+  EXPECT_TRUE(text.contains("xvfb-run")) << text.toStdString();
+}
+
+// No folder for the history: the program says which variable to set and makes nothing in
+// the folder it was started in.
+TEST(Program, WithoutAUsableHomeItNamesTheVariableAndCreatesNothingHere) {
+  const std::pair<const char*, const char*> cases[] = {{"HOME", "relative/home"}, {"XDG_DATA_HOME", "relative/data"}};
+  for (const auto& [name, value] : cases) {
+    SCOPED_TRACE(name);
+    ProgramRun run;
+    QTemporaryDir here;
+    run.process.setWorkingDirectory(here.path());
+    run.Environment = {{"XDG_DATA_HOME", ""}, {name, value}};
+    run.Start();
+    EXPECT_EQ(run.Finish(), 0);
+    const QString text = QString::fromUtf8(run.process.readAllStandardError());
+    EXPECT_TRUE(text.contains(QString("set ") + name)) << text.toStdString();
+    EXPECT_TRUE(QDir(here.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "something was created in the current folder";
+  }
 }
 
 TEST(Program, ALockLeftByACrashedCopyDoesNotStopTheNext) {
