@@ -384,5 +384,47 @@ TEST_F(ToolTest, AFullScheduleImportsAndNothingPassesItsEnd) {
   EXPECT_NE(past.Err.find("line 2: draw 14281 lies after the last draw of the calendar"), std::string::npos) << past.Err;
 }
 
+// render reads its numbers strictly and names what it refuses; "--out -" is the picture on
+// standard output.
+struct RenderCase {
+  const char* Arguments;
+  const char* Error;  // what standard error says; "" when the picture is drawn
+};
+
+TEST_F(ToolTest, RenderOptionsAreStrictAndAnUnknownOptionNamesItself) {
+  const RenderCase cases[] = {
+      {"frequency --window 52abc", "--window must be 208, 104, 52, 26, 13 or all, not '52abc'"},
+      {"frequency --window ' 52'", "--window must be 208, 104, 52, 26, 13 or all, not ' 52'"},
+      {"regression --number 0x10", "--number takes a whole number in decimal digits, not '0x10'"},
+      {"regression --number 16.0", "--number takes a whole number in decimal digits, not '16.0'"},
+      {"chartdate --draw 1e2", "--draw takes a whole number in decimal digits, not '1e2'"},
+      {"testcard --number 5", "--number does not apply to the view 'testcard', which takes no options"},
+      {"help:About --window 52", "--window does not apply to the view 'help:About', which takes no options"},
+      {"main --bogus 3", "unknown option '--bogus'"},
+      {"main --windw=52", "unknown option '--windw=52'"},
+      {"frequency --window 52", ""},
+      {"skipping --window all --number 23", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const auto run = Run(std::string("render ") + c.Arguments + " --out '" + (root / "view.png").string() + "'");
+    if (*c.Error) {
+      EXPECT_EQ(run.Status, 2);
+      EXPECT_NE(run.Err.find(c.Error), std::string::npos) << run.Err;
+      EXPECT_EQ(run.Err.find("not expected"), std::string::npos) << run.Err;
+    } else {
+      EXPECT_EQ(run.Status, 0) << run.Err;
+    }
+  }
+  ASSERT_EQ(Run("render frequency --out '" + (root / "file.png").string() + "'").Status, 0);
+  const auto piped = Tool("render frequency --out -");
+  EXPECT_EQ(piped.Status, 0) << piped.Err;
+  EXPECT_TRUE(piped.Out == ReadText(root / "file.png")) << "standard output is not the picture";
+  EXPECT_FALSE(fs::exists("-"));
+  const auto closed = Run("render frequency --out - >&-");
+  EXPECT_EQ(closed.Status, 1);
+  EXPECT_NE(closed.Err.find("standard output is closed"), std::string::npos) << closed.Err;
+}
+
 }  // namespace
 }  // namespace kelvask

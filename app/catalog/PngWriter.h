@@ -1,6 +1,7 @@
 #pragma once
 // Writes a canvas (or part of one) as an 8-bit RGB PNG file through libpng.
 
+#include <cstdio>
 #include <string>
 
 #include "shell/Canvas.h"
@@ -9,6 +10,8 @@ namespace kelvask {
 
 // True when written; otherwise `error` says why (naming the file).
 [[nodiscard]] bool WritePng(const Canvas& canvas, const std::string& path, std::string& error);
+// Writes the PNG to an open stream (standard output); `name` names it in the error.
+[[nodiscard]] bool WritePngTo(const Canvas& canvas, std::FILE* file, const std::string& name, std::string& error);
 [[nodiscard]] bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const std::string& path,
                                   std::string& error);
 // Reads an 8-bit RGB or RGBA PNG; false with `error` when the file is missing or not such a PNG.
