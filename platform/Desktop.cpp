@@ -13,6 +13,7 @@
 #include "history/StoredHistory.h"
 #include "platform/Conversions.h"
 #include "platform/QtHost.h"
+#include "platform/RunningCopy.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartUp.h"
 #include "shell/AnalyzerApp.h"
@@ -53,8 +54,11 @@ int RunDesktop(int argc, char** argv) {
   switch (instance.Acquire()) {
     case SingleInstance::Outcome::Acquired: break;
     case SingleInstance::Outcome::HeldByOtherCopy:
-      std::fprintf(stderr, "kelvask: Kelvask is already running (process %lld); switch to its window\n",
-                   static_cast<long long>(instance.Holder()));
+      if (BringRunningCopyToFront(instance.Path()))
+        std::fprintf(stderr, "kelvask: Kelvask is already running; its window was brought to the front\n");
+      else
+        std::fprintf(stderr, "kelvask: Kelvask is already running (process %lld); switch to its window\n",
+                     static_cast<long long>(instance.Holder()));
       return 0;
     case SingleInstance::Outcome::Blocked:
       std::fprintf(stderr, "kelvask: cannot start: %s\n", qPrintable(instance.Problem()));
@@ -78,6 +82,10 @@ int RunDesktop(int argc, char** argv) {
   const bool inScene = scene && *scene;
   TAnalyzerApp app(*history.Store, host, catalog, inScene ? TAnalyzerApp::Clock(SceneTime) : CurrentTimeOfDay);
   host.Attach(app);
+  // A second copy started later asks for the window instead of opening its own.
+  const RunningCopyServer server(instance.Path(), [&host, &app] {
+    if (app.Running()) host.BringToFront(app.ActiveWindow());
+  });
   // For timing the start-up: end as soon as the main window has painted once.
   if (EnvSet("KELVASK_EXIT_AFTER_FIRST_PAINT"))
     host.FirstPaint = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
