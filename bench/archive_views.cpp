@@ -20,12 +20,12 @@ namespace {
 
 enum class Pass { CalendarMonth, DatePaint, FreqChart, TrendGraph, EntryPaint };
 
-struct View {
+struct BenchView {
   const char* Name;
   Pass Kind;
 };
 
-constexpr View kViews[] = {
+constexpr BenchView kViews[] = {
     {"CalendarMonth", Pass::CalendarMonth}, {"DateWindowPaint", Pass::DatePaint},
     {"FreqChart", Pass::FreqChart},         {"TrendGraph", Pass::TrendGraph},
     {"EntryPaint", Pass::EntryPaint},
@@ -38,27 +38,27 @@ struct Session {
     switch (pass) {
       case Pass::CalendarMonth:
       case Pass::DatePaint:
-        session.OpenFromMain(1004);
+        session.OpenFromMain(CommandId::OpenChartDate);
         break;
       case Pass::FreqChart:  // to the last draw: the count covers the whole history
-        session.host.ClickButton(session.OpenFromMain(1004), 1020);
+        session.host.ClickButton(session.OpenFromMain(CommandId::OpenChartDate), CommandId::OpenSubWindow);
         break;
       case Pass::TrendGraph: {
         session.app.State.TestedNumber = 5;
-        TMainWindow& date = session.OpenFromMain(1007);
+        TWindow& date = session.OpenFromMain(CommandId::OpenTrendDate);
         session.app.State.SelectedDraw = total > 600 ? total - 600 : 0;
-        session.host.ClickButton(date, 1020);
+        session.host.ClickButton(date, CommandId::OpenSubWindow);
         break;
       }
       case Pass::EntryPaint:
-        session.host.ClickButton(session.OpenFromMain(1006), 1020);
+        session.host.ClickButton(session.OpenFromMain(CommandId::OpenEntryDate), CommandId::OpenSubWindow);
         break;
     }
     calendarOnly = pass == Pass::CalendarMonth;
   }
   void Run() {
-    TMainWindow& window = session.Active();
-    if (calendarOnly) window.RunInternal(RedrawCalendar);
+    TWindow& window = session.Active();
+    if (calendarOnly) window.RunInternal(CommandId::RedrawCalendar);
     else window.PaintPass(PassKind::Paint, false);
   }
   ShellFixture session;
@@ -73,7 +73,7 @@ void BM_Count(benchmark::State& state, int draws) {
   }
 }
 
-void BM_View(benchmark::State& state, const View& view, int draws) {
+void BM_View(benchmark::State& state, const BenchView& view, int draws) {
   Session session(BenchHistory(draws), view.Kind);
   for (auto _ : state) {
     session.Run();
@@ -81,7 +81,7 @@ void BM_View(benchmark::State& state, const View& view, int draws) {
   }
 }
 
-std::string ViewName(const View& view, int draws) { return std::string(view.Name) + "/" + std::to_string(draws); }
+std::string ViewName(const BenchView& view, int draws) { return std::string(view.Name) + "/" + std::to_string(draws); }
 
 }  // namespace
 }  // namespace kelvask
@@ -89,7 +89,7 @@ std::string ViewName(const View& view, int draws) { return std::string(view.Name
 int main(int argc, char** argv) {
   using namespace kelvask;
   benchmark::RegisterBenchmark("Clear", BM_Clear);
-  for (const View& view : kViews)
+  for (const BenchView& view : kViews)
     for (int draws : {455, 14280})
       benchmark::RegisterBenchmark(ViewName(view, draws).c_str(),
                                    [&view, draws](benchmark::State& state) { BM_View(state, view, draws); });
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   const double clear = reporter.Ns("Clear");
   if (clear <= 0) return 0;
   std::printf("\n%-16s %12s %12s\n", "view", "455 / clear", "14280/clear");
-  for (const View& view : kViews) {
+  for (const BenchView& view : kViews) {
     const double shortNs = reporter.Ns(ViewName(view, 455));
     const double longNs = reporter.Ns(ViewName(view, 14280));
     if (shortNs <= 0 || longNs <= 0) continue;

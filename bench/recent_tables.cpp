@@ -14,14 +14,14 @@ namespace {
 
 // A running program with one window open from the main window.
 struct Session : ShellFixture {
-  Session(int draws, int button) : ShellFixture(BenchHistory(draws), TimeOfDay{12, 0, 0, 0}) {
+  Session(int draws, CommandId button) : ShellFixture(BenchHistory(draws), TimeOfDay{12, 0, 0, 0}) {
     host.ClickButton(Main(), button);
   }
-  TMainWindow& Window() { return Active(); }
+  TWindow& Window() { return Active(); }
 };
 
 // The paint routine over the whole client area, without the erase that precedes it.
-void Paint(benchmark::State& state, int button, int drawsToTest) {
+void Paint(benchmark::State& state, CommandId button, int drawsToTest) {
   Session s(static_cast<int>(state.range(0)), button);
   if (drawsToTest) s.app.State.DrawsToTest = drawsToTest;
   for (auto _ : state) {
@@ -30,7 +30,7 @@ void Paint(benchmark::State& state, int button, int drawsToTest) {
   }
 }
 
-void Immediate(benchmark::State& state, int button, int command, int drawsToTest) {
+void Immediate(benchmark::State& state, CommandId button, CommandId command, int drawsToTest) {
   Session s(static_cast<int>(state.range(0)), button);
   if (drawsToTest) s.app.State.DrawsToTest = drawsToTest;
   for (auto _ : state) {
@@ -39,13 +39,19 @@ void Immediate(benchmark::State& state, int button, int command, int drawsToTest
   }
 }
 
-void BM_PatternsPaint(benchmark::State& state) { Paint(state, 1005, 0); }
-void BM_PatternsField(benchmark::State& state) { Immediate(state, 1005, RedrawPatternField, 0); }
-void BM_SkippingPaint208(benchmark::State& state) { Paint(state, 1008, 1); }
-void BM_SkippingPaintAll(benchmark::State& state) { Paint(state, 1008, 6); }
-void BM_SkipTable208(benchmark::State& state) { Immediate(state, 1008, RedrawSkipTable, 1); }
-void BM_SkipTableAll(benchmark::State& state) { Immediate(state, 1008, RedrawSkipTable, 6); }
-void BM_RandomPaint(benchmark::State& state) { Paint(state, 1009, 0); }
+void BM_PatternsPaint(benchmark::State& state) { Paint(state, CommandId::OpenPatterns, 0); }
+void BM_PatternsField(benchmark::State& state) {
+  Immediate(state, CommandId::OpenPatterns, CommandId::RedrawPatternField, 0);
+}
+void BM_SkippingPaint208(benchmark::State& state) { Paint(state, CommandId::OpenSkipping, 1); }
+void BM_SkippingPaintAll(benchmark::State& state) { Paint(state, CommandId::OpenSkipping, 6); }
+void BM_SkipTable208(benchmark::State& state) {
+  Immediate(state, CommandId::OpenSkipping, CommandId::RedrawSkipTable, 1);
+}
+void BM_SkipTableAll(benchmark::State& state) {
+  Immediate(state, CommandId::OpenSkipping, CommandId::RedrawSkipTable, 6);
+}
+void BM_RandomPaint(benchmark::State& state) { Paint(state, CommandId::OpenRandom, 0); }
 
 BENCHMARK(BM_Clear);
 BENCHMARK(BM_PatternsPaint)->Arg(455)->Arg(14280);

@@ -17,26 +17,31 @@ namespace {
 
 // A running program with one analysis window open in the state the benchmark names.
 struct Session : ShellFixture {
-  Session(const DrawHistory& history, int button, int number, int windowButton)
+  Session(const DrawHistory& history, CommandId button, int number, CommandId windowButton)
       : ShellFixture(history, TimeOfDay{12, 0, 0, 0}) {
     app.State.TestedNumber = number;
     host.ClickButton(Main(), button);
-    if (windowButton != 0) host.ClickButton(Active(), windowButton);
+    if (windowButton != CommandId::None) host.ClickButton(Active(), windowButton);
   }
   void Paint() { Active().PaintPass(PassKind::Paint, false); }
 };
 
-struct View {
+struct BenchView {
   const char* Name;
-  int Button, Number, WindowButton;
+  CommandId Button;
+  int Number;
+  CommandId WindowButton;
 };
 
-constexpr View kViews[] = {
-    {"Frequency208", 1000, 1, 717}, {"Frequency13", 1000, 1, 721}, {"Regression7", 1001, 7, 0},
-    {"Conjunction23", 1002, 23, 717}, {"Overdue", 1003, 1, 0},
+constexpr BenchView kViews[] = {
+    {"Frequency208", CommandId::OpenFrequency, 1, CommandId::Window208},
+    {"Frequency13", CommandId::OpenFrequency, 1, CommandId::Window13},
+    {"Regression7", CommandId::OpenRegression, 7, CommandId::None},
+    {"Conjunction23", CommandId::OpenConjunction, 23, CommandId::Window208},
+    {"Overdue", CommandId::OpenOverdue, 1, CommandId::None},
 };
 
-void BM_Paint(benchmark::State& state, const View& view, int draws) {
+void BM_Paint(benchmark::State& state, const BenchView& view, int draws) {
   Session session(BenchHistoryEndingInBuiltin(draws), view.Button, view.Number, view.WindowButton);
   for (auto _ : state) {
     session.Paint();
@@ -44,7 +49,7 @@ void BM_Paint(benchmark::State& state, const View& view, int draws) {
   }
 }
 
-std::string PaintName(const View& view, int draws) {
+std::string PaintName(const BenchView& view, int draws) {
   return std::string("Paint/") + view.Name + "/" + std::to_string(draws);
 }
 
@@ -54,7 +59,7 @@ std::string PaintName(const View& view, int draws) {
 int main(int argc, char** argv) {
   using namespace kelvask;
   benchmark::RegisterBenchmark("Clear", BM_Clear);
-  for (const View& view : kViews)
+  for (const BenchView& view : kViews)
     for (int draws : {455, 14280})
       benchmark::RegisterBenchmark(PaintName(view, draws).c_str(),
                                    [&view, draws](benchmark::State& state) { BM_Paint(state, view, draws); });
@@ -64,7 +69,7 @@ int main(int argc, char** argv) {
   const double clear = reporter.Ns("Clear");
   if (clear <= 0) return 0;
   std::printf("\n%-16s %12s %12s %10s\n", "view", "455 / clear", "14280/clear", "14280/455");
-  for (const View& view : kViews) {
+  for (const BenchView& view : kViews) {
     const double shortNs = reporter.Ns(PaintName(view, 455));
     const double longNs = reporter.Ns(PaintName(view, 14280));
     if (shortNs <= 0 || longNs <= 0) continue;

@@ -40,7 +40,7 @@ class InterruptedSaveTest : public TempFolderTest {
     for (int d = 455; d < 3000; ++d) archive.push_back(MakeDraw(1, 2, 3, 4, 5 + d % 30));
     auto stored = OpenStoredHistory(path.string());
     ASSERT_EQ(stored.Problem, "");
-    ASSERT_TRUE(stored.Store->ReplaceArchive(archive).Stored);
+    ASSERT_TRUE(stored.Store->ReplaceArchive(archive, ChangeNote(ChangeKind::Import)).Stored);
   }
   // A writer that dies in the middle of a save, with a page cache so small that SQLite has
   // already written changed pages into the file.

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "history/StoredHistory.h"
+#include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
@@ -34,9 +35,9 @@ TEST(Soak, SeededRunsInMemoryKeepEveryRule) {
 
 // Every commit goes to a database in a fresh folder and is read back as the next start would.
 TEST(Soak, SeededRunOverADatabaseKeepsItEqualToMemory) {
-  std::string folder = (fs::temp_directory_path() / "kelvask-soak-XXXXXX").string();
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  const std::string path = folder + "/history.sqlite";
+  const TempFolder folder("kelvask-soak-");
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string path = (folder.Path() / "history.sqlite").string();
   const auto report = RunSoak({.Seed = 11, .Steps = 3000, .DatabasePath = path});
   EXPECT_TRUE(report.Ok) << report.Failure;
   ExpectEveryWindowVisited(report);
@@ -45,7 +46,6 @@ TEST(Soak, SeededRunOverADatabaseKeepsItEqualToMemory) {
   const auto reopened = OpenStoredHistory(path);
   EXPECT_EQ(reopened.Problem, "");
   EXPECT_GT(reopened.Store->History().TotalDraws(), 455);
-  fs::remove_all(folder);
 }
 
 // A failure report names a seed, and the seed must bring back the same run.
