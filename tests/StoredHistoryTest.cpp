@@ -377,38 +377,17 @@ TEST(StoredHistoryLocation, FollowsXdgDataHomeAndHomeAndNeverTheCurrentFolder) {
 // home at all, and the history must not land in whatever folder the program started in.
 TEST(StoredHistoryLocation, AUserWithoutAHomeIsToldToSetHome) {
   if (geteuid() != 0) GTEST_SKIP() << "becoming a user without a passwd entry needs the superuser";
-  const fs::path folder = fs::temp_directory_path() / ("kelvask-nohome-" + std::to_string(getpid()));
-  fs::create_directories(folder);
-  fs::permissions(folder, fs::perms::all);
-  int pipeEnds[2];
-  ASSERT_EQ(pipe(pipeEnds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeEnds[0]);
-    std::string message;
-    constexpr uid_t kNobodyKnown = 54321;  // in no user database of a test machine
-    if (chdir(folder.c_str()) != 0 || setgid(kNobodyKnown) != 0 || setuid(kNobodyKnown) != 0 ||
-        getpwuid(kNobodyKnown) != nullptr)
-      message = "cannot become a user without a passwd entry";
+  const TempFolder here("kelvask-nohome-");
+  constexpr uid_t kUnknownUser = 54321;  // in no user database of a test machine
+  RunAsUser(here.Path(), [&]() -> std::string {
+    if (chdir(here.Path().c_str()) != 0 || getpwuid(kUnknownUser) != nullptr) return "not a user without a home";
     unsetenv("HOME");
     unsetenv("XDG_DATA_HOME");
-    if (message.empty()) {
-      const auto stored = OpenDefaultHistory();
-      if (stored.Problem.find("set HOME") == std::string::npos) message = "problem: " + stored.Problem;
-      else if (!fs::is_empty(folder)) message = "something was created in the current folder";
-    }
-    if (message.empty()) message = "ok";
-    (void)!write(pipeEnds[1], message.data(), message.size());
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  char buffer[512];
-  const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
-  close(pipeEnds[0]);
-  waitpid(child, nullptr, 0);
-  fs::remove_all(folder);
-  EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(n > 0 ? n : 0)), "ok");
+    const auto stored = OpenDefaultHistory();
+    if (stored.Problem.find("set HOME") == std::string::npos) return "problem: " + stored.Problem;
+    if (!fs::is_empty(here.Path())) return "something was created in the current folder";
+    return {};
+  }, kUnknownUser);
 }
 
 }  // namespace

@@ -44,16 +44,12 @@ struct ProgramRun {
   // Changes to the environment of the next start: a value, or a removal when empty.
   std::vector<std::pair<QString, QString>> Environment;
   // Without `quitAfterPaint` a copy that really starts runs until it is killed.
-  void Start(bool withDisplay = true, bool quitAfterPaint = true) {
+  void Start(bool quitAfterPaint = true) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("XDG_DATA_HOME", data.path());
     if (quitAfterPaint) env.insert("KELVASK_EXIT_AFTER_FIRST_PAINT", "1");
-    if (withDisplay) {
-      env.insert("QT_QPA_PLATFORM", "offscreen");
-    } else {
-      for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
-    }
+    env.insert("QT_QPA_PLATFORM", "offscreen");
     for (const auto& [name, value] : Environment)
       if (value.isEmpty()) env.remove(name);
       else env.insert(name, value);
@@ -98,7 +94,7 @@ TEST(Program, ASecondCopyEndsAtOnceSayingKelvaskIsAlreadyRunning) {
   QLockFile held(run.LockPath());
   held.setStaleLockTime(0);
   ASSERT_TRUE(held.tryLock(0));
-  run.Start(true, /*quitAfterPaint=*/false);
+  run.Start(/*quitAfterPaint=*/false);
   EXPECT_EQ(run.Finish(5000), 0);
   const QString text = QString::fromUtf8(run.process.readAllStandardError());
   EXPECT_TRUE(text.contains("Kelvask is already running (process " + QString::number(QCoreApplication::applicationPid())))
@@ -150,17 +146,6 @@ TEST(Program, ALockFileThatIsNoLockIsTakenOverOrNamedWithTheFix) {
   }
 }
 
-TEST(Program, AnUnreachableDisplayIsOneLineAndExitCodeOne) {
-  ProgramRun run;
-  run.Environment = {{"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}, {"DISPLAY", ":4711"}};
-  run.Start(/*withDisplay=*/true);
-  EXPECT_EQ(run.Finish(), 1);
-  const QString text = QString::fromUtf8(run.process.readAllStandardError());
-  EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
-  EXPECT_TRUE(text.contains("DISPLAY=:4711")) << text.toStdString();
-  EXPECT_TRUE(text.contains("xvfb-run")) << text.toStdString();
-}
-
 // No folder for the history: the program says which variable to set and makes nothing in
 // the folder it was started in.
 TEST(Program, WithoutAUsableHomeItNamesTheVariableAndCreatesNothingHere) {
@@ -188,14 +173,22 @@ TEST(Program, ALockLeftByACrashedCopyDoesNotStopTheNext) {
   EXPECT_FALSE(QFile::exists(run.LockPath()));  // taken over, then released at the end
 }
 
-TEST(Program, WithoutADisplayItSaysSoInOneLine) {
-  ProgramRun run;
-  run.Start(/*withDisplay=*/false);
-  EXPECT_NE(run.Finish(), 0);
-  const QString text = QString::fromUtf8(run.process.readAllStandardError());
-  EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
-  EXPECT_TRUE(text.contains("graphical session")) << text.toStdString();
-  EXPECT_TRUE(text.contains("xvfb-run")) << text.toStdString();
+// No display named, or one that cannot be reached: one line that says so, and exit code 1
+// (not Qt's abort).
+TEST(Program, WithoutAReachableDisplayItSaysSoInOneLine) {
+  const std::pair<const char*, const char*> cases[] = {{"", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+                                                       {":4711", "DISPLAY=:4711"}};
+  for (const auto& [display, named] : cases) {
+    SCOPED_TRACE(display);
+    ProgramRun run;
+    run.Environment = {{"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}, {"DISPLAY", display}};
+    run.Start();
+    EXPECT_EQ(run.Finish(), 1);
+    const QString text = QString::fromUtf8(run.process.readAllStandardError());
+    EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("graphical session") && text.contains(named)) << text.toStdString();
+    EXPECT_TRUE(text.contains("xvfb-run")) << text.toStdString();
+  }
 }
 
 }  // namespace
