@@ -92,7 +92,9 @@ int RunDesktop(int argc, char** argv) {
   TWindow& main = app.Start();
   if (!history.Problem.empty())
     QTimer::singleShot(0, &host, [&] {
-      if (app.IsOpen(&main)) host.ShowMessage(main, "Kelvask", history.Problem);
+      if (app.IsOpen(&main))
+        host.ShowMessage(main, "Kelvask",
+                         history.Problem + (history.Advice.empty() ? "" : ".\n\nWhat to do: " + history.Advice + "."));
     });
   if (inScene)
     QTimer::singleShot(0, &host, [&app, name = std::string(scene)] {

@@ -355,6 +355,11 @@ TEST(StoredHistoryLocation, FollowsXdgDataHomeAndHomeAndNeverTheCurrentFolder) {
       {nullptr, "relative-home", nullptr, "HOME"},
       {nullptr, ".", nullptr, "HOME"},
   };
+  // Without HOME the user database names the home folder.
+  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir == '/') {
+    const Environment environment(nullptr, nullptr);
+    EXPECT_EQ(FindHistoryLocation().Path, fs::path(user->pw_dir) / ".local/share/kelvask/history.sqlite");
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.XdgDataHome ? c.XdgDataHome : "(unset)") +
                  " HOME=" + (c.Home ? c.Home : "(unset)"));
