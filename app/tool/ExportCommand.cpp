@@ -2,9 +2,10 @@
 #include <sstream>
 
 #include "app/tool/Commands.h"
-#include "app/tool/ReplaceFile.h"
 #include "app/tool/ToolHistory.h"
 #include "history/DrawCsv.h"
+#include "history/ExportFile.h"
+#include "history/ReplaceFile.h"
 
 namespace kelvask {
 
@@ -23,10 +24,14 @@ void AddExportCommand(CLI::App& tool, int& status) {
       return;
     }
     const auto& archive = stored->Store->History().Archive();
-    std::ostringstream text;
-    WriteDrawCsv(archive, text);
-    const std::string why = file == "-" ? WriteStandardOutput(text.str())
-                                        : ReplaceFile(file, text.str(), {stored->Path, stored->Path + "-journal"});
+    std::string why;
+    if (file == "-") {
+      std::ostringstream text;
+      WriteDrawCsv(archive, text);
+      why = WriteStandardOutput(text.str());
+    } else {
+      why = WriteExportFile(archive, file, HistoryFiles(stored->Path));
+    }
     if (!why.empty()) {
       std::cerr << "kelvask-tool export: " << why << "; nothing was exported\n";
       status = 1;

@@ -1,5 +1,6 @@
 #pragma once
-// Writes a file that the user names (an export) so that it is replaced whole or not at all:
+// Writes a file that the user names (an export, from either program) so that it is replaced
+// whole or not at all:
 // the bytes go to a new file of a unique name beside the target, reach the disk, and are
 // renamed over it; the folder is synced so the rename survives a power cut. A symbolic link
 // is written through, never replaced; an existing file keeps its permissions. Each failure

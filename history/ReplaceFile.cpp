@@ -1,4 +1,4 @@
-#include "app/tool/ReplaceFile.h"
+#include "history/ReplaceFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
