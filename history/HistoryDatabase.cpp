@@ -172,7 +172,8 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
 
 [[nodiscard]] LeftRollbackJournal RollbackJournalBeside(const std::string& path) {
   struct stat info {};
-  if (lstat(RollbackJournalPath(path).c_str(), &info) != 0) return errno == ENOENT ? LeftRollbackJournal::None : LeftRollbackJournal::UnfinishedSave;
+  // Not there, or a folder that cannot be looked into (then the file cannot be reached either).
+  if (lstat(RollbackJournalPath(path).c_str(), &info) != 0) return LeftRollbackJournal::None;
   std::ifstream journal(RollbackJournalPath(path), std::ios::binary);
   // A journal that cannot be read may still hold the only copy of the draws: keep it.
   if (!journal) return LeftRollbackJournal::UnfinishedSave;
