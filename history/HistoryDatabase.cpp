@@ -554,8 +554,12 @@ StoredHistory Unusable(StoredHistory stored, const std::string& problem, const s
 StoredHistory Refused(StoredHistory stored, const std::string& problem, sqlite3* db) {
   const std::string advice = Advice(db);
   const bool busy = db && Busy(db);
-  const std::string sqliteSays = db ? sqlite3_errmsg(db) : problem;
   sqlite3_close(db);
+  // With a journal beside it the file is not damaged but unfinished: keep SQLite's words only.
+  constexpr std::string_view kDamaged = "the file is damaged (";
+  const std::string sqliteSays = problem.starts_with(kDamaged) && problem.ends_with(")")
+                                     ? problem.substr(kDamaged.size(), problem.size() - kDamaged.size() - 1)
+                                     : problem;
   if (!busy && RollbackJournalBeside(stored.Path) == LeftRollbackJournal::UnfinishedSave)
     return Unusable(std::move(stored), UnfinishedSave(stored.Path, sqliteSays), CompleteTheSave(stored.Path));
   struct stat journal {};

@@ -83,6 +83,7 @@ std::string InterruptedSaveProblem(const StoredHistory& stored, const std::strin
   if (stored.Problem.find("a save was interrupted and must be completed") == std::string::npos)
     return "not named an interrupted save: " + stored.Problem;
   if (stored.Problem.find("damaged") != std::string::npos) return "called damaged: " + stored.Problem;
+  if (stored.Problem.find("not an error") != std::string::npos) return "SQLite's reason lost: " + stored.Problem;
   const std::string refusal = stored.Store->Refusal();
   if (refusal.find("move the file") != std::string::npos || stored.Advice.find("move") != std::string::npos)
     return "advises moving the file: " + refusal;
