@@ -43,6 +43,9 @@ struct ProgramRun {
   QProcess process;
   // Changes to the environment of the next start: a value, or a removal when empty.
   std::vector<std::pair<QString, QString>> Environment;
+  // Run as an ordinary user (when this is the superuser), who owns both folders but not the
+  // files a test put in them.
+  bool AsOrdinaryUser = false;
   // Without `quitAfterPaint` a copy that really starts runs until it is killed.
   void Start(bool quitAfterPaint = true) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -54,7 +57,13 @@ struct ProgramRun {
       if (value.isEmpty()) env.remove(name);
       else env.insert(name, value);
     process.setProcessEnvironment(env);
-    process.start(KELVASK_PROGRAM, {});
+    if (AsOrdinaryUser && geteuid() == 0) {
+      for (const QString& folder : {runtime.path(), data.path()})
+        ASSERT_EQ(chown(folder.toLocal8Bit().constData(), 65534, 65534), 0);
+      process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", KELVASK_PROGRAM});
+    } else {
+      process.start(KELVASK_PROGRAM, {});
+    }
     ASSERT_TRUE(process.waitForStarted(10000));
   }
   [[nodiscard]] QString LockPath() const { return runtime.path() + "/kelvask.lock"; }
@@ -108,6 +117,7 @@ struct BadLockCase {
   std::function<void(const QString& path)> Make;
   bool Starts;          // taken over as stale
   const char* Message;  // when it does not start
+  bool AsOrdinaryUser = false;
 };
 
 TEST(Program, ALockFileThatIsNoLockIsTakenOverOrNamedWithTheFix) {
@@ -121,16 +131,17 @@ TEST(Program, ALockFileThatIsNoLockIsTakenOverOrNamedWithTheFix) {
       {"not a lock", [&](const QString& p) { write(p, "some notes\nof a user\n"); }, true, ""},
       {"unreadable",
        [&](const QString& p) {
-         write(p, "written by something else");
+         write(p, "12345\nkelvask\n" + QSysInfo::machineHostName().toUtf8() + "\n");
          QFile::setPermissions(p, {});
        },
-       true, ""},
+       true, "", /*AsOrdinaryUser=*/true},
       {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p + "/inside")); }, false, "is a folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     ProgramRun run;
     c.Make(run.LockPath());
+    run.AsOrdinaryUser = c.AsOrdinaryUser;
     run.Start();
     const int code = run.Finish();
     const QString text = QString::fromUtf8(run.process.readAllStandardError());
