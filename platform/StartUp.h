@@ -2,10 +2,6 @@
 // What the desktop program checks while it starts, so that every failure to start says why
 // in one line instead of ending silently or in Qt's abort.
 
-#include <QtGlobal>
-#include <string>
-#include <vector>
-
 #include "history/StoredHistory.h"
 
 namespace kelvask {
