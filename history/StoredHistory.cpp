@@ -26,6 +26,23 @@ constexpr const char* kFileBelowDataHome = "kelvask/history.sqlite";
 
 }  // namespace
 
+HistoryOptions HistoryOptionsFromEnvironment(std::chrono::milliseconds lockWait, std::string& warning) {
+  constexpr long kLongestLockWait = 60000;
+  HistoryOptions options;
+  options.LockWait = lockWait;
+  warning.clear();
+  const char* text = std::getenv("KELVASK_LOCK_WAIT_MS");
+  if (!text || !*text) return options;
+  char* end = nullptr;
+  const long wait = std::strtol(text, &end, 10);
+  if (*text >= '0' && *text <= '9' && *end == '\0' && wait <= kLongestLockWait)
+    options.LockWait = std::chrono::milliseconds(wait);
+  else
+    warning = "KELVASK_LOCK_WAIT_MS must be milliseconds from 0 to " + std::to_string(kLongestLockWait) + ", not '" +
+              text + "'; waiting " + std::to_string(lockWait.count());
+  return options;
+}
+
 HistoryLocation FindHistoryLocation() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
     if (*data != '/') return {{}, NotAbsolute("XDG_DATA_HOME", data)};

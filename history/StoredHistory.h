@@ -31,6 +31,10 @@ struct HistoryOptions {
   std::chrono::milliseconds LockWait{5000};
 };
 
+// `lockWait`, unless KELVASK_LOCK_WAIT_MS gives another wait in milliseconds (0 to 60000);
+// `warning` says why a value that is set was not taken.
+[[nodiscard]] HistoryOptions HistoryOptionsFromEnvironment(std::chrono::milliseconds lockWait, std::string& warning);
+
 // Where the history lives: $XDG_DATA_HOME/kelvask/history.sqlite, or
 // ~/.local/share/kelvask/history.sqlite. A relative XDG_DATA_HOME or HOME, or no home at all,
 // gives no path but a Problem that names the variable to set: the history is never made

@@ -11,7 +11,6 @@ namespace kelvask {
 namespace {
 
 constexpr std::chrono::milliseconds kDesktopLockWait{300};
-constexpr long kLongestLockWait = 60000;
 
 struct HeldMessage {
   QtMsgType Type;
@@ -57,17 +56,9 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
 }  // namespace
 
 HistoryOptions DesktopHistoryOptions() {
-  HistoryOptions options;
-  options.LockWait = kDesktopLockWait;
-  const char* text = std::getenv("KELVASK_LOCK_WAIT_MS");
-  if (!text || !*text) return options;
-  char* end = nullptr;
-  const long wait = std::strtol(text, &end, 10);
-  if (*text >= '0' && *text <= '9' && *end == '\0' && wait <= kLongestLockWait)
-    options.LockWait = std::chrono::milliseconds(wait);
-  else
-    std::fprintf(stderr, "kelvask: KELVASK_LOCK_WAIT_MS must be milliseconds from 0 to %ld, not '%s'; waiting %lld\n",
-                 kLongestLockWait, text, static_cast<long long>(kDesktopLockWait.count()));
+  std::string warning;
+  const HistoryOptions options = HistoryOptionsFromEnvironment(kDesktopLockWait, warning);
+  if (!warning.empty()) std::fprintf(stderr, "kelvask: %s\n", warning.c_str());
   return options;
 }
 

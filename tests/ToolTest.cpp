@@ -227,7 +227,10 @@ TEST_F(ToolTest, AnUnusableHistoryIsNeverExportedImportedOrDescribed) {
        },
        "not a regular file"},
       {"locked by another program",
-       [&](const fs::path& db) { holder = std::make_unique<LockHolder>(db.string(), std::chrono::seconds(60)); },
+       [&](const fs::path& db) {
+         holder = std::make_unique<LockHolder>(db.string(), std::chrono::seconds(60));
+         setenv("KELVASK_LOCK_WAIT_MS", "100", 1);  // the commands wait 5 s otherwise
+       },
        "the history is in use"},
   };
   for (const auto& c : cases) {
@@ -248,6 +251,7 @@ TEST_F(ToolTest, AnUnusableHistoryIsNeverExportedImportedOrDescribed) {
     EXPECT_EQ(info.Out.find("draws:"), std::string::npos) << info.Out;
     EXPECT_NE(info.Out.find(c.Problem), std::string::npos) << info.Out;
     holder.reset();
+    unsetenv("KELVASK_LOCK_WAIT_MS");
     std::error_code ignored;
     fs::remove_all(database, ignored);
     WriteText(database, good);

@@ -12,7 +12,7 @@ void AddInfoCommand(CLI::App& tool, int& status) {
                "When the file cannot be used, info says why and ends with exit code 1.\n\n"
                "Example:\n  kelvask-tool info\n");
   info->callback([&status] {
-    const auto stored = OpenDefaultHistory();
+    const auto stored = OpenToolHistoryAsItIs("info");
     if (!stored.Problem.empty()) {
       // The built-in draws are not the stored ones: only where the history is and why not.
       std::cout << "database: " << (stored.Path.empty() ? "none" : stored.Path) << "\nstatus: " << stored.StatusText()

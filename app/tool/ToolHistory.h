@@ -11,6 +11,9 @@
 
 namespace kelvask {
 
+// The history at FindHistoryLocation() as it was found, usable or not (for info). A lock
+// is waited for 5 s, or KELVASK_LOCK_WAIT_MS.
+[[nodiscard]] StoredHistory OpenToolHistoryAsItIs(std::string_view command);
 // The history at FindHistoryLocation(), or nothing after the reason was printed, naming
 // `command`.
 [[nodiscard]] std::optional<StoredHistory> OpenToolHistory(std::string_view command);
