@@ -64,7 +64,8 @@ constexpr std::array kRows = {
     WindowRow{View::Entry, View::EntryDate, C::OpenSubWindow, {}, "Enter New Data", "menu_3", C::None,
               C::EntryWindowHelp, "entry", &Make<TEntryWindow>},
     // Opened from the File menu once a file is chosen and checked; no button of its own.
-    WindowRow{View::ImportPreview, View::Main, C::ShowImportPreview, {}, "Import Results", "", C::None, C::None,
+    WindowRow{View::ImportPreview, View::Main, C::ShowImportPreview, {}, "Import Results", "menu_4", C::None,
+              C::ImportPreviewHelp,
               "importpreview", &Make<TImportPreviewWindow>},
 };
 
