@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/catalog/Scenes.h"
-#include "app/catalog/WindowCatalog.h"
 #include "history/StoredHistory.h"
 #include "platform/Conversions.h"
 #include "platform/QtHost.h"
@@ -41,7 +39,7 @@ void UseWholeNumberScaling() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-int RunDesktop(int argc, char** argv) {
+int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopHooks& hooks) {
   if (!HaveGraphicalSession()) return 1;
   UseWholeNumberScaling();
   std::optional<DisplayWatch> watch(std::in_place);
@@ -75,19 +73,13 @@ int RunDesktop(int argc, char** argv) {
     std::fprintf(stderr, "kelvask: %s%s%s\n", history.Problem.c_str(), history.Advice.empty() ? "" : "; ",
                  history.Advice.c_str());
   QtHost host;
-  WindowCatalog catalog;
-  // Test only: KELVASK_SCENE names a `kelvask-tool render` view that the program goes to
-  // after it starts, with the scenes' clock, so the screen can be compared with the picture.
-  const char* scene = std::getenv("KELVASK_SCENE");
-  const bool inScene = scene && *scene;
-  TAnalyzerApp app(*history.Store, host, catalog, inScene ? TAnalyzerApp::Clock(SceneTime) : CurrentTimeOfDay);
+  TAnalyzerApp app(*history.Store, host, windows, hooks.Clock ? hooks.Clock : TAnalyzerApp::Clock(CurrentTimeOfDay));
   host.Attach(app);
   // A second copy started later asks for the window instead of opening its own.
   const RunningCopyServer server(instance.Path(), [&host, &app] {
     if (app.Running()) host.BringToFront(app.ActiveWindow());
   });
-  // For timing the start-up: end as soon as the main window has painted once.
-  if (EnvSet("KELVASK_EXIT_AFTER_FIRST_PAINT"))
+  if (hooks.ExitAfterFirstPaint)
     host.FirstPaint = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
   TWindow& main = app.Start();
   if (!history.Problem.empty())
@@ -96,10 +88,10 @@ int RunDesktop(int argc, char** argv) {
         host.ShowMessage(main, "Kelvask",
                          history.Problem + (history.Advice.empty() ? "" : ".\n\nWhat to do: " + history.Advice + "."));
     });
-  if (inScene)
-    QTimer::singleShot(0, &host, [&app, name = std::string(scene)] {
-      if (auto error = ReachScene(name, app); !error.empty()) {
-        std::fprintf(stderr, "kelvask: KELVASK_SCENE: %s\n", error.c_str());
+  if (hooks.Started)
+    QTimer::singleShot(0, &host, [&app, &hooks] {
+      if (auto error = hooks.Started(app); !error.empty()) {
+        std::fprintf(stderr, "kelvask: %s\n", error.c_str());
         QCoreApplication::exit(2);
       }
     });

@@ -29,7 +29,7 @@ void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
   auto it = menuEnabled_.find(id);
   if (it == menuEnabled_.end()) return;
   it->second = enabled;
-  app_.host().MenuItemChanged(*this, id, enabled);
+  app_.Host().MenuItemChanged(*this, id, enabled);
 }
 
 void TWindow::LeftButtonDown(int, int) {}
@@ -40,13 +40,13 @@ void TWindow::PaintPass(PassKind kind, bool erase) {
   BeforePaint();
   canvas_.BeginPass(kind, erase);
   Paint(canvas_);
-  app_.host().Present(*this);
+  app_.Host().Present(*this);
 }
 
 void TWindow::RepaintClient() {
   if (repaintPending_) return;
   repaintPending_ = true;
-  app_.host().RepaintRequested();
+  app_.Host().RepaintRequested();
 }
 
 void TWindow::RunInternal(CommandId command) {
@@ -60,7 +60,7 @@ void TWindow::RunInternal(CommandId command) {
     case CommandId::RedrawEntrySlots: UpdateEntrySlots(canvas_); break;
     default: return;
   }
-  app_.host().Present(*this);
+  app_.Host().Present(*this);
 }
 
 }  // namespace kelvask

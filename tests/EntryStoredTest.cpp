@@ -10,8 +10,8 @@
 #include "archive/EntrySlots.h"
 #include "archive/EntryWindow.h"
 #include "history/StoredHistory.h"
+#include "support/ShellFixture.h"
 #include "tests/LockHolder.h"
-#include "tests/ShellFixture.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {

@@ -5,7 +5,7 @@
 #include "resources/HelpDialogs.h"
 #include "shell/Font.h"
 #include "shell/HelpBox.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

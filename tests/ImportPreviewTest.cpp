@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "history/StoredHistory.h"
-#include "tests/ResultShapes.h"
-#include "tests/ShellFixture.h"
+#include "support/ResultShapes.h"
+#include "support/ShellFixture.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {

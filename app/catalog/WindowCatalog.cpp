@@ -69,6 +69,14 @@ constexpr std::array kRows = {
               "importpreview", &Make<TImportPreviewWindow>},
 };
 
+// Every view has its row, in the order of the views (a new view needs its row and kViewCount).
+constexpr bool RowsInViewOrder() {
+  for (std::size_t i = 0; i < kRows.size(); ++i)
+    if (ViewValue(kRows[i].Shows) != static_cast<int>(i)) return false;
+  return kRows.size() == static_cast<std::size_t>(kViewCount);
+}
+static_assert(RowsInViewOrder(), "the window table holds one row per view, in the order of the views");
+
 }  // namespace
 
 WindowCatalog::WindowCatalog() : WindowTable(kRows) {}

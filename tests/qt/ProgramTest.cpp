@@ -37,7 +37,8 @@ void WriteStaleLock(const QString& path) {
   file.write(QByteArray::number(DeadPid()) + "\nkelvask\n" + QSysInfo::machineHostName().toUtf8() + "\n");
 }
 
-// The kelvask program with its own runtime and data folders, quitting after its first paint.
+// The kelvask program with its own runtime and data folders; the test build of it when it is
+// to quit after its first paint (the shipped program has no such switch).
 struct ProgramRun {
   QTemporaryDir runtime, data;
   QProcess process;
@@ -51,18 +52,21 @@ struct ProgramRun {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("XDG_DATA_HOME", data.path());
-    if (quitAfterPaint) env.insert("KELVASK_EXIT_AFTER_FIRST_PAINT", "1");
     env.insert("QT_QPA_PLATFORM", "offscreen");
     for (const auto& [name, value] : Environment)
       if (value.isEmpty()) env.remove(name);
       else env.insert(name, value);
     process.setProcessEnvironment(env);
+    const QString program = quitAfterPaint ? KELVASK_TEST_PROGRAM : KELVASK_PROGRAM;
+    QStringList arguments;
+    if (quitAfterPaint) arguments << "--exit-after-first-paint";
     if (AsOrdinaryUser && geteuid() == 0) {
       for (const QString& folder : {runtime.path(), data.path()})
         ASSERT_EQ(chown(folder.toLocal8Bit().constData(), 65534, 65534), 0);
-      process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", KELVASK_PROGRAM});
+      arguments.prepend(program);
+      process.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + arguments);
     } else {
-      process.start(KELVASK_PROGRAM, {});
+      process.start(program, arguments);
     }
     ASSERT_TRUE(process.waitForStarted(10000));
   }
