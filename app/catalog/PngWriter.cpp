@@ -59,6 +59,20 @@ bool EncodePixels(const std::vector<Rgb>& pixels, int width, int height, const s
   return true;
 }
 
+bool WritePngStream(const std::vector<Rgb>& pixels, int width, int height, std::FILE* file, const std::string& path,
+                    std::string& error) {
+  std::string why;
+  if (!EncodePixels(pixels, width, height, [file](png_structp png) { png_init_io(png, file); }, why)) {
+    error = "cannot write " + path + ": " + why;
+    return false;
+  }
+  if (std::fflush(file) != 0 || std::ferror(file)) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
 void AppendToString(png_structp png, png_bytep data, png_size_t length) {
   static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
 }
@@ -83,16 +97,11 @@ bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  std::string why;
-  if (!EncodePixels(pixels, width, height, [&file](png_structp png) { png_init_io(png, file.get()); }, why)) {
-    error = "cannot write " + path + ": " + why;
-    return false;
-  }
-  if (std::fflush(file.get()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  return WritePngStream(pixels, width, height, file.get(), path, error);
+}
+
+bool WritePngTo(const Canvas& canvas, std::FILE* file, const std::string& name, std::string& error) {
+  return WritePngStream(canvas.Pixels(), Canvas::Width, Canvas::Height, file, name, error);
 }
 
 bool ReadPng(const std::string& path, std::vector<Rgb>& pixels, int& width, int& height, std::string& error) {

@@ -2,6 +2,7 @@
 // Writes a canvas (or part of one) as an 8-bit RGB PNG file through libpng, and reads one back
 // as canvas pixels (through the one reader, resources/PngImage.h).
 
+#include <cstdio>
 #include <string>
 
 #include "shell/Canvas.h"
@@ -12,6 +13,8 @@ namespace kelvask {
 [[nodiscard]] bool WritePng(const Canvas& canvas, const std::string& path, std::string& error);
 // The canvas as the bytes of a PNG file, e.g. for a data: URI; false with `error` when encoding fails.
 [[nodiscard]] bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error);
+// Writes the PNG to an open stream (standard output); `name` names it in the error.
+[[nodiscard]] bool WritePngTo(const Canvas& canvas, std::FILE* file, const std::string& name, std::string& error);
 [[nodiscard]] bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const std::string& path,
                                   std::string& error);
 // False with `error` when the file is missing or not a PNG.

@@ -44,7 +44,7 @@ nlohmann::json JsonOf(const WalkForwardTest& test, const ChosenHistory& chosen) 
 int Backtest(const BacktestArgs& args) {
   ChosenHistory chosen;
   std::string error;
-  if (!ChooseHistoryOrSay(args.History, "backtest", chosen)) return 2;
+  if (const int failed = ChooseHistoryOrSay(args.History, "backtest", chosen)) return failed;
   WalkForwardTest test;
   if (!RunWalkForward(chosen.History.Archive(), args.From, test, error)) {
     std::cerr << "kelvask-tool backtest: --from: " << error << '\n';

@@ -19,7 +19,7 @@ struct BlindArgs {
 int Blind(const BlindArgs& args) {
   ChosenHistory chosen;
   std::string error;
-  if (!ChooseHistoryOrSay(args.History, "blind", chosen)) return 2;
+  if (const int failed = ChooseHistoryOrSay(args.History, "blind", chosen)) return failed;
   std::error_code made;
   std::filesystem::create_directories(args.Out, made);
   if (made || !std::filesystem::is_directory(args.Out)) {

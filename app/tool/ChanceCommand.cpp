@@ -355,7 +355,7 @@ int Chance(const ChanceArgs& args) {
     return 2;
   }
   ChosenHistory chosen;
-  if (!ChooseHistoryOrSay(args.History, "chance", chosen)) return 2;
+  if (const int failed = ChooseHistoryOrSay(args.History, "chance", chosen)) return failed;
   ChanceReport report;
   report.Fields["view"] = view->Name;
   if (!view->Run(chosen.History, args, report, error)) {

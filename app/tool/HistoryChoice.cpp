@@ -10,11 +10,11 @@
 
 namespace kelvask {
 
-bool ChooseHistoryOrSay(const std::string& which, std::string_view command, ChosenHistory& chosen) {
+int ChooseHistoryOrSay(const std::string& which, std::string_view command, ChosenHistory& chosen) {
   std::string error;
-  if (ChooseHistory(which, command, chosen, error)) return true;
+  if (ChooseHistory(which, command, chosen, error)) return 0;
   std::cerr << "kelvask-tool " << command << ": " << error << '\n';
-  return false;
+  return chosen.Unusable ? kHistoryUnusable : 2;
 }
 
 void AddHistoryOption(CLI::App& command, std::string& which) {
@@ -31,15 +31,20 @@ bool ChooseHistory(const std::string& which, std::string_view command, ChosenHis
   chosen.Stored = false;
   std::uint64_t seed = 0;
   if (which == "stored") {
-    const auto stored = OpenToolHistory(command);
-    chosen.History = stored.Store->History();
-    chosen.Stored = stored.Problem.empty();
+    const auto stored = OpenToolHistory(command);  // names the reason when it cannot be used
+    if (!stored) {
+      chosen.Unusable = true;
+      error = "the stored history cannot be used; --history builtin works on the draws that come with Kelvask";
+      return false;
+    }
+    chosen.History = stored->Store->History();
+    chosen.Stored = true;
     chosen.Changes.clear();
     JournalSize size;
-    if (chosen.Stored && stored.Store->Persistence()->ReadJournalSize(size).empty() &&
-        stored.Store->Persistence()->ReadChanges({1, kChosenChanges, 3}, chosen.Changes).empty())
+    if (stored->Store->Persistence()->ReadJournalSize(size).empty() &&
+        stored->Store->Persistence()->ReadChanges({1, kChosenChanges, 3}, chosen.Changes).empty())
       chosen.ChangeCount = size.Changes;
-    chosen.Description = stored.Problem.empty() ? "the stored history (" + stored.Path + ")" : "the built-in draws";
+    chosen.Description = "the stored history (" + stored->Path + ")";
     return true;
   }
   if (which == "builtin") {
@@ -48,7 +53,13 @@ bool ChooseHistory(const std::string& which, std::string_view command, ChosenHis
     return true;
   }
   if (ParseTwinName(which, seed)) {
-    const int draws = OpenToolHistory(command).Store->History().TotalDraws();
+    const auto stored = OpenToolHistory(command);
+    if (!stored) {
+      chosen.Unusable = true;
+      error = "--history " + which + ": a twin has the stored history's length, and the stored history cannot be used";
+      return false;
+    }
+    const int draws = stored->Store->History().TotalDraws();
     std::string problem;
     if (!DrawHistory::FromArchive(TwinArchive(seed, draws), chosen.History, problem)) {
       error = "--history " + which + ": " + problem;

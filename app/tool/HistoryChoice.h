@@ -17,6 +17,7 @@ struct ChosenHistory {
   std::string Name;         // as given: stored, builtin, twin:S or the file
   std::string Description;  // for people: "the stored history (PATH)", "a fair machine's twin, seed S", ...
   bool Stored = false;      // the user's own history
+  bool Unusable = false;    // the stored history was needed and cannot be used (not a wrong option)
   // The stored history's newest changes from its journal (none for the other histories) and
   // how many it keeps in all.
   std::vector<ChangeEntry> Changes;
@@ -33,7 +34,8 @@ void AddHistoryOption(CLI::App& command, std::string& which);
 // `command` names the subcommand in a warning about an unusable database.
 [[nodiscard]] bool ChooseHistory(const std::string& which, std::string_view command, ChosenHistory& chosen,
                                  std::string& error);
-// The same, saying why on standard error as "kelvask-tool COMMAND: ..." when it cannot.
-[[nodiscard]] bool ChooseHistoryOrSay(const std::string& which, std::string_view command, ChosenHistory& chosen);
+// The same, saying why on standard error as "kelvask-tool COMMAND: ..." when it cannot: 0, or
+// the command's exit code (2 for a wrong --history, kHistoryUnusable for an unusable database).
+[[nodiscard]] int ChooseHistoryOrSay(const std::string& which, std::string_view command, ChosenHistory& chosen);
 
 }  // namespace kelvask

@@ -36,7 +36,7 @@ class ProgressLine {
 int Report(const ReportArgs& args) {
   ChosenHistory chosen;
   std::string error;
-  if (!ChooseHistoryOrSay(args.History, "report", chosen)) return 2;
+  if (const int failed = ChooseHistoryOrSay(args.History, "report", chosen)) return failed;
   std::string html;
   {
     ProgressLine progress;

@@ -17,7 +17,12 @@ struct TwinArgs {
 };
 
 int Twin(const TwinArgs& args) {
-  const int draws = args.Draws ? *args.Draws : OpenToolHistory("twin").Store->History().TotalDraws();
+  int draws = args.Draws.value_or(0);
+  if (!args.Draws) {
+    const auto stored = OpenToolHistory("twin");  // names the reason when it cannot be used
+    if (!stored) return kHistoryUnusable;
+    draws = stored->Store->History().TotalDraws();
+  }
   if (draws < kRingSize || draws > kLastDefinedDraw + 1) {
     std::cerr << "kelvask-tool twin: --draws must lie in " << kRingSize << ".." << kLastDefinedDraw + 1
               << " (a history holds at least 208 draws and the draw calendar ends with draw " << kLastDefinedDraw
