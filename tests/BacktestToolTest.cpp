@@ -77,6 +77,19 @@ TEST_F(BacktestToolTest, ABadHistoryOrStartIsRefusedWithTheFix) {
   }
   EXPECT_FALSE(fs::exists(root / "x.png"));
   EXPECT_FALSE(fs::exists(root / "t.csv"));
+
+  // A damaged database: the stored history and its twins are refused with the reason, the
+  // built-in draws still serve, and the file is never touched.
+  fs::create_directories(root / "data" / "kelvask");
+  std::ofstream(root / "data" / "kelvask" / "history.sqlite") << "not a database";
+  for (const char* arguments : {"backtest", "report --out r.html", "render frequency --history twin:3 --out x.png"}) {
+    const auto run = Tool(arguments);
+    EXPECT_EQ(run.Status, 1) << arguments;
+    EXPECT_NE(run.Err.find("--history builtin"), std::string::npos) << arguments << ": " << run.Err;
+  }
+  EXPECT_EQ(Tool("backtest --history builtin").Status, 0);
+  EXPECT_EQ(ReadText(root / "data" / "kelvask" / "history.sqlite"), "not a database");
+  EXPECT_FALSE(fs::exists(root / "r.html"));
 }
 
 TEST_F(BacktestToolTest, BacktestJsonHasEveryPairAndTheAdjustedBest) {

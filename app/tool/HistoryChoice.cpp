@@ -56,7 +56,8 @@ bool ChooseHistory(const std::string& which, std::string_view command, ChosenHis
     const auto stored = OpenToolHistory(command);
     if (!stored) {
       chosen.Unusable = true;
-      error = "--history " + which + ": a twin has the stored history's length, and the stored history cannot be used";
+      error = "--history " + which + ": a twin has the stored history's length, and the stored history cannot be used; "
+              "--history builtin works on the draws that come with Kelvask";
       return false;
     }
     const int draws = stored->Store->History().TotalDraws();
