@@ -78,6 +78,10 @@ void QtHost::MenuItemChanged(TWindow& window, CommandId id, bool enabled) {
     if (QAction* action = frame->MenuAction(id)) action->setEnabled(enabled);
 }
 
+void QtHost::MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) {
+  if (WindowFrame* frame = Frame(window)) frame->SetMenuText(id, text);
+}
+
 void QtHost::Present(TWindow& window) {
   if (WindowFrame* frame = Frame(window)) frame->Client().update();
 }

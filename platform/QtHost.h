@@ -34,6 +34,7 @@ class QtHost final : public QObject, public Host {
   void WindowCreated(TWindow& window) override;
   void WindowDestroyed(TWindow& window) override;
   void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
+  void MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) override;
   void Present(TWindow& window) override;
   void RepaintRequested() override;
   void ShowHelpBox(TWindow& owner, CommandId command) override;

@@ -95,6 +95,11 @@ enum class CommandId : int {
   TrendDateHelp = 1161,
   TrendGraphHelp = 1162,
 
+  // The main window's "Edit" popup and the Change History window's help.
+  UndoChange = 2001,
+  OpenChangeHistory = 2002,
+  ChangeHistoryHelp = 2003,
+
   // The internal commands a handler sends to the active window; each runs an immediate pass.
   RedrawCalendar = 11115,  // DrawCalendarMonth
   RedrawPatternField = 11116,

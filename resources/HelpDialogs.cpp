@@ -134,6 +134,13 @@ std::vector<DialogResource> Build() {
        {T{"Generate a Set of 5 Random Numbers.", 6, 3, 129, 9},
         T{"To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button.", 6, 16, 155, 18}},
        61, 38},
+      {CommandId::ChangeHistoryHelp, "DIALOG_10", "Change History Help", 79, 14, 163, 100,
+       {T{"The Latest Changes to the Draw History.", 6, 3, 150, 9},
+        T{"Every new draw, correction, import, reset and undo is kept with its time and the draws it touched.", 6,
+          16, 155, 27},
+        T{"'Undo' in the Edit menu of the main window takes back the newest change; an undo can be undone.", 6, 46,
+          155, 27}},
+       61, 78},
       {CommandId::About, "About", "About ", 79, 14, 164, 145,
        {T{"Kelvask", 13, 15, 137, 9, true}, T{"for MS-Windows 3.0 and Up", 32, 64, 100, 10, true}}, 62, 121, true},
   };

@@ -44,6 +44,9 @@ MenuBar Bar(std::string name, std::vector<MenuItem> popups) {
 std::vector<MenuBar> BuildMenus() {
   std::vector<MenuBar> menus;
   menus.push_back(Bar("menum", {Popup("About", {Item(CommandId::About, "About Kelvask")}),
+                                // The Undo item's text names the change it takes back.
+                                Popup("Edit", {Item(CommandId::UndoChange, "Undo"),
+                                               Item(CommandId::OpenChangeHistory, "Change History\u2026")}),
                                 Popup("Help", {Item(CommandId::FrequencyHelp, "Frequency Analyzer Help"),
                                                Item(CommandId::RegressionHelp, "Regression Analyzer Help"),
                                                Item(CommandId::ConjunctionHelp, "Conjunction Analyzer Help"),
@@ -78,6 +81,7 @@ std::vector<MenuBar> BuildMenus() {
   menus.push_back(Bar("menu_1", {Help(CommandId::FreqChartHelp, "Frequency Chart Help")}));
   menus.push_back(Bar("menu_2", {NumberToTest(), Help(CommandId::TrendGraphHelp, "Trend Graph Help")}));
   menus.push_back(Bar("menu_3", {Help(CommandId::EntryWindowHelp, "Enter New or Change Old Data Help")}));
+  menus.push_back(Bar("menu_ch", {Help(CommandId::ChangeHistoryHelp, "Change History Help")}));
   return menus;
 }
 

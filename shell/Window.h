@@ -47,6 +47,10 @@ class TWindow {
   [[nodiscard]] bool MenuItemEnabled(CommandId id) const;
   // Greys or enables an item; an item the menu lacks is ignored.
   void SetMenuItemEnabled(CommandId id, bool enabled);
+  // The text an item shows: its menu's text unless the program gave it another one (the
+  // Undo item names the change it takes back).
+  [[nodiscard]] std::string MenuItemText(CommandId id) const;
+  void SetMenuItemText(CommandId id, std::string text);
 
   // --- Events. A button's command goes to its window; a menu command (if the item is
   // enabled) to the active window; both end in the shared table.
@@ -104,6 +108,7 @@ class TWindow {
   std::vector<ButtonLayout> buttons_;
   TWindow* owner_ = nullptr;
   std::map<CommandId, bool> menuEnabled_;
+  std::map<CommandId, std::string> menuText_;
   Canvas canvas_;
   bool repaintPending_ = false;
 };

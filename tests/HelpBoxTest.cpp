@@ -99,6 +99,7 @@ constexpr HelpRow kHelpTable[] = {
     {1162, "DIALOG_8b", "Trend Graph Help"},
     {117, "DIALOG_9", "Skipping Habit Table Help"},
     {118, "DIALOG_0", "Random Number Generator Help"},
+    {2003, "DIALOG_10", "Change History Help"},
     {12, "About", "About "},
 };
 

@@ -32,8 +32,8 @@ std::vector<std::string> HelpSceneNames() {
 std::string ReachHelpScene(const std::string& dialog, TAnalyzerApp& app) {
   const DialogResource* resource = FindDialogByName(dialog);
   if (!resource) return "unknown box 'help:" + dialog + "'";
-  for (CommandId button : PathTo(app.Catalog(), resource->Command)) {
-    app.ButtonPressed(app.ActiveWindow(), button);
+  for (CommandId step : PathTo(app.Catalog(), resource->Command)) {
+    app.Give(app.ActiveWindow(), step);
     app.ServeRepaints();
   }
   app.MenuChosen(app.ActiveWindow(), resource->Command);
@@ -54,7 +54,10 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   TAnalyzerApp app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; });
   host.Attach(app);
   app.Start();
-  for (CommandId button : PathTo(catalog, resource->Command)) host.ClickButton(app.ActiveWindow(), button);
+  for (CommandId step : PathTo(catalog, resource->Command)) {
+    app.Give(app.ActiveWindow(), step);
+    host.RunUntilIdle();
+  }
   TWindow& owner = app.ActiveWindow();
   host.ChooseMenuItem(owner, resource->Command);
   if (host.Boxes().empty() || host.Boxes().back().Command != resource->Command) {

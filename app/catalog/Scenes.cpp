@@ -27,9 +27,12 @@ struct SceneDriver {
     ClickButton(*app.MainWindow(), button);
     return app.ActiveWindow();
   }
-  // Presses the buttons that lead from the main window to `view`.
+  // Presses the buttons (or chooses the menu items) that lead from the main window to `view`.
   TWindow& OpenPath(View view) {
-    for (CommandId button : app.Catalog().PathTo(view)) ClickButton(app.ActiveWindow(), button);
+    for (CommandId step : app.Catalog().PathTo(view)) {
+      app.Give(app.ActiveWindow(), step);
+      app.ServeRepaints();
+    }
     return app.ActiveWindow();
   }
   void ClickButton(TWindow& window, CommandId id) {

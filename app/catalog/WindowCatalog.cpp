@@ -9,6 +9,7 @@
 #include "analyses/RandomWindow.h"
 #include "analyses/RegressionWindow.h"
 #include "analyses/SkippingWindow.h"
+#include "archive/ChangeHistoryWindow.h"
 #include "archive/ChartDateWindow.h"
 #include "archive/EntryDateWindow.h"
 #include "archive/EntryWindow.h"
@@ -62,6 +63,9 @@ constexpr std::array kRows = {
               C::TrendGraphHelp, "trend", &Make<TTrendGraphWindow>},
     WindowRow{View::Entry, View::EntryDate, C::OpenSubWindow, {}, "Enter New Data", "menu_3", C::None,
               C::EntryWindowHelp, "entry", &Make<TEntryWindow>},
+    // Opened by the main window's Edit menu, not by a button; it keeps out of the Help popup.
+    WindowRow{View::ChangeHistory, View::Main, C::OpenChangeHistory, {}, "Change History", "menu_ch", C::None,
+              C::ChangeHistoryHelp, "changehistory", &Make<TChangeHistoryWindow>},
 };
 
 }  // namespace
