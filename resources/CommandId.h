@@ -95,6 +95,14 @@ enum class CommandId : int {
   TrendDateHelp = 1161,
   TrendGraphHelp = 1162,
 
+  // The main window's File menu, and the import preview's buttons.
+  ImportResults = 1201,      // "Import Results…": a file chooser, then the preview
+  ExportResults = 1202,      // "Export Results…"
+  ShowImportPreview = 1203,  // opens the preview of the chosen file (sent by ImportResults)
+  ConfirmImport = 1204,      // the preview's "Import"
+  PreviewPageBack = 1205,
+  PreviewPageOn = 1206,
+
   // The main window's "Edit" popup and the Change History window's help.
   UndoChange = 2001,
   OpenChangeHistory = 2002,

@@ -9,8 +9,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seed=${1:-$(date +%s)}
 steps=${2:-1000000}
 build="$root/build"
-[[ -f "$build/build.ninja" ]] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target soak >/dev/null
+[[ -f "$build/build.ninja" ]] || (cd "$root" && cmake --preset release >/dev/null)
+(cd "$root" && cmake --build --preset release --target soak >/dev/null)
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/kelvask-soak-XXXXXX")
 trap 'rm -rf "$folder"' EXIT

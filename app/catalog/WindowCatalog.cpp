@@ -14,6 +14,7 @@
 #include "archive/EntryDateWindow.h"
 #include "archive/EntryWindow.h"
 #include "archive/FreqChartWindow.h"
+#include "archive/ImportPreviewWindow.h"
 #include "archive/TrendDateWindow.h"
 #include "archive/TrendGraphWindow.h"
 
@@ -63,6 +64,9 @@ constexpr std::array kRows = {
               C::TrendGraphHelp, "trend", &Make<TTrendGraphWindow>},
     WindowRow{View::Entry, View::EntryDate, C::OpenSubWindow, {}, "Enter New Data", "menu_3", C::None,
               C::EntryWindowHelp, "entry", &Make<TEntryWindow>},
+    // Opened from the File menu once a file is chosen and checked; no button of its own.
+    WindowRow{View::ImportPreview, View::Main, C::ShowImportPreview, {}, "Import Results", "", C::None, C::None,
+              "importpreview", &Make<TImportPreviewWindow>},
     // Opened by the main window's Edit menu, not by a button; it keeps out of the Help popup.
     WindowRow{View::ChangeHistory, View::Main, C::OpenChangeHistory, {}, "Change History", "menu_ch", C::None,
               C::ChangeHistoryHelp, "changehistory", &Make<TChangeHistoryWindow>},
