@@ -69,7 +69,7 @@ void TAnalyzerApp::RefreshEditMenu(bool mainActive) {
   TWindow* main = MainWindow();
   if (main == nullptr) return;
   const auto newest = store_.NewestChange();
-  main->SetMenuItemText(CommandId::UndoChange, newest ? "Undo " + ChangeTitle(*newest) : "Undo");
+  main->SetMenuItemText(CommandId::UndoChange, newest ? "Undo " + ChangeTitle(*newest, true) : "Undo");
   main->SetMenuItemEnabled(CommandId::UndoChange, mainActive && newest && store_.Refusal().empty());
   main->SetMenuItemEnabled(CommandId::OpenChangeHistory, mainActive);
 }
