@@ -2,8 +2,8 @@
 
 #include "analyses/ChartLabels.h"
 #include "analyses/ConjunctionFigures.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 

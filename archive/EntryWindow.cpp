@@ -1,9 +1,9 @@
 #include "archive/EntryWindow.h"
 
 #include "history/Calendar.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/MessageText.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 
@@ -79,7 +79,7 @@ void TEntryWindow::UpdateEntrySlots(Canvas& canvas) {
     canvas.DrawFrame(frame.Left, frame.Top, frame.Right, frame.Bottom, 4, Colour::Red);
   }
 
-  if (!EntryInvalid(slots_)) {
+  if (EntryComplete(slots_)) {
     canvas.SetTextColour(Colour::Blue);
     canvas.PutText(54, 114, kEntryValidText, 37);
   } else {
@@ -97,7 +97,7 @@ bool TEntryWindow::OwnCommand(CommandId id) {
 // The draw is stored (on disk first, when the history is kept there) before the window
 // closes; a refused commit leaves the window open with the slots as they were entered.
 void TEntryWindow::Save() {
-  if (EntryInvalid(slots_)) return;
+  if (!EntryComplete(slots_)) return;
   // Another program may have changed the stored history while the window was open: the
   // draws are read again and the user sees them before anything is saved over them.
   const int chosen = app_.State.SelectedDraw;
@@ -110,7 +110,7 @@ void TEntryWindow::Save() {
       text += "Another program changed the draw history while this window was open; Kelvask has read it again, "
               "and that draw can no longer be entered here. The window now stands at " +
               DateText(app_.State.SelectedDraw) + ".";
-    app_.host().ShowMessage(*this, "Data Not Saved", text + "\n\nThe numbers you entered are still in the window.");
+    app_.Host().ShowMessage(*this, "Data Not Saved", text + "\n\nThe numbers you entered are still in the window.");
     RepaintClient();
     return;
   }
@@ -119,7 +119,7 @@ void TEntryWindow::Save() {
   if (!result.Stored) {
     const std::string text = "The numbers for " + DateText(app_.State.SelectedDraw) + " were not saved.\n\n" +
                              AsSentence(result.Reason) + "\n\nThe numbers you entered are still in the window.";
-    app_.host().ShowMessage(*this, "Data Not Saved", text);
+    app_.Host().ShowMessage(*this, "Data Not Saved", text);
     return;
   }
   Command(CommandId::ExitToDateWindow);  // leave exactly as "Exit without Saving" does

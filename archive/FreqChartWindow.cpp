@@ -1,9 +1,10 @@
 #include "archive/FreqChartWindow.h"
 
 #include "archive/FreqChartFigures.h"
+#include "charts/ChartAxis.h"
 #include "history/Calendar.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 
@@ -19,11 +20,7 @@ void TFreqChartWindow::Paint(Canvas& canvas) {
 
   // Each number's label stands under its bar in two rows: tens above units.
   canvas.SetTextColour(Colour::Yellow);
-  for (int n = 1; n <= 35; ++n) {
-    const std::string label = NumText(n, 2);
-    canvas.PutText(16 * n + 45, 363, label.substr(0, 1), 1);
-    canvas.PutText(16 * n + 45, 376, label.substr(1, 1), 1);
-  }
+  for (int n = 1; n <= 35; ++n) PutNumberLabel(canvas, n);
 
   canvas.SetTextColour(Colour::Navy);
   canvas.PutText(50, 5, "Number of Times Numbers Drawn", 29);
@@ -53,7 +50,7 @@ void TFreqChartWindow::Paint(Canvas& canvas) {
   // From 35 down, so that a smaller number's bar covers the guides of the larger ones.
   for (int n = 35; n >= 1; --n) {
     const int count = counts[static_cast<std::size_t>(n)];
-    const int x = 16 * n + 49;
+    const int x = NumberBarX(n);
     const int y = FreqBarTop(count, scale);
     canvas.DrawLine(x, 355, x, y, PenStyle::Solid, 3, Colour::Purple);
     if (count != scale.Lowest) canvas.DrawLine(41, y, x, y, PenStyle::Dotted, 1, Colour::Magenta);

@@ -13,7 +13,7 @@
 
 #include "archive/FreqChartFigures.h"
 #include "bench/BenchSupport.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "bench/BenchSupport.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/BenchSupport.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

@@ -25,7 +25,7 @@ std::filesystem::path BuildFolder() {
 
 // Runs the program to its end; returns false when it could not start or failed.
 bool RunOnce(const std::string& program, long& peakKib) {
-  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "KELVASK_EXIT_AFTER_FIRST_PAINT=1"};
+  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
   // The user's runtime folder is a memory file system (/run/user/UID); so is /dev/shm, where
   // writing the lock file costs what it costs at home, not a disk flush.
   static const std::string runtime = [] {
@@ -39,8 +39,8 @@ bool RunOnce(const std::string& program, long& peakKib) {
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string arg0 = program;
-  char* argv[] = {arg0.data(), nullptr};
+  std::string arg0 = program, quit = "--exit-after-first-paint";
+  char* argv[] = {arg0.data(), quit.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return false;
   int status = 0;
@@ -65,7 +65,8 @@ void Startup(benchmark::State& state, const char* relative) {
   state.counters["peak_rss_kib"] = runs ? static_cast<double>(total) / runs : 0;
 }
 
-void BM_StartupKelvask(benchmark::State& state) { Startup(state, "platform/kelvask"); }
+// The desktop program built with its test hooks, which ends after the first paint when told.
+void BM_StartupKelvask(benchmark::State& state) { Startup(state, "tests/program/kelvask-test-program"); }
 void BM_StartupBareQtWindow(benchmark::State& state) { Startup(state, "platform/kelvask-bare-window"); }
 
 BENCHMARK(BM_StartupKelvask)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -142,7 +142,7 @@ class Transaction final {
  public:
   explicit Transaction(sqlite3* db) : db_(db) { problem_ = Execute(db, "BEGIN IMMEDIATE"); }
   ~Transaction() {
-    if (open()) (void)Execute(db_, "ROLLBACK");
+    if (IsOpen()) (void)Execute(db_, "ROLLBACK");
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
@@ -155,7 +155,8 @@ class Transaction final {
   }
 
  private:
-  [[nodiscard]] bool open() const { return problem_.empty() && !committed_; }
+  // Begun and neither committed nor failed: the destructor rolls it back.
+  [[nodiscard]] bool IsOpen() const { return problem_.empty() && !committed_; }
   sqlite3* db_;
   std::string problem_;
   bool committed_ = false;

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/catalog/Scenes.h"
-#include "app/catalog/WindowCatalog.h"
 #include "history/StoredHistory.h"
 #include "platform/Conversions.h"
 #include "platform/QtHost.h"
@@ -38,7 +36,7 @@ void UseWholeNumberScaling() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-int RunDesktop(int argc, char** argv) {
+int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopHooks& hooks) {
   if (!HaveGraphicalSession()) return 1;
   UseWholeNumberScaling();
   QApplication qt(argc, argv);
@@ -58,25 +56,19 @@ int RunDesktop(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(BitmapImage(ProgramIcon()))));
   StoredHistory history = OpenStoredHistory(DefaultHistoryPath());
   QtHost host;
-  WindowCatalog catalog;
-  // Test only: KELVASK_SCENE names a `kelvask-tool render` view that the program goes to
-  // after it starts, with the scenes' clock, so the screen can be compared with the picture.
-  const char* scene = std::getenv("KELVASK_SCENE");
-  const bool inScene = scene && *scene;
-  TAnalyzerApp app(*history.Store, host, catalog, inScene ? TAnalyzerApp::Clock(SceneTime) : CurrentTimeOfDay);
+  TAnalyzerApp app(*history.Store, host, windows, hooks.Clock ? hooks.Clock : TAnalyzerApp::Clock(CurrentTimeOfDay));
   host.Attach(app);
-  // For timing the start-up: end as soon as the main window has painted once.
-  if (EnvSet("KELVASK_EXIT_AFTER_FIRST_PAINT"))
+  if (hooks.ExitAfterFirstPaint)
     host.FirstPaint = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
   TWindow& main = app.Start();
   if (!history.Problem.empty())
     QTimer::singleShot(0, &host, [&] {
       if (app.IsOpen(&main)) host.ShowMessage(main, "Kelvask", history.Problem);
     });
-  if (inScene)
-    QTimer::singleShot(0, &host, [&app, name = std::string(scene)] {
-      if (auto error = ReachScene(name, app); !error.empty()) {
-        std::fprintf(stderr, "kelvask: KELVASK_SCENE: %s\n", error.c_str());
+  if (hooks.Started)
+    QTimer::singleShot(0, &host, [&app, &hooks] {
+      if (auto error = hooks.Started(app); !error.empty()) {
+        std::fprintf(stderr, "kelvask: %s\n", error.c_str());
         QCoreApplication::exit(2);
       }
     });

@@ -102,6 +102,7 @@ enum class CommandId : int {
   ConfirmImport = 1204,      // the preview's "Import"
   PreviewPageBack = 1205,
   PreviewPageOn = 1206,
+  ImportPreviewHelp = 1207,
 
   // The main window's "Edit" popup and the Change History window's help.
   UndoChange = 2001,

@@ -84,6 +84,7 @@ std::vector<MenuBar> BuildMenus() {
   menus.push_back(Bar("menu_2", {NumberToTest(), Help(CommandId::TrendGraphHelp, "Trend Graph Help")}));
   menus.push_back(Bar("menu_3", {Help(CommandId::EntryWindowHelp, "Enter New or Change Old Data Help")}));
   menus.push_back(Bar("menu_ch", {Help(CommandId::ChangeHistoryHelp, "Change History Help")}));
+  menus.push_back(Bar("menu_4", {Help(CommandId::ImportPreviewHelp, "Import Results Help")}));
   return menus;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A window's client area as a raster of our own, 640 x 440 RGB pixels, and the drawing
+// A window's client area as a raster of our own, 640 x 440 pixels in the desktop's 32-bit order
+// (blue, green, red, unused; see Colour.h), and the drawing
 // primitives every view uses, with the old desktop's pixel rules. Every write goes through
 // the clip rectangle, so no coordinate in the 16-bit range can write outside the surface
 // (coordinates beyond that range are held at -32768 or 32767). The canvas can also record

@@ -10,11 +10,11 @@
 namespace kelvask {
 
 void TWindow::ImportChosenFile() {
-  const std::string path = app_.host().ChooseFile(*this, FileChoice::OpenResults);
+  const std::string path = app_.Host().ChooseFile(*this, FileChoice::OpenResults);
   if (path.empty()) return;
   const auto read = ReadImportFile(path);
   if (!read.Problem.empty()) {
-    app_.host().ShowMessage(*this, "Import Results", read.Problem + ".\nNothing was imported.");
+    app_.Host().ShowMessage(*this, "Import Results", read.Problem + ".\nNothing was imported.");
     return;
   }
   // The preview shows every correction with its old and new numbers, so it may correct; it
@@ -27,14 +27,14 @@ void TWindow::ImportChosenFile() {
 }
 
 void TWindow::ExportToChosenFile() {
-  const std::string path = app_.host().ChooseFile(*this, FileChoice::SaveResults);
+  const std::string path = app_.Host().ChooseFile(*this, FileChoice::SaveResults);
   if (path.empty()) return;
   const auto& archive = app_.History().Archive();
   if (auto problem = WriteExportFile(archive, path); !problem.empty()) {
-    app_.host().ShowMessage(*this, "Export Results", problem + ".\nNothing was exported.");
+    app_.Host().ShowMessage(*this, "Export Results", problem + ".\nNothing was exported.");
     return;
   }
-  app_.host().ShowMessage(*this, "Export Results",
+  app_.Host().ShowMessage(*this, "Export Results",
                           "Exported " + std::to_string(archive.size()) + " draws to " + path + ".");
 }
 

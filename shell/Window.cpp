@@ -29,7 +29,7 @@ void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
   auto it = menuEnabled_.find(id);
   if (it == menuEnabled_.end()) return;
   it->second = enabled;
-  app_.host().MenuItemChanged(*this, id, enabled);
+  app_.Host().MenuItemChanged(*this, id, enabled);
 }
 
 namespace {
@@ -53,7 +53,7 @@ std::string TWindow::MenuItemText(CommandId id) const {
 void TWindow::SetMenuItemText(CommandId id, std::string text) {
   if (!HasMenuItem(id) || MenuItemText(id) == text) return;
   menuText_[id] = std::move(text);
-  app_.host().MenuItemRenamed(*this, id, menuText_[id]);
+  app_.Host().MenuItemRenamed(*this, id, menuText_[id]);
 }
 
 void TWindow::LeftButtonDown(int, int) {}
@@ -64,13 +64,13 @@ void TWindow::PaintPass(PassKind kind, bool erase) {
   BeforePaint();
   canvas_.BeginPass(kind, erase);
   Paint(canvas_);
-  app_.host().Present(*this);
+  app_.Host().Present(*this);
 }
 
 void TWindow::RepaintClient() {
   if (repaintPending_) return;
   repaintPending_ = true;
-  app_.host().RepaintRequested();
+  app_.Host().RepaintRequested();
 }
 
 void TWindow::RunInternal(CommandId command) {
@@ -84,7 +84,7 @@ void TWindow::RunInternal(CommandId command) {
     case CommandId::RedrawEntrySlots: UpdateEntrySlots(canvas_); break;
     default: return;
   }
-  app_.host().Present(*this);
+  app_.Host().Present(*this);
 }
 
 }  // namespace kelvask

@@ -6,9 +6,9 @@
 
 #include "archive/EntryWindow.h"
 #include "history/StoredHistory.h"
+#include "support/ShellFixture.h"
 #include "tests/CanvasProbe.h"
 #include "tests/HandMadeHistory.h"
-#include "tests/ShellFixture.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {

@@ -9,7 +9,7 @@
 #include "archive/EntrySlots.h"
 #include "archive/EntryWindow.h"
 #include "history/StoredHistory.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {

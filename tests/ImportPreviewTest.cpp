@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "history/StoredHistory.h"
-#include "tests/ResultShapes.h"
-#include "tests/ShellFixture.h"
+#include "support/ResultShapes.h"
+#include "support/ShellFixture.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {
@@ -93,12 +93,16 @@ TEST_F(ImportPreviewTest, ThePreviewShowsWhatWouldChangeAndImportStoresIt) {
                 "\"Import\" stores these changes in one step; \"Cancel\" leaves the history as it is.",
             }));
   EXPECT_EQ(shell->app.History().TotalDraws(), 455);  // nothing has changed yet
+  shell->host.ChooseMenuItem(preview, CommandId::ImportPreviewHelp);  // its own Help, as every window has
+  ASSERT_EQ(shell->host.Boxes().size(), 1u);
+  EXPECT_EQ(shell->host.Boxes()[0].Caption, "Import Results Help");
+  EXPECT_EQ(shell->host.Boxes()[0].Owner, &preview);
 
   shell->host.ClickButton(preview, CommandId::ConfirmImport);
   EXPECT_EQ(shell->app.State.ViewState, View::Main);
   EXPECT_EQ(shell->app.Windows().size(), 1u);
   EXPECT_TRUE(shell->Main().MenuItemEnabled(CommandId::ImportResults));
-  EXPECT_TRUE(shell->host.Boxes().empty());
+  EXPECT_EQ(shell->host.Boxes().size(), 1u);  // no box: the main window shows the new history
   EXPECT_EQ(shell->app.History().TotalDraws(), 458);
   EXPECT_EQ(shell->app.History().Archive(454), (DrawRecord{{8, 15, 16, 23, 26}}));
   // One entry of the change journal, which undo takes back as a whole.

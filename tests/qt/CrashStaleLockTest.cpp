@@ -21,7 +21,6 @@ class CrashStaleLockTest : public ::testing::Test {
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("XDG_DATA_HOME", data.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.remove("KELVASK_EXIT_AFTER_FIRST_PAINT");
     copy.setProcessEnvironment(env);
     copy.start(KELVASK_PROGRAM, {});
     ASSERT_TRUE(copy.waitForStarted(10000));

@@ -31,7 +31,8 @@ void WriteStaleLock(const QString& path) {
   file.write(QByteArray::number(DeadPid()) + "\nkelvask\n" + QSysInfo::machineHostName().toUtf8() + "\n");
 }
 
-// The kelvask program with its own runtime and data folders, quitting after its first paint.
+// The kelvask program with its own runtime and data folders; the test build of it when it is
+// to quit after its first paint (the shipped program has no such switch).
 struct ProgramRun {
   QTemporaryDir runtime, data;
   QProcess process;
@@ -40,14 +41,14 @@ struct ProgramRun {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("XDG_DATA_HOME", data.path());
-    if (quitAfterPaint) env.insert("KELVASK_EXIT_AFTER_FIRST_PAINT", "1");
     if (withDisplay) {
       env.insert("QT_QPA_PLATFORM", "offscreen");
     } else {
       for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
     }
     process.setProcessEnvironment(env);
-    process.start(KELVASK_PROGRAM, {});
+    if (quitAfterPaint) process.start(KELVASK_TEST_PROGRAM, {"--exit-after-first-paint"});
+    else process.start(KELVASK_PROGRAM, {});
     ASSERT_TRUE(process.waitForStarted(10000));
   }
   [[nodiscard]] QString LockPath() const { return runtime.path() + "/kelvask.lock"; }

@@ -1,0 +1,21 @@
+#pragma once
+// Where the bar charts over the 35 numbers put things: a number's two-cell label under the
+// axis, its bar four pixels to the right, and the top of a bar of a given height.
+
+#include "shell/Canvas.h"
+
+namespace kelvask {
+
+// The label x of number n (1..35), and its bar four pixels to the right.
+[[nodiscard]] constexpr int NumberLabelX(int n) { return 16 * n + 45; }
+[[nodiscard]] constexpr int NumberBarX(int n) { return 16 * n + 49; }
+
+// The y of the top of a bar `height` pixels above the axis: 355 - height, or 356 (a one-pixel
+// stub on the axis) for height 0.
+[[nodiscard]] constexpr int BarTop(int height) { return height == 0 ? 356 : 355 - height; }
+
+// Number n read downwards in the current text colour: the tens cell at y 363, the units cell at
+// y 376 (a blank above 1..9).
+void PutNumberLabel(Canvas& canvas, int n);
+
+}  // namespace kelvask
