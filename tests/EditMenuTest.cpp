@@ -101,6 +101,23 @@ TEST_F(EditMenuTest, AWindowOpensOnWhatAnotherProgramStored) {
   EXPECT_EQ(s.Main().MenuItemText(CommandId::UndoChange), "Undo new draw of Wednesday February 19, 1997");
 }
 
+// A date window counts the draws again when its sub-window opens on a changed history.
+TEST_F(EditMenuTest, ASubWindowOpensOnTheDrawsAnotherProgramAdded) {
+  auto desktop = Open();
+  ShellFixture s(*desktop.Store);
+  TWindow& date = s.OpenFromMain(CommandId::OpenChartDate);
+  EXPECT_EQ(s.app.State.DrawCount, 455);
+  auto tool = Open("kelvask-tool");
+  auto longer = DrawHistory::Builtin().Archive();
+  for (int i = 0; i < 10; ++i) longer.push_back(MakeDraw(1, 2, 3, 4, 5 + i));
+  ASSERT_TRUE(tool.Store->ReplaceArchive(longer, ChangeNote(ChangeKind::Import, "results.csv")).Stored);
+  s.host.ClickButton(date, CommandId::OpenSubWindow);
+  EXPECT_EQ(s.app.State.ViewState, View::FreqChart);
+  EXPECT_EQ(s.app.State.DrawCount, 465);
+  EXPECT_EQ(s.app.State.SelectedDraw, 454);  // the draw the calendar pointed at
+  EXPECT_EQ(s.app.History().TotalDraws(), 465);
+}
+
 // The user picked draw 455 as a new draw and entered numbers; meanwhile an import stored draw
 // 455. Save reads the history again, keeps the numbers and the draw and says so; a second
 // Save stores them as a correction of that draw, without losing the import's change.
