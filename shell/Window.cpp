@@ -18,6 +18,12 @@ void TWindow::AddButton(CommandId id, std::string caption, int x, int y, int wid
   buttons_.push_back(ButtonLayout{id, std::move(caption), x, y, width, height});
 }
 
+void TWindow::AddNumberButtons(std::string downCaption, CommandId exit) {
+  AddButton(CommandId::NumberDown, std::move(downCaption), 7, 395, 208, 40);
+  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(exit, "Exit", 423, 395, 209, 40);
+}
+
 bool TWindow::HasMenuItem(CommandId id) const { return menuEnabled_.contains(id); }
 
 bool TWindow::MenuItemEnabled(CommandId id) const {

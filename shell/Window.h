@@ -71,6 +71,9 @@ class TWindow {
   // Shows the row's title and menu and makes its view the `ViewState`.
   TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row);
   void AddButton(CommandId id, std::string caption, int x, int y, int width, int height);
+  // The row under the windows that study one number: `downCaption` (Number DOWN or DN),
+  // Number UP, and the window's Exit (`exit`).
+  void AddNumberButtons(std::string downCaption, CommandId exit);
 
   // A paint and the immediate operations only draw. A click that takes effect at the next
   // pass (a number picked on a chart, a number toggled in the entry grid) is applied in
