@@ -73,10 +73,8 @@ void TConjunctionWindow::Paint(Canvas& canvas) {
   for (int n = 35; n >= 1; --n) {
     if (n == tested) continue;
     const int count = counts.Count[static_cast<std::size_t>(n)];
-    const int x = NumberBarX(n);
     const int y = ConjunctionBarTop(count, scale);
-    canvas.DrawLine(x, 355, x, y, PenStyle::Solid, 3, Colour::Navy);
-    if (count != scale.MinCount) canvas.DrawLine(44, y, x, y, PenStyle::Dotted, 1, Colour::Magenta);
+    DrawNumberBar(canvas, n, y, Colour::Navy, count != scale.MinCount ? std::optional(BarGuide{44, y}) : std::nullopt);
   }
 }
 

@@ -47,10 +47,8 @@ void TFrequencyWindow::Paint(Canvas& canvas) {
   // Descending, so that a lower number's bar covers the dotted guides of the higher ones.
   for (int n = 35; n >= 1; --n) {
     const int count = counts[static_cast<std::size_t>(n)];
-    const int x = NumberBarX(n);
     const int y = FrequencyBarTop(count, scale);
-    canvas.DrawLine(x, 355, x, y, PenStyle::Solid, 3, Colour::Purple);
-    if (count != scale.Lowest) canvas.DrawLine(41, y, x, y, PenStyle::Dotted, 1, Colour::Magenta);
+    DrawNumberBar(canvas, n, y, Colour::Purple, count != scale.Lowest ? std::optional(BarGuide{41, y}) : std::nullopt);
   }
 }
 

@@ -34,10 +34,9 @@ void TOverdueWindow::Paint(Canvas& canvas) {
   if (app_.State.ShowChance) DrawOverdueChance(canvas, app_.History(), scores);
 
   for (int n = 35; n >= 1; --n) {
-    const int x = NumberBarX(n);
     const int y = scores.Top[static_cast<std::size_t>(n)];
-    canvas.DrawLine(x, 355, x, y, PenStyle::Solid, 3, Colour::Maroon);
-    if (y < 355) canvas.DrawLine(45, y - 1, x, y - 1, PenStyle::Dotted, 1, Colour::Magenta);
+    // The guide runs just above the top.
+    DrawNumberBar(canvas, n, y, Colour::Maroon, y < 355 ? std::optional(BarGuide{45, y - 1}) : std::nullopt);
   }
 }
 

@@ -53,10 +53,8 @@ void TFreqChartWindow::Paint(Canvas& canvas) {
   // From 35 down, so that a smaller number's bar covers the guides of the larger ones.
   for (int n = 35; n >= 1; --n) {
     const int count = counts[static_cast<std::size_t>(n)];
-    const int x = NumberBarX(n);
     const int y = FreqBarTop(count, scale);
-    canvas.DrawLine(x, 355, x, y, PenStyle::Solid, 3, Colour::Purple);
-    if (count != scale.Lowest) canvas.DrawLine(41, y, x, y, PenStyle::Dotted, 1, Colour::Magenta);
+    DrawNumberBar(canvas, n, y, Colour::Purple, count != scale.Lowest ? std::optional(BarGuide{41, y}) : std::nullopt);
   }
 }
 

@@ -28,7 +28,16 @@ void TWindow::ExportToChosenFile() {
   const std::string path = app_.Host().ChooseFile(*this, FileChoice::SaveResults);
   if (path.empty()) return;
   const auto& archive = app_.History().Archive();
-  if (auto problem = WriteExportFile(archive, path); !problem.empty()) {
+  // Without its store the program shows the built-in draws: they are not the stored history.
+  const DrawPersistence* stored = app_.Store().Persistence();
+  if (!stored && !app_.Store().Refusal().empty()) {
+    app_.Host().ShowMessage(*this, "Export Results",
+                            "The stored history could not be read, and the built-in draws shown are not it.\n"
+                            "Nothing was exported.");
+    return;
+  }
+  if (auto problem = WriteExportFile(archive, path, HistoryFiles(stored ? stored->Describe() : std::string()));
+      !problem.empty()) {
     app_.Host().ShowMessage(*this, "Export Results", problem + ".\nNothing was exported.");
     return;
   }

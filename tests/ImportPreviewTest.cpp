@@ -190,5 +190,32 @@ TEST_F(ImportPreviewTest, ExportWritesTheHistoryToTheChosenFile) {
   EXPECT_EQ(shell->host.Boxes()[0].Text, "Exported 455 draws to " + answer + ".");
 }
 
+// The desktop's export never writes other draws than the stored ones, and never over the
+// history's own file.
+TEST_F(ImportPreviewTest, ExportRefusesTheHistorysOwnFileAndAHistoryThatWasNotRead) {
+  const std::string database = (root / "history.sqlite").string();
+  answer = database;
+  shell->host.ChooseMenuItem(shell->Main(), CommandId::ExportResults);
+  ASSERT_EQ(shell->host.Boxes().size(), 1u);
+  EXPECT_NE(shell->host.Boxes()[0].Text.find("the stored history's own file"), std::string::npos)
+      << shell->host.Boxes()[0].Text;
+  EXPECT_EQ(OpenStoredHistory(database).Problem, "");
+
+  shell.reset();
+  stored = {};
+  std::ofstream(database, std::ios::binary | std::ios::trunc) << "scribbled over\n";
+  stored = OpenStoredHistory(database);
+  ASSERT_NE(stored.Problem, "");
+  shell.emplace(*stored.Store);
+  shell->host.Chooser = [this](FileChoice) { return answer; };
+  answer = (root / "backup.csv").string();
+  std::ofstream(answer, std::ios::binary) << "a good backup\n";
+  shell->host.ChooseMenuItem(shell->Main(), CommandId::ExportResults);
+  ASSERT_EQ(shell->host.Boxes().size(), 1u);
+  EXPECT_NE(shell->host.Boxes()[0].Text.find("Nothing was exported"), std::string::npos) << shell->host.Boxes()[0].Text;
+  std::ifstream in(answer, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a good backup\n");
+}
+
 }  // namespace
 }  // namespace kelvask

@@ -354,9 +354,10 @@ int Chance(const ChanceArgs& args) {
     return 2;
   }
   const auto stored = OpenToolHistory("chance");
+  if (!stored) return kHistoryUnusable;  // the reason is printed; no figures of other draws
   ChanceReport report;
   report.Fields["view"] = view->Name;
-  if (!view->Run(stored.Store->History(), args, report, error)) {
+  if (!view->Run(stored->Store->History(), args, report, error)) {
     std::cerr << "kelvask-tool chance: " << error << '\n';
     return 2;
   }
