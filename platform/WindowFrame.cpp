@@ -86,6 +86,10 @@ void WindowFrame::AddItems(QMenu* menu, const MenuItem& popup) {
     }
     QAction* action = menu->addAction(MenuText(window_.MenuItemText(item.Id)));
     action->setEnabled(window_.MenuItemEnabled(item.Id));
+    if (item.Checkable) {
+      action->setCheckable(true);
+      action->setChecked(window_.MenuItemChecked(item.Id));
+    }
     const CommandId id = item.Id;
     connect(action, &QAction::triggered, this, [this, id] {
       if (handlers_.Menu) handlers_.Menu(id);

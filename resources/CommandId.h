@@ -108,6 +108,9 @@ enum class CommandId : int {
   UndoChange = 2001,
   OpenChangeHistory = 2002,
   ChangeHistoryHelp = 2003,
+  // The "Chance" popup of every analysis window: the shared check item and its help box.
+  ShowChance = 1210,
+  ChanceHelp = 1211,
 
   // The internal commands a handler sends to the active window; each runs an immediate pass.
   RedrawCalendar = 11115,  // DrawCalendarMonth

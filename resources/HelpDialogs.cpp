@@ -151,6 +151,19 @@ std::vector<DialogResource> Build() {
           "show further Lines.",
           6, 54, 264, 18}},
        120, 78},
+      {CommandId::ChanceHelp, "DIALOG_C", "What Chance Gives Help", 36, 14, 240, 136,
+       {T{"'Show What Chance Gives' draws beside each figure what a fair machine, drawing 5 different numbers of "
+          "35 at random, gives just as often.",
+          6, 4, 228, 27},
+        T{"Bar charts: the thin blue lines hold 95% of one number's count, the red ones 95% of the most drawn "
+          "number's count; the caption says whether all counts together lie as far from chance as a fair machine "
+          "allows.",
+          6, 33, 228, 27},
+        T{"Regression: p is the chance of so steep a slope. Skipping: the counts chance expects. Trend Graph: at "
+          "every draw 95% of fair lines lie inside the blue funnel.",
+          6, 63, 228, 27},
+        T{"The check mark is shared by every window; it is off when the program starts.", 6, 93, 228, 18}},
+       100, 114},
       {CommandId::About, "About", "About ", 79, 14, 164, 145,
        {T{"Kelvask", 13, 15, 137, 9, true}, T{"for MS-Windows 3.0 and Up", 32, 64, 100, 10, true}}, 62, 121, true},
   };

@@ -68,7 +68,20 @@ void TWindow::SharedCommand(CommandId id) {
     OpenSubWindow();
   } else if (IsRedrawCommand(id)) {
     app_.ActiveWindow().RunInternal(id);
+  } else if (id == CommandId::ShowChance) {
+    ToggleChance();
   }
+}
+
+// One check for every window. The active window paints afresh over an erased client, so a
+// reference switched off leaves nothing behind, also where a view's paint draws no background.
+void TWindow::ToggleChance() {
+  app_.State.ShowChance = !app_.State.ShowChance;
+  for (const auto& window : app_.Windows()) {
+    if (window->HasMenuItem(CommandId::ShowChance))
+      app_.Host().MenuItemChecked(*window, CommandId::ShowChance, app_.State.ShowChance);
+  }
+  app_.ActiveWindow().PaintPass(PassKind::Paint, true);
 }
 
 void TWindow::ChangeTestedNumber(int number) {

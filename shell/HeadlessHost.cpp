@@ -16,6 +16,10 @@ void HeadlessHost::MenuItemRenamed(TWindow&, CommandId id, const std::string& te
   log_.push_back("text " + std::to_string(IdValue(id)) + " " + text);
 }
 
+void HeadlessHost::MenuItemChecked(TWindow&, CommandId id, bool checked) {
+  log_.push_back((checked ? "check " : "clear ") + std::to_string(IdValue(id)));
+}
+
 void HeadlessHost::Present(TWindow&) { ++presents_; }
 
 void HeadlessHost::RepaintRequested() { repaintWaiting_ = true; }

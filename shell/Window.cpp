@@ -62,6 +62,10 @@ void TWindow::SetMenuItemText(CommandId id, std::string text) {
   app_.Host().MenuItemRenamed(*this, id, menuText_[id]);
 }
 
+bool TWindow::MenuItemChecked(CommandId id) const {
+  return id == CommandId::ShowChance && HasMenuItem(id) && app_.State.ShowChance;
+}
+
 void TWindow::LeftButtonDown(int, int) {}
 
 void TWindow::PaintPass(PassKind kind, bool erase) {

@@ -51,6 +51,8 @@ class TWindow {
   // Undo item names the change it takes back).
   [[nodiscard]] std::string MenuItemText(CommandId id) const;
   void SetMenuItemText(CommandId id, std::string text);
+  // A check item's mark: "Show What Chance Gives" follows the shared `ShowChance`.
+  [[nodiscard]] bool MenuItemChecked(CommandId id) const;
 
   // --- Events. A button's command goes to its window; a menu command (if the item is
   // enabled) to the active window; both end in the shared table.
@@ -107,6 +109,7 @@ class TWindow {
   void ExitToDateWindow();
   void Navigate(CommandId id);
   void ChangeTestedNumber(int number);
+  void ToggleChance();
 
   std::string title_;
   FrameStyle style_;
