@@ -51,6 +51,8 @@ struct OverdueReference {
 [[nodiscard]] RunsFigure PatternsViewChance(const DrawHistory& history, int number);
 
 // The skipping view (`DrawsToTest` 1..6): expected counts of every cell and the pooled test.
+// The table's open skip (the draws since the last appearance) is compared like the others,
+// although chance makes an unfinished skip a little longer; its one count hardly moves p.
 [[nodiscard]] SkipChanceFigure SkippingViewChance(const DrawHistory& history, int drawsToTest, int number);
 
 }  // namespace kelvask

@@ -34,9 +34,7 @@ void PutFixedText(Canvas& canvas, int x, int y, std::string_view text) {
 TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
     : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
-  AddButton(CommandId::NumberDown, "Number DOWN", 7, 395, 208, 40);
-  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
-  AddButton(CommandId::Exit, "Exit", 423, 395, 209, 40);
+  AddNumberButtons("Number DOWN", CommandId::Exit);
 }
 
 void TRegressionWindow::Paint(Canvas& canvas) {

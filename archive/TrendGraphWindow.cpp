@@ -10,9 +10,7 @@ namespace kelvask {
 
 TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
     : TWindow(app, &owner, row) {
-  AddButton(CommandId::NumberDown, "Number DN", 7, 395, 208, 40);
-  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
-  AddButton(CommandId::ExitToDateWindow, "Exit", 423, 395, 209, 40);
+  AddNumberButtons("Number DN", CommandId::ExitToDateWindow);
 }
 
 void TTrendGraphWindow::Paint(Canvas& canvas) {

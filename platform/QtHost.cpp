@@ -100,6 +100,10 @@ void QtHost::MenuItemChanged(TWindow& window, CommandId id, bool enabled) {
     if (QAction* action = frame->MenuAction(id)) action->setEnabled(enabled);
 }
 
+void QtHost::MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) {
+  if (WindowFrame* frame = Frame(window)) frame->SetMenuText(id, text);
+}
+
 void QtHost::MenuItemChecked(TWindow& window, CommandId id, bool checked) {
   if (WindowFrame* frame = Frame(window))
     if (QAction* action = frame->MenuAction(id)) action->setChecked(checked);

@@ -36,6 +36,7 @@ class QtHost final : public QObject, public Host {
   void WindowCreated(TWindow& window) override;
   void WindowDestroyed(TWindow& window) override;
   void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
+  void MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) override;
   void MenuItemChecked(TWindow& window, CommandId id, bool checked) override;
   void TitleChanged(TWindow& window) override;
   void Present(TWindow& window) override;

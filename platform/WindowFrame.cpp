@@ -84,9 +84,7 @@ void WindowFrame::AddItems(QMenu* menu, const MenuItem& popup) {
       AddItems(menu->addMenu(MenuText(item.Text)), item);
       continue;
     }
-    QAction* action = menu->addAction(MenuText(item.Text));
-    action->setCheckable(item.Checkable);
-    action->setChecked(window_.MenuItemChecked(item.Id));
+    QAction* action = menu->addAction(MenuText(window_.MenuItemText(item.Id)));
     action->setEnabled(window_.MenuItemEnabled(item.Id));
     if (item.Checkable) {
       action->setCheckable(true);
@@ -103,6 +101,10 @@ void WindowFrame::AddItems(QMenu* menu, const MenuItem& popup) {
 QAction* WindowFrame::MenuAction(CommandId id) const {
   auto it = actions_.find(id);
   return it == actions_.end() ? nullptr : it->second;
+}
+
+void WindowFrame::SetMenuText(CommandId id, const std::string& text) {
+  if (QAction* action = MenuAction(id)) action->setText(MenuText(text));
 }
 
 QPushButton* WindowFrame::Button(CommandId id) const {

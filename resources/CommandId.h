@@ -104,6 +104,10 @@ enum class CommandId : int {
   PreviewPageOn = 1206,
   ImportPreviewHelp = 1207,
 
+  // The main window's "Edit" popup and the Change History window's help.
+  UndoChange = 2001,
+  OpenChangeHistory = 2002,
+  ChangeHistoryHelp = 2003,
   // The "Chance" popup of every analysis window: the shared check item and its help box.
   ShowChance = 1210,
   ChanceHelp = 1211,

@@ -55,6 +55,9 @@ std::vector<MenuBar> BuildMenus() {
   std::vector<MenuBar> menus;
   menus.push_back(Bar("menum", {Popup("File", {Item(CommandId::ImportResults, "Import Results\u2026"),
                                                Item(CommandId::ExportResults, "Export Results\u2026")}),
+                                // The Undo item's text names the change it takes back.
+                                Popup("Edit", {Item(CommandId::UndoChange, "Undo"),
+                                               Item(CommandId::OpenChangeHistory, "Change History\u2026")}),
                                 Popup("About", {Item(CommandId::About, "About Kelvask")}),
                                 Popup("Chance", {Item(CommandId::OpenFairnessReport, "Fairness Report"),
                                                  Item(CommandId::OpenWalkForward, "Walk-Forward Test"),
@@ -94,6 +97,7 @@ std::vector<MenuBar> BuildMenus() {
   menus.push_back(BarWithChance("menu_1", {Help(CommandId::FreqChartHelp, "Frequency Chart Help")}));
   menus.push_back(BarWithChance("menu_2", {NumberToTest(), Help(CommandId::TrendGraphHelp, "Trend Graph Help")}));
   menus.push_back(Bar("menu_3", {Help(CommandId::EntryWindowHelp, "Enter New or Change Old Data Help")}));
+  menus.push_back(Bar("menu_ch", {Help(CommandId::ChangeHistoryHelp, "Change History Help")}));
   menus.push_back(Bar("menu_4", {Help(CommandId::ImportPreviewHelp, "Import Results Help")}));
   menus.push_back(Bar("menuf", {Help(CommandId::FairnessReportHelp, "Fairness Report Help")}));
   menus.push_back(Bar("menuw", {Help(CommandId::WalkForwardHelp, "Walk-Forward Test Help")}));

@@ -51,6 +51,8 @@ void TWindow::SharedCommand(CommandId id) {
     if (s.ViewState == View::Main) OpenAnalysisWindow(*opened);
   } else if (id == CommandId::ShowFairMachine) {
     if (s.ViewState == View::Main) ToggleFairMachine();
+  } else if (id == CommandId::UndoChange) {
+    if (s.ViewState == View::Main) app_.UndoNewestChange();
   } else if (id == CommandId::ExitProgram) {
     if (s.ViewState == View::Main) app_.Close(*this);
   } else if (id == CommandId::Exit) {
@@ -110,9 +112,11 @@ void TWindow::EnableMainMenu(TWindow& main, bool enabled) {
   main.SetMenuItemEnabled(CommandId::About, enabled);
   for (const WindowRow& row : app_.Catalog().Rows()) {
     if (row.MainHelp != CommandId::None) main.SetMenuItemEnabled(row.MainHelp, enabled);
-    if (WindowTable::OpenedByMainMenu(row)) main.SetMenuItemEnabled(row.OpenedBy, enabled);
   }
-  main.SetMenuItemEnabled(CommandId::ShowFairMachine, enabled);
+  // The Chance popup's items.
+  for (CommandId item : {CommandId::OpenFairnessReport, CommandId::OpenWalkForward, CommandId::ShowFairMachine})
+    main.SetMenuItemEnabled(item, enabled);
+  app_.RefreshEditMenu(enabled);
 }
 
 // Only from the main window, so no other window's title or figures go stale.
@@ -124,7 +128,9 @@ void TWindow::ToggleFairMachine() {
   app_.Host().TitleChanged(main);
 }
 
+// A window opens on the history as it is stored now, also after another program changed it.
 void TWindow::OpenAnalysisWindow(const WindowRow& row) {
+  (void)app_.TakeInStoredChanges();
   TWindow* main = app_.MainWindow();
   EnableMainMenu(*main, false);
   app_.Open(row.Make(app_, *main, row));
@@ -134,6 +140,7 @@ void TWindow::OpenSubWindow() {
   const View view = app_.State.ViewState;
   const WindowRow* sub = app_.Catalog().OpenedBy(view, CommandId::OpenSubWindow);
   if (sub == nullptr) return;  // only a date window opens a sub-window, and only while it is active
+  (void)app_.TakeInStoredChanges();
   SetMenuItemEnabled(app_.Catalog().Row(view).OwnHelp, false);
   for (CommandId item : kGoItems) SetMenuItemEnabled(item, false);  // absent from the entry-date menu
   app_.Open(sub->Make(app_, *this, *sub));

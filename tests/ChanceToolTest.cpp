@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -128,6 +129,16 @@ TEST_F(ChanceToolTest, WrongViewsAndOptionsAreRefusedByName) {
     EXPECT_EQ(status, 2) << arguments;
     EXPECT_NE(out.find(message), std::string::npos) << out;
   }
+}
+
+// Figures of other draws than the stored ones would mislead: a damaged file ends the command.
+TEST_F(ChanceToolTest, ADamagedHistoryGivesNoFigures) {
+  std::filesystem::create_directories(root / "data" / "kelvask");
+  std::ofstream(root / "data" / "kelvask" / "history.sqlite") << std::string(4096, 'x');
+  const auto [status, out] = Tool("chance frequency");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(out.find("kelvask-tool chance"), std::string::npos) << out;
+  EXPECT_EQ(out.find("expected count"), std::string::npos) << out;
 }
 
 // A stored history with number 1 twice as often is flagged; a fair simulated one is not.

@@ -53,6 +53,15 @@ TEST(CountChance, SimulatedCountsLeaveTheBandAsOftenAsTheBinomialSays) {
   }
 }
 
+TEST(CountChance, ANumberNeverDrawnHasPartnersWithNothingToTest) {
+  const std::array<int, 34> none{};
+  const auto figure = ConjunctionChance(none, 0);
+  EXPECT_EQ(figure.Expected, 0);
+  EXPECT_EQ(figure.Band, (ChanceBand{0, 0}));
+  EXPECT_EQ(figure.Test->P, 1.0);
+  EXPECT_EQ(ChanceVerdict(figure.Test->P), "as chance gives");
+}
+
 TEST(CountChance, FrequencyFigureOfKnownCounts) {
   std::array<int, 35> even{};
   even.fill(52 * 5 / 35);  // 7 each, 245 of 260 numbers

@@ -99,6 +99,7 @@ constexpr HelpRow kHelpTable[] = {
     {1162, "DIALOG_8b", "Trend Graph Help"},
     {117, "DIALOG_9", "Skipping Habit Table Help"},
     {118, "DIALOG_0", "Random Number Generator Help"},
+    {2003, "DIALOG_10", "Change History Help"},
     {1207, "DIALOG_11", "Import Results Help"},
     {1211, "DIALOG_C", "What Chance Gives Help"},
     {1231, "DIALOG_F", "Fairness Report Help"},

@@ -53,7 +53,7 @@ std::string ReachHelpScene(const std::string& dialog, TAnalyzerApp& app) {
   const DialogResource* resource = FindDialogByName(dialog);
   if (!resource) return "unknown box 'help:" + dialog + "'";
   const std::string error = OpenOwnerOf(resource->Command, app, [&app](CommandId step) {
-    app.TakeStep(step);
+    app.Give(app.ActiveWindow(), step);
     app.ServeRepaints();
   });
   if (!error.empty()) return error;
@@ -76,7 +76,7 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   host.Attach(app);
   app.Start();
   result.Error = OpenOwnerOf(resource->Command, app, [&](CommandId step) {
-    app.TakeStep(step);
+    app.Give(app.ActiveWindow(), step);
     host.RunUntilIdle();
   });
   if (!result.Error.empty()) return result;

@@ -30,10 +30,10 @@ struct SceneDriver {
     ClickButton(*app.MainWindow(), button);
     return app.ActiveWindow();
   }
-  // Takes the steps (buttons, or the Chance popup's items) that lead from the main window to `view`.
+  // Presses the buttons (or chooses the menu items) that lead from the main window to `view`.
   TWindow& OpenPath(View view) {
     for (CommandId step : app.Catalog().PathTo(view)) {
-      app.TakeStep(step);
+      app.Give(app.ActiveWindow(), step);
       app.ServeRepaints();
     }
     return app.ActiveWindow();

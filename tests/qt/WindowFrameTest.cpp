@@ -143,6 +143,35 @@ TEST(QtFrame, AnalysisWindowOpensOverItsOwnerAndExitReturns) {
     EXPECT_TRUE(main.MenuAction(id)->isEnabled()) << id;
 }
 
+// The Edit menu stands after About; its Undo item shows the text the core gives it, and
+// Change History opens its window over the main window like a button's window.
+TEST(QtFrame, EditMenuFollowsTheCoreAndOpensTheChangeHistory) {
+  QtFixture f;
+  WindowFrame& main = f.MainFrame();
+  QMenuBar* bar = main.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QStringList titles;
+  for (QAction* popup : bar->actions()) titles << popup->text();
+  EXPECT_EQ(titles.join(","), "File,Edit,About,Chance");  // Help stands in the right corner
+  QAction* undo = main.MenuAction(CommandId::UndoChange);
+  ASSERT_NE(undo, nullptr);
+  EXPECT_EQ(undo->text(), "Undo");
+  EXPECT_FALSE(undo->isEnabled());
+  f.app.MainWindow()->SetMenuItemText(CommandId::UndoChange, "Undo correction of Monday February 17, 1997");
+  EXPECT_EQ(undo->text(), "Undo correction of Monday February 17, 1997");
+  EXPECT_EQ(main.MenuAction(CommandId::OpenChangeHistory)->text(), QString::fromUtf8("Change History\u2026"));
+
+  f.Choose(main, CommandId::OpenChangeHistory);
+  ASSERT_EQ(f.app.State.ViewState, View::ChangeHistory);
+  WindowFrame& history = f.ActiveFrame();
+  EXPECT_EQ(history.windowTitle(), "Change History");
+  EXPECT_EQ(history.pos(), main.pos());
+  EXPECT_FALSE(main.MenuAction(CommandId::OpenChangeHistory)->isEnabled());
+  f.Click(history, CommandId::Exit);
+  EXPECT_EQ(f.app.State.ViewState, View::Main);
+  EXPECT_TRUE(main.MenuAction(CommandId::OpenChangeHistory)->isEnabled());
+}
+
 // The Chance popup stands at the right, left of Help; its item is a check shared by every
 // window, and a window that drew before its simulated range was ready repaints once it is.
 TEST(QtFrame, TheChanceCheckIsSharedAndASimulationEndsInARepaint) {
