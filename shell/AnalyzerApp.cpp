@@ -64,6 +64,11 @@ HistoryStore::ReloadResult TAnalyzerApp::TakeInStoredChanges() {
 void TAnalyzerApp::UndoNewestChange() {
   TWindow* main = MainWindow();
   if (main == nullptr) return;
+  // The windows show a fair machine's draws; the stored ones change only when they are shown.
+  if (ShowingFairMachine()) {
+    host_.ShowMessage(*main, "Nothing Undone", "Nothing is undone while " + std::string(kFairMachineRefusal) + ".");
+    return;
+  }
   // The menu named the newest change Kelvask knew of; after another program's change it
   // would take back something else, so the user sees the new menu text first.
   const auto reload = TakeInStoredChanges();

@@ -59,10 +59,17 @@ TEST(FairMachineShown, EveryWindowShowsTheTwinAndSaysSoUntilSwitchedOff) {
   // Nor do the File menu's import and export take or give the fair machine's draws.
   for (CommandId item : {CommandId::ImportResults, CommandId::ExportResults}) {
     f.host.ClearLog();
+    const std::size_t boxes = f.host.Boxes().size();
     f.host.ChooseMenuItem(f.Main(), item);
+    ASSERT_EQ(f.host.Boxes().size(), boxes + 1) << item;
     EXPECT_NE(f.host.Boxes().back().Text.find("fair machine's history is shown"), std::string::npos) << item;
     for (const auto& line : f.host.Log()) EXPECT_FALSE(line.starts_with("choose a file")) << item;
   }
+  // Nor does Undo take back a stored change behind the fair machine's draws.
+  const std::size_t boxes = f.host.Boxes().size();
+  f.app.UndoNewestChange();
+  ASSERT_EQ(f.host.Boxes().size(), boxes + 1);
+  EXPECT_EQ(f.host.Boxes().back().Caption, "Nothing Undone");
 
   f.host.ChooseMenuItem(f.Main(), CommandId::ShowFairMachine);
   EXPECT_FALSE(f.Main().MenuItemChecked(CommandId::ShowFairMachine));

@@ -342,7 +342,9 @@ class Soak final {
   void ExpectUndo() {
     commitTried_ = true;
     expectedState_ = -1;
-    expectedStored_ = modelStates_.size() >= 2 && modelStates_[modelStates_.size() - 2] != model_.Archive();
+    // Nothing is undone while a fair machine's history is shown.
+    expectedStored_ = !App().ShowingFairMachine() && modelStates_.size() >= 2 &&
+                      modelStates_[modelStates_.size() - 2] != model_.Archive();
     if (!expectedStored_) return;
     auto before = modelStates_[modelStates_.size() - 2];
     std::string problem;
