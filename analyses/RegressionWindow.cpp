@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "analyses/ChanceOverlay.h"
 #include "analyses/ChartLabels.h"
 #include "analyses/RegressionFigures.h"
 #include "history/TextPadding.h"
@@ -55,6 +56,9 @@ void TRegressionWindow::Paint(Canvas& canvas) {
   for (int row = 1; row <= kRingSize; ++row)
     if (appeared[static_cast<std::size_t>(row)] == 1)
       canvas.DrawLine(RowX(row), 365, RowX(row), 95, PenStyle::Solid, 2, Colour::Purple);
+
+  // Before the rows, so that a trend line running through the text rows stays on top.
+  if (app_.State.ShowChance) DrawRegressionChance(canvas, app_.History(), tested);
 
   // Texts are cut to their fixed counts; every one is built at least that long.
   for (int w = 1; w <= 5; ++w) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analyses/ChanceOverlay.h"
 #include "analyses/SkipCounts.h"
 #include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
@@ -81,6 +82,7 @@ void TSkippingWindow::DrawSkipTable(Canvas& canvas) {
     canvas.SetTextColour(Colour::Yellow);
     canvas.PutText(200, 7, total, static_cast<int>(total.size()));
   }
+  if (s.ShowChance) DrawSkippingChance(canvas, history, s.DrawsToTest, s.TestedNumber);
 }
 
 }  // namespace kelvask

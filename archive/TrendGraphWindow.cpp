@@ -1,5 +1,6 @@
 #include "archive/TrendGraphWindow.h"
 
+#include "archive/ArchiveChanceOverlay.h"
 #include "archive/TrendFigures.h"
 #include "history/Calendar.h"
 #include "history/TextPadding.h"
@@ -30,6 +31,9 @@ void TTrendGraphWindow::Paint(Canvas& canvas) {
   // The end date has two blanks after the weekday; the start date keeps one.
   const std::string to = FormatDate(DateOfDraw(TrendEndDraw(start, s.DrawCount)), "  ");
   canvas.PutText(140, 20, to, static_cast<int>(to.size()));
+
+  // The funnel goes under the zero line, the grid and the trend line.
+  if (s.ShowChance) DrawTrendChance(canvas, app_.History(), start, s.DrawCount, s.TestedNumber);
 
   canvas.SetTextColour(Colour::Blue);
   canvas.PutText(610, 5, NumText(s.TestedNumber, 2), 2);

@@ -6,11 +6,14 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "history/StoredHistory.h"
 #include "platform/Conversions.h"
 #include "platform/QtHost.h"
+#include "platform/RunningCopy.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartUp.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/Logo.h"
 
@@ -39,14 +42,25 @@ void UseWholeNumberScaling() {
 int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopHooks& hooks) {
   if (!HaveGraphicalSession()) return 1;
   UseWholeNumberScaling();
+  std::optional<DisplayWatch> watch(std::in_place);
   QApplication qt(argc, argv);
+  watch.reset();
   QApplication::setApplicationName("kelvask");
   QApplication::setQuitOnLastWindowClosed(false);  // the core ends the program
 
   SingleInstance instance;
   switch (instance.Acquire()) {
     case SingleInstance::Outcome::Acquired: break;
-    case SingleInstance::Outcome::HeldByOtherCopy: return 0;  // end at once, showing nothing
+    case SingleInstance::Outcome::HeldByOtherCopy:
+      if (BringRunningCopyToFront(instance.Path()))
+        std::fprintf(stderr, "kelvask: Kelvask is already running; its window was brought to the front\n");
+      else
+        std::fprintf(stderr, "kelvask: Kelvask is already running (process %lld); switch to its window\n",
+                     static_cast<long long>(instance.Holder()));
+      return 0;
+    case SingleInstance::Outcome::Blocked:
+      std::fprintf(stderr, "kelvask: cannot start: %s\n", qPrintable(instance.Problem()));
+      return 1;
     case SingleInstance::Outcome::Unavailable:
       std::fprintf(stderr, "kelvask: cannot create the lock %s; not guarding against a second copy\n",
                    qPrintable(instance.Path()));
@@ -54,16 +68,25 @@ int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopH
   }
 
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(BitmapImage(ProgramIcon()))));
-  StoredHistory history = OpenStoredHistory(DefaultHistoryPath());
+  StoredHistory history = OpenDefaultHistory(DesktopHistoryOptions());
+  if (!history.Problem.empty())
+    std::fprintf(stderr, "kelvask: %s%s%s\n", history.Problem.c_str(), history.Advice.empty() ? "" : "; ",
+                 history.Advice.c_str());
   QtHost host;
   TAnalyzerApp app(*history.Store, host, windows, hooks.Clock ? hooks.Clock : TAnalyzerApp::Clock(CurrentTimeOfDay));
   host.Attach(app);
+  // A second copy started later asks for the window instead of opening its own.
+  const RunningCopyServer server(instance.Path(), [&host, &app] {
+    if (app.Running()) host.BringToFront(app.ActiveWindow());
+  });
   if (hooks.ExitAfterFirstPaint)
     host.FirstPaint = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
   TWindow& main = app.Start();
   if (!history.Problem.empty())
     QTimer::singleShot(0, &host, [&] {
-      if (app.IsOpen(&main)) host.ShowMessage(main, "Kelvask", history.Problem);
+      if (app.IsOpen(&main))
+        host.ShowMessage(main, "Kelvask",
+                         history.Problem + (history.Advice.empty() ? "" : ".\n\nWhat to do: " + history.Advice + "."));
     });
   if (hooks.Started)
     QTimer::singleShot(0, &host, [&app, &hooks] {

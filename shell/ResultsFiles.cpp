@@ -17,7 +17,9 @@ void TWindow::ImportChosenFile() {
     app_.Host().ShowMessage(*this, "Import Results", read.Problem + ".\nNothing was imported.");
     return;
   }
-  // The preview shows every correction with its old and new numbers, so it may correct.
+  // The preview shows every correction with its old and new numbers, so it may correct; it
+  // is checked against the history as stored now, also after another program changed it.
+  (void)app_.TakeInStoredChanges();
   PendingImport pending{path, app_.History().Archive(), {}};
   pending.Plan = PlanImport(pending.Before, read.Text, {true, {}});
   app_.Import = std::move(pending);
@@ -28,7 +30,16 @@ void TWindow::ExportToChosenFile() {
   const std::string path = app_.Host().ChooseFile(*this, FileChoice::SaveResults);
   if (path.empty()) return;
   const auto& archive = app_.History().Archive();
-  if (auto problem = WriteExportFile(archive, path); !problem.empty()) {
+  // Without its store the program shows the built-in draws: they are not the stored history.
+  const DrawPersistence* stored = app_.Store().Persistence();
+  if (!stored && !app_.Store().Refusal().empty()) {
+    app_.Host().ShowMessage(*this, "Export Results",
+                            "The stored history could not be read, and the built-in draws shown are not it.\n"
+                            "Nothing was exported.");
+    return;
+  }
+  if (auto problem = WriteExportFile(archive, path, HistoryFiles(stored ? stored->Describe() : std::string()));
+      !problem.empty()) {
     app_.Host().ShowMessage(*this, "Export Results", problem + ".\nNothing was exported.");
     return;
   }

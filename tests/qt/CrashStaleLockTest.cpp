@@ -58,13 +58,16 @@ TEST_F(CrashStaleLockTest, ACopyKilledWithSigkillDoesNotKeepTheNextFromStarting)
   EXPECT_EQ(next.state(), QProcess::Running) << "the next copy ended: "
                                              << next.readAllStandardError().toStdString();
 
-  // The lock now guards the running copy again: a third copy ends at once.
+  // The lock now guards the running copy again: a third copy ends at once, after the
+  // running copy brought its window to the front (over the socket the killed copy left).
   QProcess third;
   Start(third);
   EXPECT_TRUE(third.waitForFinished(10000));
   EXPECT_EQ(third.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(third.exitCode(), 0);
   EXPECT_EQ(LockHolder(), next.processId());
+  const QString said = QString::fromUtf8(third.readAllStandardError());
+  EXPECT_TRUE(said.contains("Kelvask is already running; its window was brought to the front")) << said.toStdString();
 
   next.kill();
   next.waitForFinished(10000);
