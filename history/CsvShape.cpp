@@ -266,6 +266,13 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
   } else {
     bool anyDate = false;
     for (const auto& field : fields) anyDate = anyDate || DateFormOf(field).has_value();
+    // A line of data whose dates have two-digit years is not a header: say what is wrong with it.
+    for (const auto& field : fields)
+      if (auto twoDigits = TwoDigitYearProblem(field); !anyDate && !twoDigits.empty()) {
+        found.Problem = twoDigits;
+        found.ProblemLine = first.Number;
+        return found;
+      }
     shape.Header = !anyDate;
     if (shape.Header) {
       shape.Names = fields;
@@ -288,6 +295,8 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
     const auto& date = fields[static_cast<std::size_t>(shape.DateColumn)];
     const auto form = ownHeader ? std::optional<DateForm>(DateForm::Iso) : DateFormOf(date);
     if (!form) {
+      found.Problem = TwoDigitYearProblem(date);
+      if (!found.Problem.empty()) return found;
       found.Problem = "date '" + Shown(date) + "' is in none of the forms YYYY-MM-DD, MM/DD/YYYY, Weekday Month D, YYYY";
       return found;
     }

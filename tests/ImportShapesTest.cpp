@@ -133,6 +133,14 @@ TEST(ImportShapes, EachMistakeIsNamedSoItCanBeMended) {
            "n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
       {"CR-only line ends", "Date,Numbers\r1997-02-19,1 2 3 4 5\r",
        "line 1: the lines end in CR only (old Mac line ends); save the file with LF or CRLF line ends"},
+      {"a two-digit year without a header", "02/19/97,1,2,3,4,5\n",
+       "line 1: date '02/19/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a two-digit year under a header", "Date,N1,N2,N3,N4,N5\n2/19/97,1,2,3,4,5\n",
+       "line 2: date '2/19/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a two-digit year first", "97-02-19;1;2;3;4;5\n",
+       "line 1: date '97-02-19' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a two-digit year on a later line", "Date,Numbers\n02/19/1997,1 2 3 4 5\n02/22/97,1 2 3 4 6\n",
+       "line 3: date '02/22/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
