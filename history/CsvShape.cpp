@@ -108,6 +108,12 @@ ColumnsProblem PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, b
   return {};
 }
 
+// One or two digits: a number column even when its value is out of range, so that the row
+// names the bad number instead of the columns being unknown.
+bool LooksLikeANumber(std::string_view field) {
+  return !field.empty() && field.size() <= 2 && field.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // Which roles a first line without a header gives its fields: one date and five numbers,
 // as five fields or one; the reason they cannot be told, or "".
 ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fields, std::vector<int>& numberOf) {
@@ -119,7 +125,7 @@ ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fie
     if (DateFormOf(fields[c])) {
       shape.Roles[c] = ColumnRole::Date;
       ++dates;
-    } else if (BallNumber(fields[c]) > 0) {
+    } else if (LooksLikeANumber(fields[c])) {
       shape.Roles[c] = ColumnRole::Number;
       numberOf[c] = ++singles;
     } else if (SplitNumberSet(fields[c], parts)) {

@@ -141,6 +141,9 @@ TEST(ImportShapes, EachMistakeIsNamedSoItCanBeMended) {
        "line 1: date '97-02-19' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
       {"a two-digit year on a later line", "Date,Numbers\n02/19/1997,1 2 3 4 5\n02/22/97,1 2 3 4 6\n",
        "line 3: date '02/22/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a number out of range on a headerless first line", "1997-02-19,1,2,3,4,36\n",
+       "line 1: number '36' is not a number from 1 to 35"},
+      {"a zero on a headerless first line", "1997-02-19,0,2,3,4,5\n", "line 1: number '0' is not a number from 1 to 35"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
