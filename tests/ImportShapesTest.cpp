@@ -190,6 +190,14 @@ TEST(ImportShapes, AnUnfinishedLastLineIsRefusedUnlessItIsWhole) {
     const auto plan = Plan(whole);
     EXPECT_TRUE(plan.Errors.empty()) << whole << ": " << plan.Errors.front();
   }
+  // A CRLF file cut between the CR and the LF of its last line is unfinished, not of mixed line ends.
+  const std::string crlf = "Date,Numbers\r\n02/19/1997,01-02-03-04-05\r\n";
+  EXPECT_EQ(Plan(crlf + "02/22/1997,06-07-08-09-3\r").Errors.at(0),
+            "line 3: the last field may be cut short; the last line has no line end, so the file may still be being "
+            "written");
+  const auto whole = Plan(crlf + "02/22/1997,06-07-08-09-10\r");
+  EXPECT_TRUE(whole.Errors.empty()) << whole.Errors.front();
+  EXPECT_EQ(whole.Added, 2);
 }
 
 TEST(ImportShapes, FourteenThousandRowsNewestFirstInOneGo) {
