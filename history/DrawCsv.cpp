@@ -142,6 +142,10 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
     return plan;
   };
 
+  if (csv.starts_with("\xFF\xFE") || csv.starts_with("\xFE\xFF")) {
+    errors.push_back({1, "the file is UTF-16 text (as a spreadsheet saves \"Unicode text\"); save it as CSV in UTF-8"});
+    return finish();
+  }
   if (const auto nul = csv.find('\0'); nul != std::string_view::npos) {
     const int line = 1 + static_cast<int>(std::count(csv.begin(), csv.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
     errors.push_back({line, "a NUL byte: this is not a text file of results"});

@@ -143,6 +143,10 @@ TEST(ImportShapes, EachMistakeIsNamedSoItCanBeMended) {
        "line 3: date '02/22/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
       {"a number out of range on a headerless first line", "1997-02-19,1,2,3,4,36\n",
        "line 1: number '36' is not a number from 1 to 35"},
+      {"UTF-16 text", std::string("\xFF\xFE" "D\0a\0t\0e\0", 10),
+       "line 1: the file is UTF-16 text (as a spreadsheet saves \"Unicode text\"); save it as CSV in UTF-8"},
+      {"UTF-16 text, big-endian", std::string("\xFE\xFF" "\0D\0a", 6),
+       "line 1: the file is UTF-16 text (as a spreadsheet saves \"Unicode text\"); save it as CSV in UTF-8"},
       {"a zero on a headerless first line", "1997-02-19,0,2,3,4,5\n", "line 1: number '0' is not a number from 1 to 35"},
   };
   for (const auto& c : cases) {
