@@ -486,10 +486,16 @@ namespace kelvask {
 namespace {
 
 TEST_F(ToolTest, ADryRunSaysWhatWouldChangeAndChangesNothing) {
-  ASSERT_EQ(Tool("info").Status, 0);
-  const std::string before = ReadText(database);
   WriteText(root / "results.csv", "Draw Date,Winning Numbers,Jackpot\n02/22/1997,01-02-03-04-05,0\n"
                                   "02/19/1997,06-07-08-09-10,0\n02/17/1997,08-15-16-23-26,0\n");
+  // Before any history is stored, a dry run reads against the draws it would start from and
+  // creates neither the database nor its folder.
+  const auto first = Tool("import --dry-run --replace " + (root / "results.csv").string());
+  EXPECT_EQ(first.Status, 0) << first.Err;
+  EXPECT_NE(first.Out.find("new draws: 2 (Wednesday February 19, 1997"), std::string::npos) << first.Out;
+  EXPECT_FALSE(fs::exists(root / "data")) << "a dry run created " << (root / "data").string();
+  ASSERT_EQ(Tool("info").Status, 0);
+  const std::string before = ReadText(database);
   const auto dry = Tool("import --dry-run --replace " + (root / "results.csv").string());
   EXPECT_EQ(dry.Status, 0) << dry.Err;
   EXPECT_EQ(dry.Out,
