@@ -158,6 +158,16 @@ TEST_F(ImportPreviewTest, EveryRefusedLineIsListedAPageAtATimeAndNothingIsImport
   EXPECT_EQ(shell->app.History().TotalDraws(), 455);
 }
 
+TEST_F(ImportPreviewTest, OneRefusedLineIsToldInTheSingular) {
+  Answer("Date,Numbers\n1997-02-18,1 2 3 4 5\n");
+  TWindow& preview = ChooseImport();
+  shell->host.ClickButton(preview, CommandId::ConfirmImport);
+  ASSERT_EQ(shell->host.Boxes().size(), 1u);
+  EXPECT_EQ(shell->host.Boxes()[0].Text,
+            "Nothing can be imported: 1 line of results.csv is refused.\n\nMend it and choose Import Results\u2026 "
+            "again.");
+}
+
 TEST_F(ImportPreviewTest, AFileThatCannotBeReadOrAHistoryChangedMeanwhileIsExplained) {
   fs::create_directory(root / "folder.csv");
   answer = (root / "folder.csv").string();
