@@ -196,7 +196,7 @@ TEST_F(ToolTest, ADamagedDatabaseIsReportedAndNeverWritten) {
   const std::string before = ReadText(database);
   const auto info = Tool("info");
   EXPECT_EQ(info.Status, 1);
-  EXPECT_EQ(info.Out, "database: " + database.string() + "\nstatus: not in use: " + database.string() +
+  EXPECT_EQ(info.Out, "database: " + database.string() + "\nstatus: cannot be used: " + database.string() +
                           ": the file is not an SQLite database\n");
   EXPECT_NE(info.Err.find("move the file away"), std::string::npos) << info.Err;
   EXPECT_NE(Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string()).Status, 0);
