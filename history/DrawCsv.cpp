@@ -46,8 +46,11 @@ std::string DrawOfDate(const CivilDate& date, int& draw) {
 
 // Reads one data line's fields; the reason it is bad, or "" with `row` filled.
 std::string ReadRow(const CsvShape& shape, const std::vector<std::string>& fields, Row& row) {
-  if (fields.size() != shape.Roles.size())
+  if (fields.size() != shape.Roles.size()) {
+    if (auto cut = LongDateCutAtComma(fields, shape.Delimiter); !cut.empty() && fields.size() == shape.Roles.size() + 1)
+      return cut;
     return "expected " + std::to_string(shape.Roles.size()) + " fields, found " + std::to_string(fields.size());
+  }
   auto field = [&](int column) -> const std::string& { return fields[static_cast<std::size_t>(column)]; };
   if (shape.DrawColumn >= 0) {
     const auto& text = field(shape.DrawColumn);
