@@ -190,6 +190,29 @@ TEST_F(ToolTest, ResetNeedsYesAndRestoresTheBuiltinHistory) {
   EXPECT_TRUE(Tool("info").Out.starts_with("draws: 455\nnewest: Monday February 17, 1997: 8 15 16 23 25\n"));
 }
 
+// The way back from a backup that the README gives: reset, then import the export with
+// --replace, which brings back a corrected built-in draw too (a plain import refuses it).
+TEST_F(ToolTest, ABackupWithACorrectionComesBackWholeAfterAReset) {
+  std::ostringstream text;
+  auto archive = DrawHistory::Builtin().Archive();
+  archive[100] = DrawRecord{{1, 2, 3, 4, 5}};
+  WriteDrawCsv(archive, text);
+  WriteText(root / "corrected.csv", text.str() + "455,1997-02-19,6,7,8,9,10\n");
+  ASSERT_EQ(Tool("import --replace " + (root / "corrected.csv").string()).Status, 0);
+  const auto backup = root / "backup.csv";
+  ASSERT_EQ(Tool("export " + backup.string()).Status, 0);
+  const std::string saved = ReadText(backup);
+  ASSERT_EQ(Tool("reset --yes").Status, 0);
+  const auto plain = Tool("import " + backup.string());
+  EXPECT_NE(plain.Status, 0);
+  EXPECT_NE(plain.Err.find("line 102: draw 100 is stored as"), std::string::npos) << plain.Err;
+  EXPECT_NE(plain.Err.find("(--replace corrects stored draws)"), std::string::npos) << plain.Err;
+  const auto restored = Tool("import --replace " + backup.string());
+  EXPECT_EQ(restored.Status, 0) << restored.Err;
+  ASSERT_EQ(Tool("export " + (root / "again.csv").string()).Status, 0);
+  EXPECT_EQ(ReadText(root / "again.csv"), saved);
+}
+
 TEST_F(ToolTest, ADamagedDatabaseIsReportedAndNeverWritten) {
   fs::create_directories(database.parent_path());
   WriteText(database, "not a database, but the user's file\n");
