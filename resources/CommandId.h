@@ -104,7 +104,22 @@ enum class CommandId : int {
   PreviewPageOn = 1206,
   ImportPreviewHelp = 1207,
 
+  // The main window's "Edit" popup and the Change History window's help.
+  UndoChange = 2001,
+  OpenChangeHistory = 2002,
+  ChangeHistoryHelp = 2003,
+  // The "Chance" popup of every analysis window: the shared check item and its help box.
+  ShowChance = 1210,
+  ChanceHelp = 1211,
+
   // The internal commands a handler sends to the active window; each runs an immediate pass.
+  // The main window's "Chance" popup and the help of the windows it opens.
+  OpenFairnessReport = 1221,
+  OpenWalkForward = 1222,
+  ShowFairMachine = 1223,  // a check item: every window on a fair machine's twin of the history
+  FairnessReportHelp = 1231,
+  WalkForwardHelp = 1232,
+
   RedrawCalendar = 11115,  // DrawCalendarMonth
   RedrawPatternField = 11116,
   RedrawSkipTable = 11117,

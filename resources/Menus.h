@@ -1,5 +1,5 @@
 #pragma once
-// The fifteen menus of the program as data: popups with their item texts and command ids.
+// The seventeen menus of the program as data: popups with their item texts and command ids.
 // The "Help" popup of every menu stands at the right end of the menu bar.
 
 #include <string>
@@ -14,6 +14,7 @@ struct MenuItem {
   CommandId Id = CommandId::None;  // None for a popup that holds further items
   std::string Text;
   std::vector<MenuItem> Items;  // the items of a popup
+  bool Checkable = false;       // shows a check mark while its state is on
 };
 
 struct MenuBar {

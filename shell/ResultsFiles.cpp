@@ -21,6 +21,12 @@ std::string NotTheStoredHistory(const HistoryStore& store) {
 }  // namespace
 
 void TWindow::ImportChosenFile() {
+  // A fair machine's history takes no draws; say so before a file is chosen.
+  if (app_.ShowingFairMachine()) {
+    app_.Host().ShowMessage(*this, "Import Results",
+                            "Nothing can be imported while " + std::string(kFairMachineRefusal) + ".");
+    return;
+  }
   if (auto why = NotTheStoredHistory(app_.Store()); !why.empty()) {
     app_.Host().ShowMessage(*this, "Import Results", why + "\nNothing can be imported.");
     return;
@@ -32,7 +38,9 @@ void TWindow::ImportChosenFile() {
     app_.Host().ShowMessage(*this, "Import Results", read.Problem + ".\nNothing was imported.");
     return;
   }
-  // The preview shows every correction with its old and new numbers, so it may correct.
+  // The preview shows every correction with its old and new numbers, so it may correct; it
+  // is checked against the history as stored now, also after another program changed it.
+  (void)app_.TakeInStoredChanges();
   PendingImport pending{path, app_.History().Archive(), {}};
   pending.Plan = PlanImport(pending.Before, read.Text, {true, {}});
   app_.Import = std::move(pending);
@@ -40,6 +48,12 @@ void TWindow::ImportChosenFile() {
 }
 
 void TWindow::ExportToChosenFile() {
+  // The export is the user's own draws, never the fair machine's shown in their place.
+  if (app_.ShowingFairMachine()) {
+    app_.Host().ShowMessage(*this, "Export Results",
+                            "Nothing is exported while " + std::string(kFairMachineRefusal) + ".");
+    return;
+  }
   const std::string path = app_.Host().ChooseFile(*this, FileChoice::SaveResults);
   if (path.empty()) return;
   const auto& archive = app_.History().Archive();

@@ -6,16 +6,23 @@ namespace kelvask {
 
 TWindow::TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row)
     : app_(app),
-      title_(row.Title),
+      title_(TitleFor(row.Title)),
       style_(owner ? FrameStyle::Child : FrameStyle::Main),
       menu_(FindMenu(row.Menu)),
-      owner_(owner) {
+      owner_(owner),
+      rowTitle_(row.Title) {
   for (CommandId id : MenuCommandIds(menu_)) menuEnabled_[id] = true;
   app_.State.ViewState = row.Shows;
 }
 
 void TWindow::AddButton(CommandId id, std::string caption, int x, int y, int width, int height) {
   buttons_.push_back(ButtonLayout{id, std::move(caption), x, y, width, height});
+}
+
+void TWindow::AddNumberButtons(std::string downCaption, CommandId exit) {
+  AddButton(CommandId::NumberDown, std::move(downCaption), 7, 395, 208, 40);
+  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(exit, "Exit", 423, 395, 209, 40);
 }
 
 bool TWindow::HasMenuItem(CommandId id) const { return menuEnabled_.contains(id); }
@@ -30,6 +37,43 @@ void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
   if (it == menuEnabled_.end()) return;
   it->second = enabled;
   app_.Host().MenuItemChanged(*this, id, enabled);
+}
+
+std::string TWindow::TitleFor(std::string_view rowTitle) const {
+  std::string title(rowTitle);
+  if (app_.ShowingFairMachine()) title += kFairMachineTitle;
+  return title;
+}
+
+namespace {
+
+const MenuItem* FindItem(const std::vector<MenuItem>& items, CommandId id) {
+  for (const MenuItem& item : items) {
+    if (item.Id == id) return &item;
+    if (const MenuItem* inner = FindItem(item.Items, id)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string TWindow::MenuItemText(CommandId id) const {
+  if (auto it = menuText_.find(id); it != menuText_.end()) return it->second;
+  const MenuItem* item = FindItem(menu_.Popups, id);
+  return item ? item->Text : std::string();
+}
+
+void TWindow::SetMenuItemText(CommandId id, std::string text) {
+  if (!HasMenuItem(id) || MenuItemText(id) == text) return;
+  menuText_[id] = std::move(text);
+  app_.Host().MenuItemRenamed(*this, id, menuText_[id]);
+}
+
+bool TWindow::MenuItemChecked(CommandId id) const {
+  if (!HasMenuItem(id)) return false;
+  if (id == CommandId::ShowChance) return app_.State.ShowChance;
+  if (id == CommandId::ShowFairMachine) return app_.ShowingFairMachine();
+  return false;
 }
 
 void TWindow::LeftButtonDown(int, int) {}

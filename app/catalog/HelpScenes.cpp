@@ -1,5 +1,6 @@
 #include "app/catalog/HelpScenes.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "app/catalog/Scenes.h"
@@ -21,6 +22,11 @@ std::vector<CommandId> PathTo(const WindowTable& table, CommandId command) {
     if (row.MainHelp == command) return {};
   for (const WindowRow& row : table.Rows())
     if (row.OwnHelp == command) return table.PathTo(row.Shows);
+  // A help item that several windows' menus carry (the Chance popup's): the first of them.
+  for (const WindowRow& row : table.Rows()) {
+    const auto ids = MenuCommandIds(FindMenu(row.Menu));
+    if (std::find(ids.begin(), ids.end(), command) != ids.end()) return table.PathTo(row.Shows);
+  }
   return {};
 }
 
@@ -46,8 +52,8 @@ std::vector<std::string> HelpSceneNames() {
 std::string ReachHelpScene(const std::string& dialog, TAnalyzerApp& app) {
   const DialogResource* resource = FindDialogByName(dialog);
   if (!resource) return "unknown box 'help:" + dialog + "'";
-  const std::string error = OpenOwnerOf(resource->Command, app, [&app](CommandId button) {
-    app.ButtonPressed(app.ActiveWindow(), button);
+  const std::string error = OpenOwnerOf(resource->Command, app, [&app](CommandId step) {
+    app.Give(app.ActiveWindow(), step);
     app.ServeRepaints();
   });
   if (!error.empty()) return error;
@@ -69,8 +75,10 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   TAnalyzerApp app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; });
   host.Attach(app);
   app.Start();
-  result.Error = OpenOwnerOf(resource->Command, app,
-                             [&](CommandId button) { host.ClickButton(app.ActiveWindow(), button); });
+  result.Error = OpenOwnerOf(resource->Command, app, [&](CommandId step) {
+    app.Give(app.ActiveWindow(), step);
+    host.RunUntilIdle();
+  });
   if (!result.Error.empty()) return result;
   TWindow& owner = app.ActiveWindow();
   host.ChooseMenuItem(owner, resource->Command);
