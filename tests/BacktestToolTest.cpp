@@ -58,12 +58,14 @@ TEST_F(BacktestToolTest, ATwinRepeatsFromItsSeedAndImportsAsTheStoredHistory) {
 TEST_F(BacktestToolTest, ABadHistoryOrStartIsRefusedWithTheFix) {
   std::ofstream(root / "short.csv") << kCsvHeader << "\n0,1992-04-11,1,2,3,4,5\n";
   std::ofstream(root / "bad.csv") << kCsvHeader << "\n0,1992-04-11,1,2,3,4,36\n";
+  fs::create_directories(root / "folder.csv");
   const struct {
     const char* Arguments;
     const char* Message;
   } cases[] = {
       {"render frequency --history twin:x --out x.png", "twin:7"},
       {"render frequency --history nowhere.csv --out x.png", "stored, builtin, twin:S"},
+      {"chance fairness --history folder.csv", "folder.csv is a folder, not a CSV file"},
       {"backtest --history short.csv", "at least 208"},
       {"backtest --history bad.csv", "line 2"},
       {"backtest --from 0", "1..454"},
