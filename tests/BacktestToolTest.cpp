@@ -176,5 +176,24 @@ TEST_F(BacktestToolTest, TheReportListsTheStoredHistorysChangesAndNeedsNothingEl
   EXPECT_FALSE(fs::exists(root / "stored.html.partial"));
 }
 
+// The blind panel's command gives the panel's own set: on the history the page was made of.
+TEST_F(BacktestToolTest, TheReportsBlindCommandNamesTheReportsHistory) {
+  ASSERT_EQ(Tool("twin --seed 4 --draws 300 --out \"my draws.csv\"").Status, 0);
+  const struct {
+    const char* History;
+    const char* Command;
+  } cases[] = {
+      {"stored", "kelvask-tool blind --seed 3 --out DIR"},
+      {"builtin", "kelvask-tool blind --seed 3 --history builtin --out DIR"},
+      {"twin:9", "kelvask-tool blind --seed 3 --history twin:9 --out DIR"},
+      {"\"my draws.csv\"", "kelvask-tool blind --seed 3 --history 'my draws.csv' --out DIR"},
+  };
+  for (const auto& c : cases) {
+    const auto run = Tool(std::string("report --blind-seed 3 --out r.html --history ") + c.History);
+    ASSERT_EQ(run.Status, 0) << c.History << ": " << run.Err;
+    EXPECT_NE(ReadText(root / "r.html").find(c.Command), std::string::npos) << c.History;
+  }
+}
+
 }  // namespace
 }  // namespace kelvask
