@@ -47,6 +47,13 @@ std::string Format(const char* format, auto... values) {
   return buffer;
 }
 
+// A count chance gives, to a tenth while that leaves a space before the next column, else whole:
+// over a long history the thousands would run into each other.
+std::string ExpectedCount(double count, int room) {
+  const std::string tenths = Format("%.1f", count);
+  return TextWidth(tenths + " ") <= room ? tenths : Format("%.0f", count);
+}
+
 void Frame(Canvas& canvas) { canvas.FillBox(1, 1, 637, 439, 3, Colour::Purple); }
 
 }  // namespace
@@ -88,7 +95,8 @@ void PaintWalkForwardPanel(Canvas& canvas, const WalkForwardTest& test) {
       Text(canvas, kColumns[0], y, "chance", Colour::Gray);
       Text(canvas, kColumns[1], y, std::to_string(r.Tested), Colour::Gray);
       Text(canvas, kColumns[2], y, "0.714", Colour::Gray);
-      for (std::size_t m = 0; m < 6; ++m) Text(canvas, kColumns[4 + m], y, Format("%.1f", r.Expected[m]), Colour::Gray);
+      for (std::size_t m = 0; m < 6; ++m)
+        Text(canvas, kColumns[4 + m], y, ExpectedCount(r.Expected[m], kColumns[5 + m] - kColumns[4 + m]), Colour::Gray);
       y += kLine;
       chanceShownFor = r.Tested;
     }

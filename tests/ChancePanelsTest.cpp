@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+
+#include "history/Calendar.h"
+#include "shell/Font.h"
+
 #include "statistics/backtest/HistoryFairness.h"
 #include "statistics/TwinHistory.h"
 #include "tests/FairHistories.h"
@@ -56,6 +62,31 @@ TEST(ChancePanels, TheVerdictLineIsGreenForAFairMachineAndRedForALoadedOne) {
     EXPECT_FALSE(RowHas(fair, 10, 26, c.Not));
     ExpectButtonsStripUntouched(fair);
   }
+}
+
+// On the longest history the figures are widest: on every row each text ends at least a space
+// before the next one starts, so no two figures run together.
+TEST(ChancePanels, TheWalkForwardColumnsStayApartOnTheLongestHistory) {
+  const auto draws = TwinArchive(3, kLastDefinedDraw + 1);
+  WalkForwardTest test;
+  std::string problem;
+  ASSERT_TRUE(RunWalkForward(draws, kDefaultWalkStart, test, problem));
+  Canvas canvas;
+  std::vector<std::string> trace;
+  canvas.SetTrace(&trace);
+  canvas.BeginPass(PassKind::Paint, true);
+  PaintWalkForwardPanel(canvas, test);
+  std::map<int, std::map<int, std::string>> rows;  // y -> x -> text
+  for (const std::string& line : trace) {
+    int x = 0, y = 0, length = 0;
+    char text[128] = {};
+    if (std::sscanf(line.c_str(), "PutText %d %d %d \"%127[^\"]\"", &x, &y, &length, text) == 4) rows[y][x] = text;
+  }
+  ASSERT_GT(rows.size(), 18u);
+  for (const auto& [y, texts] : rows)
+    for (auto at = texts.begin(); std::next(at) != texts.end(); ++at)
+      EXPECT_LE(at->first + TextWidth(at->second) + TextWidth(" "), std::next(at)->first)
+          << "row " << y << ": '" << at->second << "' runs into '" << std::next(at)->second << "'";
 }
 
 TEST(ChancePanels, TheDrawsKeyChangesWithAnyCorrection) {
