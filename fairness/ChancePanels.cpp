@@ -1,6 +1,7 @@
 #include "fairness/ChancePanels.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "shell/Font.h"
 #include "statistics/backtest/FairnessText.h"
@@ -54,6 +55,15 @@ std::string ExpectedCount(double count, int room) {
   return TextWidth(tenths + " ") <= room ? tenths : Format("%.0f", count);
 }
 
+// A test's verdict beside its p, without the closing " under chance" it has no room for; cut
+// to a width instead, "rarer than 1 in 100" read "rarer than 1 in 10".
+std::string RowVerdict(double p) {
+  std::string verdict = ChanceVerdict(p);
+  constexpr std::string_view kTail = " under chance";
+  if (verdict.ends_with(kTail)) verdict.erase(verdict.size() - kTail.size());
+  return verdict;
+}
+
 void Frame(Canvas& canvas) { canvas.FillBox(1, 1, 637, 439, 3, Colour::Purple); }
 
 }  // namespace
@@ -69,7 +79,7 @@ void PaintFairnessPanel(Canvas& canvas, const FairnessFigures& figures, int draw
   for (const FairnessRow& row : rows) {
     Text(canvas, kLeft, y, row.Test, Colour::Navy);
     Text(canvas, 430, y, PText(row.P), Colour::Navy);
-    Text(canvas, 500, y, ChanceVerdict(row.P).substr(0, 18), VerdictColour(row.P));
+    Text(canvas, 500, y, RowVerdict(row.P), VerdictColour(row.P));
     y += kLine;
     Text(canvas, kLeft + 16, y, "found " + row.Found, Colour::Maroon);
     Text(canvas, 260, y, "a fair machine: " + row.Chance, Colour::Gray);

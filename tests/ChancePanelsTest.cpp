@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "history/Calendar.h"
 #include "shell/Font.h"
@@ -87,6 +88,31 @@ TEST(ChancePanels, TheWalkForwardColumnsStayApartOnTheLongestHistory) {
     for (auto at = texts.begin(); std::next(at) != texts.end(); ++at)
       EXPECT_LE(at->first + TextWidth(at->second) + TextWidth(" "), std::next(at)->first)
           << "row " << y << ": '" << at->second << "' runs into '" << std::next(at)->second << "'";
+}
+
+// Each test's verdict stands whole beside its p: "rarer than 1 in 100" must not lose its last
+// digit, nor "rarer than 1 in 1,000" its thousands.
+TEST(ChancePanels, TheFairnessVerdictsAreWholeOnALoadedHistory) {
+  const auto draws = Loaded(2000);
+  Canvas canvas;
+  std::vector<std::string> trace;
+  canvas.SetTrace(&trace);
+  canvas.BeginPass(PassKind::Paint, true);
+  PaintFairnessPanel(canvas, FairnessOfDraws(draws), static_cast<int>(draws.size()));
+  const std::set<std::string> whole = {"as chance gives", "rarer than 1 in 20", "rarer than 1 in 100",
+                                       "rarer than 1 in 1,000"};
+  int verdicts = 0, rare = 0;
+  for (const std::string& line : trace) {
+    int x = 0, y = 0, length = 0;
+    char text[128] = {};
+    if (std::sscanf(line.c_str(), "PutText %d %d %d \"%127[^\"]\"", &x, &y, &length, text) != 4 || x != 500) continue;
+    ++verdicts;
+    rare += std::string(text) == "rarer than 1 in 1,000" ? 1 : 0;
+    EXPECT_TRUE(whole.contains(text)) << "row " << y << ": '" << text << "'";
+    EXPECT_LE(x + TextWidth(text), 626) << text;
+  }
+  EXPECT_EQ(verdicts, 4);
+  EXPECT_GE(rare, 1);  // the counts of a machine that draws number 1 twice as often
 }
 
 TEST(ChancePanels, TheDrawsKeyChangesWithAnyCorrection) {
