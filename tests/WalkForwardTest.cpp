@@ -106,6 +106,22 @@ std::vector<DrawRecord> LoadedDraws(int count, std::uint64_t seed) {
   return draws;
 }
 
+// From a few draws the spread is wide, but a mean of matches lies in 0..5, and so does its interval.
+TEST(WalkForward, TheIntervalStaysWithinNoneToAllFiveMatches) {
+  const auto& draws = DrawHistory::Builtin().Archive();
+  for (int from : {static_cast<int>(draws.size()) - 3, static_cast<int>(draws.size()) - 2, kDefaultWalkStart}) {
+    WalkForwardTest test;
+    std::string problem;
+    ASSERT_TRUE(RunWalkForward(draws, from, test, problem)) << problem;
+    for (const WalkResult& r : test.Results) {
+      EXPECT_GE(r.Low, 0.0) << PairName(r) << " from " << from;
+      EXPECT_LE(r.High, 5.0) << PairName(r) << " from " << from;
+      EXPECT_LE(r.Low, r.Mean);
+      EXPECT_GE(r.High, r.Mean);
+    }
+  }
+}
+
 TEST(WalkForward, HotBeatsChanceOnALoadedMachineOnlyWhereItIsLoaded) {
   WalkForwardTest loaded, fair;
   std::string problem;
