@@ -1,5 +1,6 @@
 #include "analyses/OverdueWindow.h"
 
+#include "analyses/ChanceOverlay.h"
 #include "analyses/ChartLabels.h"
 #include "analyses/OverdueFigures.h"
 #include "history/TextPadding.h"
@@ -29,6 +30,8 @@ void TOverdueWindow::Paint(Canvas& canvas) {
     if (k >= 1) canvas.DrawLine(36, 355 - tickY, 39, 355 - tickY, PenStyle::Solid, 1, Colour::Blue);
     canvas.PutText(18, 347 - tickY, NumText(k, 2), 2);
   }
+
+  if (app_.State.ShowChance) DrawOverdueChance(canvas, app_.History(), scores);
 
   for (int n = 35; n >= 1; --n) {
     const int y = scores.Top[static_cast<std::size_t>(n)];
