@@ -10,6 +10,12 @@
 namespace kelvask {
 
 void TWindow::ImportChosenFile() {
+  // A fair machine's history takes no draws; say so before a file is chosen.
+  if (app_.ShowingFairMachine()) {
+    app_.Host().ShowMessage(*this, "Import Results",
+                            "Nothing can be imported while " + std::string(kFairMachineRefusal) + ".");
+    return;
+  }
   const std::string path = app_.Host().ChooseFile(*this, FileChoice::OpenResults);
   if (path.empty()) return;
   const auto read = ReadImportFile(path);
@@ -27,6 +33,12 @@ void TWindow::ImportChosenFile() {
 }
 
 void TWindow::ExportToChosenFile() {
+  // The export is the user's own draws, never the fair machine's shown in their place.
+  if (app_.ShowingFairMachine()) {
+    app_.Host().ShowMessage(*this, "Export Results",
+                            "Nothing is exported while " + std::string(kFairMachineRefusal) + ".");
+    return;
+  }
   const std::string path = app_.Host().ChooseFile(*this, FileChoice::SaveResults);
   if (path.empty()) return;
   const auto& archive = app_.History().Archive();

@@ -19,25 +19,16 @@
 #include "history/StoredHistory.h"
 #include "tests/LockHolder.h"
 #include "tests/TempFolder.h"
+#include "tests/ToolRun.h"
 
 namespace kelvask {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
-
-struct ToolRun {
-  int Status;
-  std::string Out, Err;
-};
 
 class ToolTest : public TempFolderTest {
  protected:
