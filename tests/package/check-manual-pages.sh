@@ -46,7 +46,8 @@ for c in $commands; do
   "$tool" "$c" --help | grep -q '^Examples\?:' || fail "kelvask-tool $c --help shows no example"
   entry "$c" >"$scratch/entry"
   # Every option the command offers is described in its entry (groff writes - as \-).
-  for option in $("$tool" "$c" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  for option in $("$tool" "$c" --help | sed -n '/^Options:/,/^$/p' | grep -o -- '^ *\(-[a-z],\)\?--[a-z][a-z-]*' |
+                  grep -o -- '--[a-z-]*' | sort -u); do
     [[ "$option" == --help ]] && continue
     written=${option//-/\\-}
     grep -qwF -- "$written" "$scratch/entry" || fail "kelvask-tool.1 does not describe $c $option"
