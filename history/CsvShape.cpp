@@ -26,7 +26,8 @@ ColumnRole RoleOfName(std::string_view name, int& number) {
     if (key == date) return ColumnRole::Date;
   for (const char* numbers : {"numbers", "winningnumbers", "drawnnumbers", "numbersdrawn", "results", "balls"})
     if (key == numbers) return ColumnRole::Numbers;
-  if (!key.empty() && key.back() >= '1' && key.back() <= '5') {
+  // Numbers 6 to 9 are read too, so that a file of a game drawing more numbers is refused.
+  if (!key.empty() && key.back() >= '1' && key.back() <= '9') {
     const std::string prefix = key.substr(0, key.size() - 1);
     for (const char* stem : {"", "n", "no", "num", "number", "ball", "b", "winningnumber"})
       if (prefix == stem) {
@@ -89,6 +90,9 @@ ColumnsProblem PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, b
         shape.NumbersColumn = c;
         break;
       case ColumnRole::Number: {
+        if (numberOf[static_cast<std::size_t>(c)] > 5)
+          return Ambiguity(how + "a sixth number column, " + name(c) +
+                           ": a file of a game that draws more than five numbers cannot be imported");
         auto& slot = shape.NumberColumns[static_cast<std::size_t>(numberOf[static_cast<std::size_t>(c)] - 1)];
         if (slot >= 0)
           return Ambiguity(how + "number " + std::to_string(numberOf[static_cast<std::size_t>(c)]) + " twice, " +
