@@ -151,6 +151,9 @@ ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fie
   if (dates == 1 && others == 0 && ((singles == 5 && sets == 0) || (singles == 0 && sets == 1))) return {};
   if (dates == 1 && others == 0 && sets == 0 && singles < 5)
     return Missing("the first line holds a date and only " + std::to_string(singles) + " numbers");
+  if (dates == 1 && others == 0 && sets == 0 && singles > 5)
+    return Ambiguity("the first line holds a date and " + std::to_string(singles) +
+                     " numbers, not five: a file of a game that draws more than five numbers cannot be imported");
   if (dates > 1) return Ambiguity("the file has no header and its first line holds two dates: the columns cannot be told apart");
   return Ambiguity("the file has no header and the columns of its first line cannot be told apart (" +
          std::to_string(dates) + " dates, " + std::to_string(singles) + " single numbers, " +

@@ -151,6 +151,10 @@ TEST(ImportShapes, EachMistakeIsNamedSoItCanBeMended) {
        "line 1: the header names a sixth number column, 'N6': a file of a game that draws more than five numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers (one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
       {"a sixth ball", "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6\n1997-02-19,1,2,3,4,5,6\n",
        "line 1: the header names a sixth number column, 'Ball 6': a file of a game that draws more than five numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers (one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
+      {"six numbers on a headerless first line", "1997-02-19,1,2,3,4,5,6\n",
+       "line 1: the first line holds a date and 6 numbers, not five: a file of a game that draws more than five "
+       "numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers "
+       "(one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
       {"UTF-16 text", std::string("\xFF\xFE" "D\0a\0t\0e\0", 10),
        "line 1: the file is UTF-16 text (as a spreadsheet saves \"Unicode text\"); save it as CSV in UTF-8"},
       {"UTF-16 text, big-endian", std::string("\xFE\xFF" "\0D\0a", 6),
