@@ -1,5 +1,6 @@
 #include "history/CsvShape.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "history/DrawCsv.h"
@@ -124,6 +125,20 @@ std::string MisreadDate(const std::vector<std::string>& fields, char delimiter) 
   for (const auto& field : fields)
     if (auto twoDigits = TwoDigitYearProblem(field); !twoDigits.empty()) return twoDigits;
   return {};
+}
+
+// Five number fields or one field of five numbers: a line of data, not a header, whatever
+// its date looks like.
+bool HoldsNumbers(const std::vector<std::string>& fields) {
+  int singles = 0;
+  for (const auto& field : fields) {
+    std::array<std::string_view, 5> parts;
+    if (SplitNumberSet(field, parts) &&
+        std::all_of(parts.begin(), parts.end(), [](std::string_view part) { return LooksLikeANumber(part); }))
+      return true;
+    singles += LooksLikeANumber(field) ? 1 : 0;
+  }
+  return singles >= 5;
 }
 
 // Which roles a first line without a header gives its fields: one date and five numbers,
@@ -305,6 +320,9 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
       found.ProblemLine = first.Number;
       return found;
     }
+    if (!anyDate && HoldsNumbers(fields))
+      return refuse(Missing("the first line holds numbers but no date of the forms YYYY-MM-DD, MM/DD/YYYY or Weekday "
+                            "Month D, YYYY"));
     shape.Header = !anyDate;
     if (shape.Header) {
       shape.Names = fields;

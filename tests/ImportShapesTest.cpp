@@ -155,6 +155,14 @@ TEST(ImportShapes, EachMistakeIsNamedSoItCanBeMended) {
        "line 1: the first line holds a date and 6 numbers, not five: a file of a game that draws more than five "
        "numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers "
        "(one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
+      {"a date of an unknown form on a headerless line", "19.02.1997,1,2,3,4,5\n",
+       "line 1: the first line holds numbers but no date of the forms YYYY-MM-DD, MM/DD/YYYY or Weekday Month D, YYYY; expected " + std::string(kExpectedShape) +
+           "; or name the columns with --columns, one name per column in file order: date, numbers (one field), "
+           "n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
+      {"a date with a time of day", "1997-02-19 00:00:00;01-02-03-04-05\n",
+       "line 1: the first line holds numbers but no date of the forms YYYY-MM-DD, MM/DD/YYYY or Weekday Month D, YYYY; expected " + std::string(kExpectedShape) +
+           "; or name the columns with --columns, one name per column in file order: date, numbers (one field), "
+           "n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
       {"UTF-16 text", std::string("\xFF\xFE" "D\0a\0t\0e\0", 10),
        "line 1: the file is UTF-16 text (as a spreadsheet saves \"Unicode text\"); save it as CSV in UTF-8"},
       {"UTF-16 text, big-endian", std::string("\xFE\xFF" "\0D\0a", 6),
