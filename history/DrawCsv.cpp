@@ -154,6 +154,13 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
     errors.push_back({line, "a NUL byte: this is not a text file of results"});
     return finish();
   }
+  const std::size_t lineCount = static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) +
+                                (csv.empty() || csv.ends_with('\n') ? 0 : 1);
+  if (lineCount > kImportLineLimit) {
+    errors.push_back({0, "the file has more than " + std::to_string(kImportLineLimit) +
+                             " lines, the most an import reads (the whole draw calendar takes 14,282)"});
+    return finish();
+  }
   const auto split = SplitCsvLines(csv);
   if (split.CrOnly) {
     errors.push_back({1, "the lines end in CR only (old Mac line ends); save the file with LF or CRLF line ends"});

@@ -234,5 +234,20 @@ TEST(ImportShapes, FourteenThousandRowsNewestFirstInOneGo) {
   EXPECT_EQ(plan.Added, 14281 - 455);
 }
 
+// Within the size limit a file may still hold millions of lines (blank, or each refused), and
+// each line read costs far more memory than its bytes: the lines are bounded too, far above
+// the 14,282 of a whole calendar.
+TEST(ImportShapes, AFileOfTooManyLinesIsRefusedBeforeItsLinesAreRead) {
+  const auto blank = Plan(std::string(kImportLineLimit + 1, '\n'));
+  ASSERT_EQ(blank.Errors.size(), 1u);
+  EXPECT_EQ(blank.Errors[0], "the file has more than " + std::to_string(kImportLineLimit) +
+                                 " lines, the most an import reads (the whole draw calendar takes 14,282)");
+  std::string refused = "Date,Numbers\n";
+  for (std::size_t i = 0; i < kImportLineLimit; ++i) refused += "1997-02-18,1 2 3 4 5\n";
+  EXPECT_EQ(Plan(refused).Errors, blank.Errors);
+  // Just below the limit, lines are read as always.
+  EXPECT_EQ(Plan(std::string(kImportLineLimit - 1, '\n')).Errors.at(0).substr(0, 25), "line 1: the file is empty");
+}
+
 }  // namespace
 }  // namespace kelvask
