@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "history/CsvShape.h"
+#include "history/CsvTokens.h"
 #include "history/DrawCsv.h"
 #include "history/ImportSummary.h"
 #include "support/ResultShapes.h"
@@ -237,7 +238,7 @@ TEST(ImportShapes, FourteenThousandRowsNewestFirstInOneGo) {
 // Within the size limit a file may still hold millions of lines (blank, or each refused), and
 // each line read costs far more memory than its bytes: the lines are bounded too, far above
 // the 14,282 of a whole calendar.
-TEST(ImportShapes, AFileOfTooManyLinesIsRefusedBeforeItsLinesAreRead) {
+TEST(ImportShapes, TooManyLinesOrFieldsAreRefusedBeforeTheyAreRead) {
   const auto blank = Plan(std::string(kImportLineLimit + 1, '\n'));
   ASSERT_EQ(blank.Errors.size(), 1u);
   EXPECT_EQ(blank.Errors[0], "the file has more than " + std::to_string(kImportLineLimit) +
@@ -245,6 +246,12 @@ TEST(ImportShapes, AFileOfTooManyLinesIsRefusedBeforeItsLinesAreRead) {
   std::string refused = "Date,Numbers\n";
   for (std::size_t i = 0; i < kImportLineLimit; ++i) refused += "1997-02-18,1 2 3 4 5\n";
   EXPECT_EQ(Plan(refused).Errors, blank.Errors);
+  // One line of millions of empty fields is bounded as well, on the first line and on later ones.
+  const std::string wide(kCsvFieldLimit, ',');
+  EXPECT_EQ(Plan(wide + "\n").Errors, std::vector<std::string>{"line 1: the line has more than " +
+                                                                std::to_string(kCsvFieldLimit) + " fields"});
+  EXPECT_EQ(Plan("Date,Numbers\n" + wide + "\n").Errors,
+            std::vector<std::string>{"line 2: the line has more than " + std::to_string(kCsvFieldLimit) + " fields"});
   // Just below the limit, lines are read as always.
   EXPECT_EQ(Plan(std::string(kImportLineLimit - 1, '\n')).Errors.at(0).substr(0, 25), "line 1: the file is empty");
 }
