@@ -359,6 +359,18 @@ TEST_F(ToolTest, ExportToStandardOutputSaysWhenItCannotWrite) {
   EXPECT_NE(full.Err.find("the disk is full"), std::string::npos) << full.Err;
 }
 
+// Every command's report on standard output: one that cannot be written is no success either.
+TEST_F(ToolTest, AReportThatCannotBeWrittenEndsWithAnError) {
+  ASSERT_EQ(Tool("info").Status, 0);
+  for (const std::string redirect : {">&-", ">/dev/full"}) {
+    const auto info = Run("info " + redirect);
+    EXPECT_EQ(info.Status, 1) << redirect;
+    EXPECT_EQ(info.Err, "kelvask-tool: standard output could not be written (it is closed or its disk is full), so "
+                        "what the command printed is lost\n")
+        << redirect;
+  }
+}
+
 // A folder that may not be written (as an ordinary user) and a full disk (a small tmpfs,
 // mounted as the superuser): the old export stays whole, and no temporary file is left.
 TEST_F(ToolTest, ExportToAReadOnlyFolderOrAFullDiskSaysWhyAndKeepsTheOldFile) {
