@@ -463,6 +463,24 @@ TEST_F(ToolTest, RenderOptionsAreStrictAndAnUnknownOptionNamesItself) {
   EXPECT_NE(closed.Err.find("standard output is closed"), std::string::npos) << closed.Err;
 }
 
+// The trace goes to standard output with "-" as the picture does, never to a file named "-",
+// and the picture and the trace are never the same file (the one would overwrite the other).
+TEST_F(ToolTest, TheTraceGoesWhereThePictureCannotBe) {
+  const auto trace =
+      Run("render frequency --trace - >'" + (root / "trace.txt").string() + "'", "cd '" + root.string() + "' &&");
+  EXPECT_EQ(trace.Status, 0) << trace.Err;
+  EXPECT_FALSE(fs::exists(root / "-"));
+  EXPECT_NE(ReadText(root / "trace.txt").find('\n'), std::string::npos) << "no trace on standard output";
+  const std::string same = (root / "view.out").string();
+  const auto both = Run("render frequency --out '" + same + "' --trace '" + same + "'");
+  EXPECT_EQ(both.Status, 2);
+  EXPECT_NE(both.Err.find("--out and --trace name the same file"), std::string::npos) << both.Err;
+  EXPECT_FALSE(fs::exists(same));
+  const auto bothOut = Run("render frequency --out - --trace -");
+  EXPECT_EQ(bothOut.Status, 2);
+  EXPECT_NE(bothOut.Err.find("--out and --trace name the same file"), std::string::npos) << bothOut.Err;
+}
+
 // The journal from the command line: log names every change with its file lines, undo takes
 // an import and a reset back (and its own undo), and refusals say why with status 1.
 TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
