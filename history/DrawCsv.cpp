@@ -172,8 +172,10 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
     return finish();
   }
   std::vector<CsvLine> lines;
+  // Blank lines are skipped, and so are rows of empty fields only (",,,,," or ";"), as a
+  // spreadsheet saves its empty rows: whatever the delimiter, they hold nothing.
   for (const auto& line : split.Lines)
-    if (line.Text.find_first_not_of(' ') != std::string_view::npos) lines.push_back(line);
+    if (line.Text.find_first_not_of(" \t,;\"") != std::string_view::npos) lines.push_back(line);
   if (lines.empty()) {
     errors.push_back({1, "the file is empty; expected " + std::string(kExpectedShape)});
     return finish();

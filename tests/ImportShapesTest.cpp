@@ -235,6 +235,21 @@ TEST(ImportShapes, FourteenThousandRowsNewestFirstInOneGo) {
   EXPECT_EQ(plan.Added, 14281 - 455);
 }
 
+// A spreadsheet saves its empty rows as bare delimiters: they are blank lines, anywhere.
+TEST(ImportShapes, RowsOfEmptyFieldsAreBlankLines) {
+  for (const std::string& text :
+       {std::string("Date,N1,N2,N3,N4,N5\n,,,,,\n1997-02-19,1,2,3,4,5\n,,,,,\n , ,,,,\n\"\",\"\",,,,\n"),
+        std::string("Date;Numbers\r\n1997-02-19;1 2 3 4 5\r\n;\r\n;\r\n"),
+        std::string("Date\tNumbers\n1997-02-19\t1 2 3 4 5\n\t\n\t\t\n"), std::string(",,,,,\n1997-02-19,1,2,3,4,5\n")}) {
+    const auto plan = Plan(text, false);
+    EXPECT_TRUE(plan.Errors.empty()) << text << ": " << plan.Errors.front();
+    EXPECT_EQ(plan.Added, 1) << text;
+  }
+  // A row with something in it is still a row.
+  EXPECT_EQ(Plan("Date,N1,N2,N3,N4,N5\n1997-02-19,1,2,3,4,5\n,,,,,x\n", false).Errors.at(0),
+            "line 3: date '' is not a date of the form YYYY-MM-DD");
+}
+
 // Within the size limit a file may still hold millions of lines (blank, or each refused), and
 // each line read costs far more memory than its bytes: the lines are bounded too, far above
 // the 14,282 of a whole calendar.
@@ -246,8 +261,9 @@ TEST(ImportShapes, TooManyLinesOrFieldsAreRefusedBeforeTheyAreRead) {
   std::string refused = "Date,Numbers\n";
   for (std::size_t i = 0; i < kImportLineLimit; ++i) refused += "1997-02-18,1 2 3 4 5\n";
   EXPECT_EQ(Plan(refused).Errors, blank.Errors);
-  // One line of millions of empty fields is bounded as well, on the first line and on later ones.
-  const std::string wide(kCsvFieldLimit, ',');
+  // One line of millions of short fields is bounded as well, on the first line and on later ones.
+  std::string wide;
+  for (std::size_t i = 0; i < kCsvFieldLimit; ++i) wide += "x,";
   EXPECT_EQ(Plan(wide + "\n").Errors, std::vector<std::string>{"line 1: the line has more than " +
                                                                 std::to_string(kCsvFieldLimit) + " fields"});
   EXPECT_EQ(Plan("Date,Numbers\n" + wide + "\n").Errors,
