@@ -92,7 +92,7 @@ ColumnsProblem PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, b
         break;
       case ColumnRole::Number: {
         if (numberOf[static_cast<std::size_t>(c)] > 5)
-          return Ambiguity(how + "a sixth number column, " + name(c) +
+          return Ambiguity(how + "a number column beyond the fifth, " + name(c) +
                            ": a file of a game that draws more than five numbers cannot be imported");
         auto& slot = shape.NumberColumns[static_cast<std::size_t>(numberOf[static_cast<std::size_t>(c)] - 1)];
         if (slot >= 0)

@@ -148,10 +148,10 @@ TEST(ImportShapes, EachMistakeIsNamedSoItCanBeMended) {
        "line 1: the date 'Wednesday February 19, 1997' is cut in two at its comma, which also separates the fields; put the date in quotes or separate the fields by semicolons or tabs"},
       {"a long date cut in two under a header", "Date,N1,N2,N3,N4,N5\nWednesday February 19, 1997,1,2,3,4,5\n",
        "line 2: the date 'Wednesday February 19, 1997' is cut in two at its comma, which also separates the fields; put the date in quotes or separate the fields by semicolons or tabs"},
-      {"a sixth number column", "Date,N1,N2,N3,N4,N5,N6\n1997-02-19,1,2,3,4,5,6\n",
-       "line 1: the header names a sixth number column, 'N6': a file of a game that draws more than five numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers (one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
+      {"a number column beyond the fifth", "Date,N1,N2,N3,N4,N5,N6\n1997-02-19,1,2,3,4,5,6\n",
+       "line 1: the header names a number column beyond the fifth, 'N6': a file of a game that draws more than five numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers (one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
       {"a sixth ball", "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6\n1997-02-19,1,2,3,4,5,6\n",
-       "line 1: the header names a sixth number column, 'Ball 6': a file of a game that draws more than five numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers (one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
+       "line 1: the header names a number column beyond the fifth, 'Ball 6': a file of a game that draws more than five numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers (one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
       {"six numbers on a headerless first line", "1997-02-19,1,2,3,4,5,6\n",
        "line 1: the first line holds a date and 6 numbers, not five: a file of a game that draws more than five "
        "numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers "
