@@ -359,6 +359,18 @@ TEST_F(ToolTest, ExportToStandardOutputSaysWhenItCannotWrite) {
   EXPECT_NE(full.Err.find("the disk is full"), std::string::npos) << full.Err;
 }
 
+// Every command's report on standard output: one that cannot be written is no success either.
+TEST_F(ToolTest, AReportThatCannotBeWrittenEndsWithAnError) {
+  ASSERT_EQ(Tool("info").Status, 0);
+  for (const std::string redirect : {">&-", ">/dev/full"}) {
+    const auto info = Run("info " + redirect);
+    EXPECT_EQ(info.Status, 1) << redirect;
+    EXPECT_EQ(info.Err, "kelvask-tool: standard output could not be written (it is closed or its disk is full), so "
+                        "what the command printed is lost\n")
+        << redirect;
+  }
+}
+
 // A folder that may not be written (as an ordinary user) and a full disk (a small tmpfs,
 // mounted as the superuser): the old export stays whole, and no temporary file is left.
 TEST_F(ToolTest, ExportToAReadOnlyFolderOrAFullDiskSaysWhyAndKeepsTheOldFile) {
@@ -449,6 +461,24 @@ TEST_F(ToolTest, RenderOptionsAreStrictAndAnUnknownOptionNamesItself) {
   const auto closed = Run("render frequency --out - >&-");
   EXPECT_EQ(closed.Status, 1);
   EXPECT_NE(closed.Err.find("standard output is closed"), std::string::npos) << closed.Err;
+}
+
+// The trace goes to standard output with "-" as the picture does, never to a file named "-",
+// and the picture and the trace are never the same file (the one would overwrite the other).
+TEST_F(ToolTest, TheTraceGoesWhereThePictureCannotBe) {
+  const auto trace =
+      Run("render frequency --trace - >'" + (root / "trace.txt").string() + "'", "cd '" + root.string() + "' &&");
+  EXPECT_EQ(trace.Status, 0) << trace.Err;
+  EXPECT_FALSE(fs::exists(root / "-"));
+  EXPECT_NE(ReadText(root / "trace.txt").find('\n'), std::string::npos) << "no trace on standard output";
+  const std::string same = (root / "view.out").string();
+  const auto both = Run("render frequency --out '" + same + "' --trace '" + same + "'");
+  EXPECT_EQ(both.Status, 2);
+  EXPECT_NE(both.Err.find("--out and --trace name the same file"), std::string::npos) << both.Err;
+  EXPECT_FALSE(fs::exists(same));
+  const auto bothOut = Run("render frequency --out - --trace -");
+  EXPECT_EQ(bothOut.Status, 2);
+  EXPECT_NE(bothOut.Err.find("--out and --trace name the same file"), std::string::npos) << bothOut.Err;
 }
 
 // The journal from the command line: log names every change with its file lines, undo takes
