@@ -193,6 +193,15 @@ TEST_F(ChangeJournalTest, UndoRefusesWhatItCannotDoCleanlyAndWritesNothing) {
        "UPDATE draws SET n5 = 6 WHERE draw = 455", 0,
        "change 1 (new draw of Wednesday February 19, 1997) cannot be reverted cleanly: draw 455 holds 1 2 3 4 6, "
        "not the 1 2 3 4 5 that change left"},
+      // Change 2 touched draws of its own: without its row, undoing change 1 "and every later
+      // one" would leave them as change 2 made them.
+      {"a change missing from the journal",
+       [](HistoryStore& s) {
+         ASSERT_TRUE(s.CommitDraw(100, MakeDraw(1, 2, 3, 4, 5)).Stored);
+         ASSERT_TRUE(s.CommitDraw(150, MakeDraw(1, 2, 3, 4, 6)).Stored);
+         ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 7)).Stored);
+       },
+       "DELETE FROM changes WHERE change = 2", 1, "change 2 is missing from the journal"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
