@@ -118,10 +118,12 @@ UndoPlan PlanUndo(const std::vector<DrawRecord>& current, const std::vector<Chan
       const auto at = draws.find(draw.Draw);
       const std::optional<DrawRecord> now = at == draws.end() ? std::nullopt : std::optional(at->second);
       if (now != draw.After) {
+        const std::string found = now ? "holds " + DrawRecordText(now) : std::string("is not there");
+        const std::string left =
+            draw.After ? ", not the " + DrawRecordText(draw.After) + " that change left" : ", where that change left no draw";
         plan.Problem = "change " + std::to_string(change.Number) + " (" + ChangeTitle(change) +
-                       ") cannot be reverted cleanly: draw " + std::to_string(draw.Draw) + " holds " +
-                       DrawRecordText(now) + ", not the " + DrawRecordText(draw.After) +
-                       " that change left; it was changed outside the journal";
+                       ") cannot be reverted cleanly: draw " + std::to_string(draw.Draw) + " " + found + left +
+                       "; it was changed outside the journal";
         return plan;
       }
       if (draw.Before) draws[draw.Draw] = *draw.Before;

@@ -193,6 +193,18 @@ TEST_F(ChangeJournalTest, UndoRefusesWhatItCannotDoCleanlyAndWritesNothing) {
        "UPDATE draws SET n5 = 6 WHERE draw = 455", 0,
        "change 1 (new draw of Wednesday February 19, 1997) cannot be reverted cleanly: draw 455 holds 1 2 3 4 6, "
        "not the 1 2 3 4 5 that change left"},
+      {"a draw removed outside the journal",
+       [](HistoryStore& s) { ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored); },
+       "DELETE FROM draws WHERE draw = 455", 0,
+       "cannot be reverted cleanly: draw 455 is not there, not the 1 2 3 4 5 that change left"},
+      {"a draw added outside the journal",
+       [](HistoryStore& s) {
+         ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+         ASSERT_TRUE(s.Undo().Stored);
+       },
+       "INSERT INTO draws VALUES (455, 1, 2, 3, 4, 6)", 0,
+       "change 2 (undo of change 1) cannot be reverted cleanly: draw 455 holds 1 2 3 4 6, where that change left "
+       "no draw"},
       // Change 2 touched draws of its own: without its row, undoing change 1 "and every later
       // one" would leave them as change 2 made them.
       {"a change missing from the journal",
