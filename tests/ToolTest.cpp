@@ -476,7 +476,15 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
   const auto missing = Tool("undo 9");
   EXPECT_EQ(missing.Status, 1);
   EXPECT_EQ(missing.Err, "kelvask-tool undo: there is no change 9; the journal holds changes 1 to 5\n");
-  EXPECT_EQ(Tool("undo 0").Status, 2);
+  // A number that names no change is refused in words, not with the argument parser's range.
+  for (const char* wrong : {"0", "-1", "abc", "99999999999"}) {
+    const auto refused = Tool(std::string("undo -- ") + wrong);
+    EXPECT_EQ(refused.Status, 2) << wrong;
+    EXPECT_NE(refused.Err.find("N: " + std::string(wrong) + " is not a change number; kelvask-tool log numbers the "
+                               "changes from 1"),
+              std::string::npos)
+        << refused.Err;
+  }
 }
 
 }  // namespace
