@@ -485,6 +485,8 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
               std::string::npos)
         << refused.Err;
   }
+  ASSERT_EQ(Tool("import " + Csv("457,1997-02-24,11,12,13,14,15\n").string()).Status, 0);
+  EXPECT_EQ(Tool("undo").Out, "undo of change 6: 1 draw changed back; the history holds 457 draws\n");
 }
 
 }  // namespace

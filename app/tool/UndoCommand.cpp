@@ -38,8 +38,10 @@ void AddUndoCommand(CLI::App& tool, int& status) {
       return;
     }
     const auto undo = store.NewestChange();
-    std::cout << (undo ? ChangeTitle(*undo) : std::string("undone")) << ": " << (undo ? undo->DrawsTouched : 0)
-              << " draws changed back; the history holds " << store.History().TotalDraws() << " draws\n";
+    const int draws = undo ? undo->DrawsTouched : 0;
+    std::cout << (undo ? ChangeTitle(*undo) : std::string("undone")) << ": " << draws
+              << (draws == 1 ? " draw" : " draws") << " changed back; the history holds "
+              << store.History().TotalDraws() << " draws\n";
     status = 0;
   });
 }
