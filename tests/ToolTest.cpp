@@ -1,5 +1,6 @@
 // kelvask-tool's data commands, run as a program over a temporary XDG_DATA_HOME.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -494,6 +495,24 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
 
 namespace kelvask {
 namespace {
+
+// A file of the format before the journal that the user cannot write is read as it is: log
+// says it keeps no journal rather than that the history holds the draws it was created with.
+TEST_F(ToolTest, LogOfAReadOnlyFileWithoutTheJournalSaysItHasNone) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs the superuser to become another user";
+  ASSERT_EQ(Tool("info").Status, 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "DROP TABLE changes; PRAGMA user_version = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  fs::permissions(root, fs::perms::all);
+  for (const auto& folder : {database.parent_path().parent_path(), database.parent_path()})
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(database, fs::perms::owner_read | fs::perms::others_read);
+  const auto log = Run("log >'" + (Scratch() / "out.txt").string() + "'", "setpriv --reuid=65534 --regid=65534 --clear-groups");
+  EXPECT_EQ(log.Status, 0) << log.Err;
+  EXPECT_EQ(log.Out, "journal: none yet: the file is read-only, so it keeps its older format\n");
+}
 
 TEST_F(ToolTest, ADryRunSaysWhatWouldChangeAndChangesNothing) {
   ASSERT_EQ(Tool("info").Status, 0);
