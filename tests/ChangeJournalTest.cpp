@@ -321,6 +321,31 @@ TEST_F(ChangeJournalTest, AChangeByAnotherProgramIsReloadedAndThenCommitsGoOn) {
   EXPECT_EQ(Reopened().size(), ImportedArchive().size() + 1);
 }
 
+// A journal row changed by hand is named as damaged rather than listed or undone as if it
+// said something.
+TEST_F(ChangeJournalTest, AJournalRowDamagedByHandIsNamed) {
+  const std::pair<const char*, const char*> damages[] = {
+      {"a number no draw holds", "UPDATE changes SET touched = X'01C70000000000000000000102030424' WHERE change = 2"},
+      {"an undo that names no change", "UPDATE changes SET undoes = NULL WHERE change = 2"},
+  };
+  for (const auto& [name, sql] : damages) {
+    SCOPED_TRACE(name);
+    fs::remove(path);
+    {
+      auto stored = Open();
+      ASSERT_TRUE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+      ASSERT_TRUE(stored.Store->Undo().Stored);
+    }
+    RunSql(path, sql);
+    auto stored = Open();
+    std::vector<ChangeEntry> changes;
+    EXPECT_EQ(stored.Store->Persistence()->ReadChanges({}, changes), "the journal entry of change 2 is damaged");
+    const auto refused = stored.Store->Undo();
+    EXPECT_FALSE(refused.Stored);
+    EXPECT_EQ(refused.Reason, "the journal cannot be read: the journal entry of change 2 is damaged");
+  }
+}
+
 TEST(ChangeJournalRows, DamagedBytesAreNotTakenForDraws) {
   const std::vector<DrawChange> draws = {{3, MakeDraw(1, 2, 3, 4, 5), MakeDraw(1, 2, 3, 4, 6), 9},
                                          {455, std::nullopt, MakeDraw(7, 8, 9, 10, 11), 0}};
