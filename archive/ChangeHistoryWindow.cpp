@@ -31,7 +31,9 @@ void TChangeHistoryWindow::BeforePaint() {
   std::vector<ChangeEntry> changes;
   problem_ = journal->ReadChanges({1, kListed, 1}, changes);
   if (problem_.empty()) problem_ = journal->ReadJournalSize(size_);
-  rows_ = ChangeHistoryRows(changes);
+  // Then the message stands alone, as kelvask-tool log gives it: rows read before a damaged
+  // entry would be drawn over it, and the size was not read.
+  if (problem_.empty()) rows_ = ChangeHistoryRows(changes);
 }
 
 void TChangeHistoryWindow::Paint(Canvas& canvas) {

@@ -249,7 +249,8 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
     entry.Source = changes.Text(4);
     entry.Undoes = changes.Int(5);
     entry.DrawsTouched = static_cast<int>(changes.Int64(7) / kDrawChangeBytes);
-    if (!kind || !UnpackedDrawChanges(changes.Blob(6), entry.Draws))
+    // The table's rules let an undo leave out the change it undid, which its title names.
+    if (!kind || (*kind == ChangeKind::Undo && entry.Undoes == 0) || !UnpackedDrawChanges(changes.Blob(6), entry.Draws))
       return "the journal entry of change " + std::to_string(entry.Number) + " is damaged";
     entry.Kind = *kind;
     out.push_back(std::move(entry));

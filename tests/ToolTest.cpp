@@ -1,5 +1,6 @@
 // kelvask-tool's data commands, run as a program over a temporary XDG_DATA_HOME.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -520,7 +521,17 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
   const auto missing = Tool("undo 9");
   EXPECT_EQ(missing.Status, 1);
   EXPECT_EQ(missing.Err, "kelvask-tool undo: there is no change 9; the journal holds changes 1 to 5\n");
-  EXPECT_EQ(Tool("undo 0").Status, 2);
+  // A number that names no change is refused in words, not with the argument parser's range.
+  for (const char* wrong : {"0", "-1", "abc", "99999999999"}) {
+    const auto refused = Tool(std::string("undo -- ") + wrong);
+    EXPECT_EQ(refused.Status, 2) << wrong;
+    EXPECT_NE(refused.Err.find("N: " + std::string(wrong) + " is not a change number; kelvask-tool log numbers the "
+                               "changes from 1"),
+              std::string::npos)
+        << refused.Err;
+  }
+  ASSERT_EQ(Tool("import " + Csv("457,1997-02-24,11,12,13,14,15\n").string()).Status, 0);
+  EXPECT_EQ(Tool("undo").Out, "undo of change 6: 1 draw changed back; the history holds 457 draws\n");
 }
 
 }  // namespace
@@ -528,6 +539,24 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
 
 namespace kelvask {
 namespace {
+
+// A file of the format before the journal that the user cannot write is read as it is: log
+// says it keeps no journal rather than that the history holds the draws it was created with.
+TEST_F(ToolTest, LogOfAReadOnlyFileWithoutTheJournalSaysItHasNone) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs the superuser to become another user";
+  ASSERT_EQ(Tool("info").Status, 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "DROP TABLE changes; PRAGMA user_version = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  fs::permissions(root, fs::perms::all);
+  for (const auto& folder : {database.parent_path().parent_path(), database.parent_path()})
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(database, fs::perms::owner_read | fs::perms::others_read);
+  const auto log = Run("log >'" + (Scratch() / "out.txt").string() + "'", "setpriv --reuid=65534 --regid=65534 --clear-groups");
+  EXPECT_EQ(log.Status, 0) << log.Err;
+  EXPECT_EQ(log.Out, "journal: none yet: the file is read-only, so it keeps its older format\n");
+}
 
 TEST_F(ToolTest, ADryRunSaysWhatWouldChangeAndChangesNothing) {
   WriteText(root / "results.csv", "Draw Date,Winning Numbers,Jackpot\n02/22/1997,01-02-03-04-05,0\n"
