@@ -19,13 +19,16 @@ std::vector<DrawRecord> TwinArchive(std::uint64_t seed, int draws) {
   return archive;
 }
 
+bool ParseSeed(std::string_view text, std::uint64_t& seed) {
+  if (text.empty()) return false;
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, seed);
+  return error == std::errc{} && end == last;
+}
+
 bool ParseTwinName(const std::string& name, std::uint64_t& seed) {
   constexpr std::string_view prefix = "twin:";
-  if (!name.starts_with(prefix) || name.size() == prefix.size()) return false;
-  const char* first = name.data() + prefix.size();
-  const char* last = name.data() + name.size();
-  const auto [end, error] = std::from_chars(first, last, seed);
-  return error == std::errc{} && end == last;
+  return name.starts_with(prefix) && ParseSeed(std::string_view(name).substr(prefix.size()), seed);
 }
 
 }  // namespace kelvask

@@ -92,6 +92,26 @@ TEST_F(BacktestToolTest, ABadHistoryOrStartIsRefusedWithTheFix) {
   EXPECT_FALSE(fs::exists(root / "r.html"));
 }
 
+// A seed or count the option parser would wrap, saturate or take as missing is refused, as
+// twin:S refuses it, and nothing is written.
+TEST_F(BacktestToolTest, ASeedOrCountThatIsNoWholeNumberIsRefused) {
+  for (const char* arguments : {
+           "twin --seed -1 --draws 300 --out t.csv", "twin --seed 18446744073709551616 --draws 300 --out t.csv",
+           "twin --seed '' --draws 300 --out t.csv", "twin --seed 7 --draws '' --out t.csv",
+           "twin --seed 7 --draws 3x --out t.csv", "blind --seed -2 --history builtin --out blind",
+           "report --blind-seed 99999999999999999999 --history builtin --out r.html",
+           "backtest --history builtin --from ''"}) {
+    const auto run = Tool(arguments);
+    EXPECT_EQ(run.Status, 2) << arguments;
+    EXPECT_NE(run.Err.find("whole number"), std::string::npos) << arguments << ": " << run.Err;
+  }
+  EXPECT_FALSE(fs::exists(root / "t.csv"));
+  EXPECT_FALSE(fs::exists(root / "blind"));
+  EXPECT_FALSE(fs::exists(root / "r.html"));
+  // The largest seed is a seed.
+  EXPECT_EQ(Tool("twin --seed 18446744073709551615 --draws 300 --out t.csv").Status, 0);
+}
+
 TEST_F(BacktestToolTest, BacktestJsonHasEveryPairAndTheAdjustedBest) {
   const auto run = Tool("backtest --history builtin --json");
   ASSERT_EQ(run.Status, 0) << run.Err;

@@ -3,6 +3,7 @@
 
 #include "app/tool/Commands.h"
 #include "app/tool/HistoryChoice.h"
+#include "app/tool/OptionChecks.h"
 #include "history/Calendar.h"
 #include "statistics/backtest/WalkForwardText.h"
 
@@ -74,7 +75,8 @@ void AddBacktestCommand(CLI::App& tool, int& status) {
   AddHistoryOption(*command, args->History);
   command->add_option("--from", args->From,
                       "The first draw to test, a draw index; every draw after it is tested too (default 208)")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->check(WholeNumberCheck());
   command->add_flag("--json", args->Json, "Print the figures as JSON instead of words");
   command->footer(
       "Rules: hot and cold (the 5 numbers drawn most and least often in the window), trend (the 5\n"

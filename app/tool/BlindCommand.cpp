@@ -5,6 +5,7 @@
 #include "app/catalog/Scenes.h"
 #include "app/tool/Commands.h"
 #include "app/tool/HistoryChoice.h"
+#include "app/tool/OptionChecks.h"
 #include "app/tool/WholeFile.h"
 #include "statistics/backtest/BlindTest.h"
 
@@ -55,7 +56,7 @@ void AddBlindCommand(CLI::App& tool, int& status) {
   auto args = std::make_shared<BlindArgs>();
   auto* command = tool.add_subcommand(
       "blind", "Blind test: the real history's views among three fair machines' twins, under shuffled letters");
-  command->add_option("--seed", args->Seed, "Seed of the twins and of the shuffle, a whole number")->required();
+  command->add_option("--seed", args->Seed, "Seed of the twins and of the shuffle, a whole number")->required()->check(SeedCheck());
   command->add_option("--out", args->Out, "The folder to write the pictures and key.txt into (made if missing)")
       ->required();
   AddHistoryOption(*command, args->History);

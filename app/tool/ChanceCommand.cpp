@@ -21,6 +21,7 @@
 #include "archive/ArchiveChance.h"
 #include "archive/TrendFigures.h"
 #include "statistics/Fairness.h"
+#include "statistics/backtest/HistoryFairness.h"
 #include "statistics/MatchChance.h"
 
 namespace kelvask {
@@ -284,13 +285,7 @@ const std::vector<ChanceView>& ChanceViews() {
        }},
       {"fairness", "",
        [](const DrawHistory& h, const ChanceArgs&, ChanceReport& r, std::string&) {
-         std::vector<DrawNumbers> draws;
-         for (const auto& record : h.Archive()) {
-           DrawNumbers d{};
-           for (int i = 0; i < 5; ++i) d[static_cast<std::size_t>(i)] = record.Numbers[static_cast<std::size_t>(i)];
-           draws.push_back(d);
-         }
-         const auto f = WholeHistoryFairness(draws);
+         const auto f = FairnessOfDraws(h.Archive());
          r.Fields["draws"] = f.Draws;
          r.Lines.push_back("fairness of the whole history, " + std::to_string(f.Draws) + " draws");
          AddTest(r, f.Frequency, "the 35 counts (adjusted Pearson)");

@@ -5,6 +5,7 @@
 
 #include "app/tool/Commands.h"
 #include "app/tool/HistoryChoice.h"
+#include "app/tool/OptionChecks.h"
 #include "app/report/ReportPage.h"
 #include "app/tool/WholeFile.h"
 
@@ -65,7 +66,8 @@ void AddReportCommand(CLI::App& tool, int& status) {
       "report", "Write one self-contained HTML page: the history, the views, the walk-forward test, a blind test");
   command->add_option("--out", args->Out, "The HTML file to write (replaced whole), e.g. --out report.html")->required();
   AddHistoryOption(*command, args->History);
-  command->add_option("--blind-seed", args->BlindSeed, "Seed of the blind test's twins and shuffle (default 1)");
+  command->add_option("--blind-seed", args->BlindSeed, "Seed of the blind test's twins and shuffle (default 1)")
+      ->check(SeedCheck());
   command->footer(
       "The page needs nothing but itself: the pictures are inside it, it loads nothing from any\n"
       "other file or host and runs no script, so it can be mailed or archived as it is.\n\n"

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "app/tool/Commands.h"
+#include "app/tool/OptionChecks.h"
 #include "app/tool/ToolHistory.h"
 #include "app/tool/WholeFile.h"
 #include "history/DrawCsv.h"
@@ -50,8 +51,10 @@ void AddTwinCommand(CLI::App& tool, int& status) {
   auto* command = tool.add_subcommand(
       "twin", "Write a fair machine's history (five different numbers a draw) on the real draw calendar, as CSV");
   command->add_option("--seed", args->Seed, "The fair machine's seed, a whole number; the same seed gives the same draws")
-      ->required();
-  command->add_option("--draws", args->Draws, "How many draws, 208..14281 (default: as many as the stored history holds)");
+      ->required()
+      ->check(SeedCheck());
+  command->add_option("--draws", args->Draws, "How many draws, 208..14281 (default: as many as the stored history holds)")
+      ->check(WholeNumberCheck());
   command->add_option("--out", args->Out, "The CSV file to write (replaced whole), or - for standard output")->required();
   command->footer(
       "The file is in the import format (draw,date,n1,n2,n3,n4,n5), so every command that takes\n"
