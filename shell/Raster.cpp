@@ -1,0 +1,134 @@
+#include "shell/Raster.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+
+namespace kelvask {
+namespace {
+
+constexpr std::size_t kPixelCount = static_cast<std::size_t>(Raster::Width) * Raster::Height;
+
+// Buffers of released rasters, kept for the next ones: a window open then costs neither an
+// allocation nor the page faults of 1.1 MB of fresh memory. A few are enough: at most three
+// windows are open at once, plus pictures copied for tests and the render tool.
+class BufferPool {
+ public:
+  std::vector<Rgb> Take() {
+    std::lock_guard lock(mutex_);
+    if (free_.empty()) return std::vector<Rgb>(kPixelCount);
+    std::vector<Rgb> buffer = std::move(free_.back());
+    free_.pop_back();
+    return buffer;
+  }
+  void Give(std::vector<Rgb>&& buffer) {
+    if (buffer.size() != kPixelCount) return;
+    std::lock_guard lock(mutex_);
+    if (free_.size() < kKept) free_.push_back(std::move(buffer));
+  }
+
+ private:
+  static constexpr std::size_t kKept = 6;
+  std::mutex mutex_;
+  std::vector<std::vector<Rgb>> free_;
+};
+
+// Never destroyed, so that a raster released during the program's exit still finds it.
+BufferPool& Pool() {
+  static BufferPool* pool = new BufferPool;
+  return *pool;
+}
+
+// Rows of a narrow rectangle, N pixels each: one fixed-size copy of a prepared row per row.
+template <int N>
+void FillNarrowRows(Rgb* row, int rows, Rgb colour) {
+  Rgb pattern[N];
+  for (auto& p : pattern) p = colour;
+  for (int r = 0; r < rows; ++r, row += Raster::Width) std::memcpy(row, pattern, sizeof pattern);
+}
+
+}  // namespace
+
+void FillPixels(Rgb* p, int n, Rgb colour) {
+  // As 32-bit words the loop becomes wide vector stores; an Rgb struct fill does not.
+  auto* word = reinterpret_cast<std::uint32_t*>(p);
+  const auto value = std::bit_cast<std::uint32_t>(colour);
+  for (int i = 0; i < n; ++i) word[i] = value;
+}
+
+Raster::Raster() : pixels_(Pool().Take()) {}
+
+Raster::~Raster() { Pool().Give(std::move(pixels_)); }
+
+Raster::Raster(const Raster& other) : pixels_(Pool().Take()), groundOwed_(other.groundOwed_) {
+  if (!groundOwed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
+}
+
+Raster& Raster::operator=(const Raster& other) {
+  if (this == &other) return *this;
+  groundOwed_ = other.groundOwed_;
+  if (!groundOwed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
+  return *this;
+}
+
+void Raster::Settle() const {
+  if (!groundOwed_) return;
+  groundOwed_ = false;
+  FillPixels(pixels_.data(), static_cast<int>(kPixelCount), kGround);
+}
+
+Rgb Raster::Pixel(int x, int y) const {
+  if (!kBounds.Contains(x, y)) return kGround;
+  if (groundOwed_) return kGround;
+  return pixels_[static_cast<std::size_t>(y * Width + x)];
+}
+
+void Raster::SetPixel(int x, int y, Rgb colour) {
+  if (!kBounds.Contains(x, y)) return;
+  Settle();
+  pixels_[static_cast<std::size_t>(y * Width + x)] = colour;
+}
+
+const std::vector<Rgb>& Raster::Pixels() const {
+  Settle();
+  return pixels_;
+}
+
+Rgb* Raster::Row(int y) {
+  Settle();
+  return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
+}
+
+void Raster::FillInside(const Rect& area, Rgb colour) {
+  if (area == kBounds) {
+    Fill(colour);
+    return;
+  }
+  Settle();
+  const int n = area.Width();
+  Rgb* row = pixels_.data() + static_cast<std::ptrdiff_t>(area.Top) * Width + area.Left;
+  const int rows = area.Height();
+  switch (n) {
+    case 1: FillNarrowRows<1>(row, rows, colour); return;
+    case 2: FillNarrowRows<2>(row, rows, colour); return;
+    case 3: FillNarrowRows<3>(row, rows, colour); return;
+    case 4: FillNarrowRows<4>(row, rows, colour); return;
+    case 5: FillNarrowRows<5>(row, rows, colour); return;
+    case 6: FillNarrowRows<6>(row, rows, colour); return;
+    case 7: FillNarrowRows<7>(row, rows, colour); return;
+    default: break;
+  }
+  if (n == Width) {  // whole rows follow each other: one run
+    FillPixels(row, n * rows, colour);
+    return;
+  }
+  for (int y = area.Top; y < area.Bottom; ++y, row += Width) FillPixels(row, n, colour);
+}
+
+void Raster::Fill(Rgb colour) {
+  groundOwed_ = false;
+  FillPixels(pixels_.data(), static_cast<int>(kPixelCount), colour);
+}
+
+}  // namespace kelvask
