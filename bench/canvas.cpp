@@ -1,10 +1,13 @@
-// The canvas primitives: a full-canvas clear (the unit the views' paints are measured in),
-// 10,000 short lines, 1,000 texts of 30 characters and one test-card render, which also
-// reports its time as a multiple of a clear (`per_clear`, to stay under 3).
+// The canvas primitives beside a memset of the canvas's bytes (the yardstick of every paint):
+// a full-canvas clear, 10,000 short lines, 1,000 texts of 30 characters, 600 short wide
+// segments (a trend graph's line) and one test-card render; after the runs each is printed
+// as "NAME: R x memset".
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "app/catalog/TestCard.h"
@@ -14,20 +17,37 @@
 namespace kelvask {
 namespace {
 
-// Seconds per call of fn, the best of several timed batches.
-template <typename Fn>
-double SecondsPerCall(Fn fn, int batch) {
-  double best = 1e9;
-  for (int round = 0; round < 7; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < batch; ++i) fn();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count() / batch);
+void BM_FullCanvasClear(benchmark::State& state) {
+  Canvas canvas;
+  for (auto _ : state) {
+    canvas.Clear(Colour::LightGray);
+    benchmark::DoNotOptimize(canvas.Pixels().data());
   }
-  return best;
 }
 
-BENCHMARK(BM_Clear)->Name("BM_FullCanvasClear");
+// The first paint of a new window: a canvas, then the erase of the whole client area.
+void BM_NewCanvasErased(benchmark::State& state) {
+  for (auto _ : state) {
+    Canvas canvas;
+    canvas.BeginPass(PassKind::Paint, true);
+    benchmark::DoNotOptimize(canvas.Pixels().data());
+  }
+}
+
+// A line of 600 segments one pixel wide across and a few pixels up or down, with a pen of 4.
+void BM_WideSegments600(benchmark::State& state) {
+  Canvas canvas;
+  canvas.BeginPass(PassKind::Paint, false);
+  for (auto _ : state) {
+    int y = 220;
+    for (int x = 7; x < 607; ++x) {
+      const int next = y + ((x * 7) % 5 == 0 ? -6 : 1);
+      canvas.DrawLine(x, y, x + 1, next, PenStyle::Solid, 4, Colour::Red);
+      y = next < 20 ? 220 : next;
+    }
+    benchmark::DoNotOptimize(canvas.Pixels().data());
+  }
+}
 
 void BM_ShortLines10000(benchmark::State& state) {
   Canvas canvas;
@@ -46,7 +66,6 @@ void BM_ShortLines10000(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
 }
-BENCHMARK(BM_ShortLines10000);
 
 void BM_PutText1000x30(benchmark::State& state) {
   Canvas canvas;
@@ -58,7 +77,6 @@ void BM_PutText1000x30(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
 }
-BENCHMARK(BM_PutText1000x30);
 
 void BM_TestCard(benchmark::State& state) {
   Canvas canvas;
@@ -66,11 +84,24 @@ void BM_TestCard(benchmark::State& state) {
     DrawTestCard(canvas);
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
-  const double clear = SecondsPerCall([&] { canvas.Clear(Colour::LightGray); benchmark::ClobberMemory(); }, 200);
-  const double card = SecondsPerCall([&] { DrawTestCard(canvas); benchmark::ClobberMemory(); }, 50);
-  state.counters["per_clear"] = card / clear;
 }
-BENCHMARK(BM_TestCard);
 
 }  // namespace
 }  // namespace kelvask
+
+int main(int argc, char** argv) {
+  using namespace kelvask;
+  RegisterYardstick();
+  const std::vector<std::pair<const char*, void (*)(benchmark::State&)>> benches = {
+      {"FullCanvasClear", BM_FullCanvasClear}, {"NewCanvasErased", BM_NewCanvasErased},
+      {"ShortLines10000", BM_ShortLines10000}, {"PutText1000x30", BM_PutText1000x30},
+      {"WideSegments600", BM_WideSegments600}, {"TestCard", BM_TestCard}};
+  for (const auto& [name, fn] : benches) WithSpread(benchmark::RegisterBenchmark(name, fn));
+  RatioReporter reporter;
+  if (!RunBenchmarks(argc, argv, reporter)) return 1;
+  std::printf("\n");
+  for (const auto& [name, fn] : benches) reporter.PrintRatio(name, name);
+  return 0;
+}
+
+

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <mutex>
 
 namespace kelvask {
@@ -51,10 +52,11 @@ void FillNarrowRows(Rgb* row, int rows, Rgb colour) {
 }  // namespace
 
 void FillPixels(Rgb* p, int n, Rgb colour) {
-  // As 32-bit words the loop becomes wide vector stores; an Rgb struct fill does not.
-  auto* word = reinterpret_cast<std::uint32_t*>(p);
-  const auto value = std::bit_cast<std::uint32_t>(colour);
-  for (int i = 0; i < n; ++i) word[i] = value;
+  if (n <= 0) return;
+  // A pixel is one 32-bit word, and so is wchar_t here: the C library's wide fill is the
+  // memset of 32-bit words, with the same wide stores as memset itself.
+  static_assert(sizeof(wchar_t) == sizeof(Rgb));
+  std::wmemset(reinterpret_cast<wchar_t*>(p), std::bit_cast<wchar_t>(colour), static_cast<std::size_t>(n));
 }
 
 Raster::Raster() : pixels_(Pool().Take()) {}
