@@ -61,7 +61,7 @@ void TSkippingWindow::DrawSkipTable(Canvas& canvas) {
   const DrawHistory& history = app_.History();
   const int lastIndex = history.TotalDraws() - 1;
   const SkipCountTable counts =
-      CountSkips(history.Archive(), lastIndex, SkipWindowLength(s.DrawsToTest), s.TestedNumber);
+      CountSkips(history, lastIndex, SkipWindowLength(s.DrawsToTest), s.TestedNumber);
 
   canvas.SetTextColour(Colour::Yellow);
   canvas.PutText(610, 7, NumText(s.TestedNumber, 2) + "  ", 4);
