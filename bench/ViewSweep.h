@@ -86,19 +86,28 @@ inline std::string NameOf(const ViewBench& view, int draws) { return std::string
 // command line selects, and prints the ratios and growths.
 inline int RunViewBenchmarks(int argc, char** argv, const std::vector<ViewBench>& views) {
   RegisterYardstick();
-  static std::vector<std::unique_ptr<sweep::Session>> sessions;
   for (const ViewBench& view : views) {
     for (int draws : {455, 14280}) {
-      auto& session = sessions.emplace_back(std::make_unique<sweep::Session>(view, draws));
-      const sweep::Case slowest = sweep::SlowestCase(view, *session);
-      sweep::Session* s = session.get();
-      WithSpread(benchmark::RegisterBenchmark(sweep::NameOf(view, draws).c_str(), [s, slowest](benchmark::State& state) {
-        s->Set(slowest);
-        for (auto _ : state) {
-          s->Run();
-          benchmark::DoNotOptimize(s->window->Surface().Pixels().data());
+      // The session and its sweep are made when the benchmark first runs, so that a filter
+      // that leaves the view out costs nothing.
+      struct Prepared {
+        std::unique_ptr<sweep::Session> Session;
+        sweep::Case Slowest;
+      };
+      auto prepared = std::make_shared<Prepared>();
+      WithSpread(benchmark::RegisterBenchmark(sweep::NameOf(view, draws).c_str(), [&view, draws, prepared](benchmark::State& state) {
+        if (!prepared->Session) {
+          prepared->Session = std::make_unique<sweep::Session>(view, draws);
+          prepared->Slowest = sweep::SlowestCase(view, *prepared->Session);
         }
-        state.SetLabel("number " + std::to_string(slowest.Number) + ", window " + std::to_string(slowest.Window));
+        sweep::Session& s = *prepared->Session;
+        s.Set(prepared->Slowest);
+        for (auto _ : state) {
+          s.Run();
+          benchmark::DoNotOptimize(s.window->Surface().Pixels().data());
+        }
+        state.SetLabel("number " + std::to_string(prepared->Slowest.Number) + ", window " +
+                       std::to_string(prepared->Slowest.Window));
       }));
     }
   }

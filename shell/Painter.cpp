@@ -186,30 +186,43 @@ void Painter::PutText(Point at, std::string_view text, int cells) {
   }
   if (count == 0) return;
   const int x = Clamp16(at.X), y = Clamp16(at.Y);
-  int width = 0;
-  for (int i = 0; i < count; ++i) width += CharWidth(drawnAt(i));
-  // The opaque ground of the whole text first, then the glyphs over it.
-  FillRect(Rect{x, y, x + width, y + kFontCellHeight}, kGround);
-  const int rowFirst = std::max(clip_.Top - y, 0);
-  const int rowLast = std::min(clip_.Bottom - y, kFontCellHeight);
-  if (rowFirst >= rowLast) return;
-  const Rgb ink = ToRgb(textColour_);
+  // The glyphs once, with each cell's left edge and the mask of its columns inside the clip.
+  struct Cell {
+    const FontGlyph* Glyph;
+    int Left;
+    unsigned Mask;
+  };
+  constexpr int kCellsOnStack = 96;
+  Cell onStack[kCellsOnStack];
+  std::vector<Cell> onHeap;  // a text longer than any the windows draw
+  if (count > kCellsOnStack) onHeap.resize(static_cast<std::size_t>(count));
+  Cell* shownCells = count > kCellsOnStack ? onHeap.data() : onStack;
+  int shown = 0;
   int cellX = x;
-  for (int i = 0; i < count && cellX < clip_.Right; ++i) {
+  for (int i = 0; i < count; ++i) {
     const FontGlyph& glyph = Glyph(drawnAt(i));
     const int left = cellX;
     cellX += glyph.Advance;
-    if (cellX <= clip_.Left) continue;
-    // Bits of columns outside the clip are masked off once per cell.
+    if (cellX <= clip_.Left || left >= clip_.Right) continue;
     unsigned mask = 0xFFFFu;
     if (left < clip_.Left) mask &= 0xFFFFu << (clip_.Left - left);
     if (cellX > clip_.Right) mask &= (1u << (clip_.Right - left)) - 1u;
-    for (int row = rowFirst; row < rowLast; ++row) {
-      unsigned bits = glyph.Rows[row] & mask;
-      if (!bits) continue;
-      Rgb* line = raster_->Row(y + row) + left;
+    shownCells[shown++] = Cell{&glyph, left, mask};
+  }
+  // The opaque ground of the whole text, then the glyphs over it, row by row so that each
+  // row of the text is still in the cache when its glyph bits are set.
+  const Rect ground = Rect{x, y, cellX, y + kFontCellHeight}.Intersected(clip_);
+  if (ground.Empty()) return;
+  const Rgb ink = ToRgb(textColour_);
+  for (int row = ground.Top; row < ground.Bottom; ++row) {
+    Rgb* line = raster_->Row(row);
+    FillPixels(line + ground.Left, ground.Width(), kGround);
+    const int glyphRow = row - y;
+    for (int c = 0; c < shown; ++c) {
+      unsigned bits = shownCells[c].Glyph->Rows[glyphRow] & shownCells[c].Mask;
+      Rgb* at = line + shownCells[c].Left;
       while (bits) {
-        line[std::countr_zero(bits)] = ink;
+        at[std::countr_zero(bits)] = ink;
         bits &= bits - 1;
       }
     }

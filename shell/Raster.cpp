@@ -97,11 +97,6 @@ const std::vector<Rgb>& Raster::Pixels() const {
   return pixels_;
 }
 
-Rgb* Raster::Row(int y) {
-  Settle();
-  return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
-}
-
 void Raster::FillInside(const Rect& area, Rgb colour) {
   if (area == kBounds) {
     Fill(colour);

@@ -36,7 +36,10 @@ class Raster {
   [[nodiscard]] const std::vector<Rgb>& Pixels() const;
 
   // The first pixel of row y, 0 <= y < Height; not checked. Rows follow each other.
-  [[nodiscard]] Rgb* Row(int y);
+  [[nodiscard]] Rgb* Row(int y) {
+    if (groundOwed_) Settle();
+    return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
+  }
   // Fills `area`, which must lie inside the raster: not checked, callers clip first.
   void FillInside(const Rect& area, Rgb colour);
   // Fills the whole raster.
