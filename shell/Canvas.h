@@ -79,7 +79,10 @@ class Canvas {
   void Clear(Colour colour) { raster_.Fill(ToRgb(colour)); }  // the whole surface, ignoring the clip
 
   // --- Trace: one line per primitive call while a sink is set (shell/TraceRecorder.h).
-  void SetTrace(std::vector<std::string>* sink) { recorder_.SetSink(sink); }
+  void SetTrace(std::vector<std::string>* sink) {
+    recorder_.SetSink(sink);
+    painter_.ObserverChanged();
+  }
 
  private:
   Raster raster_;

@@ -48,9 +48,16 @@ class Painter {
   static constexpr Rect kRepaintRect{3, 3, 637, 394};
 
   // Draws on `raster`, reporting to `observer` when one is given; both outlive the painter.
-  explicit Painter(Raster& raster, PaintObserver* observer = nullptr) : raster_(&raster), observer_(observer) {}
+  explicit Painter(Raster& raster, PaintObserver* observer = nullptr)
+      : raster_(&raster), observer_(observer), describing_(observer && observer->Listening()) {}
   // The same drawing state over another raster (a copied canvas).
-  void Rebind(Raster& raster, PaintObserver* observer) { raster_ = &raster, observer_ = observer; }
+  void Rebind(Raster& raster, PaintObserver* observer) {
+    raster_ = &raster, observer_ = observer;
+    ObserverChanged();
+  }
+  // To be called when the observer starts or stops listening to primitive calls: the painter
+  // asks once, not at every call.
+  void ObserverChanged() { describing_ = observer_ && observer_->Listening(); }
 
   // --- Passes: each begins with the text colour Black and the clip of its kind.
   // `erase` fills the clip LightGray first (the class background of a shown or uncovered window).
@@ -81,7 +88,7 @@ class Painter {
   void Line(int x1, int y1, int x2, int y2, PenStyle style, int width, Rgb colour);
   void ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour);
   void WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour);
-  [[nodiscard]] bool Describing() const { return observer_ && observer_->Listening(); }
+  [[nodiscard]] bool Describing() const { return describing_; }
 
   // The rows of a wide slanted segment relative to its start point, unclipped: the same for
   // every segment of one shape, so a graph of many short segments works each shape out once.
@@ -96,6 +103,7 @@ class Painter {
 
   Raster* raster_;
   PaintObserver* observer_;
+  bool describing_ = false;  // the observer listens to primitive calls
   Rect clip_ = kFullRect;
   Colour textColour_ = Colour::Black;
   PassKind pass_ = PassKind::Paint;

@@ -41,18 +41,9 @@ BufferPool& Pool() {
   return *pool;
 }
 
-// Rows of a narrow rectangle, N pixels each: one fixed-size copy of a prepared row per row.
-template <int N>
-void FillNarrowRows(Rgb* row, int rows, Rgb colour) {
-  Rgb pattern[N];
-  for (auto& p : pattern) p = colour;
-  for (int r = 0; r < rows; ++r, row += Raster::Width) std::memcpy(row, pattern, sizeof pattern);
-}
-
 }  // namespace
 
-void FillPixels(Rgb* p, int n, Rgb colour) {
-  if (n <= 0) return;
+void FillLongRun(Rgb* p, int n, Rgb colour) {
   // A pixel is one 32-bit word, and so is wchar_t here: the C library's wide fill is the
   // memset of 32-bit words, with the same wide stores as memset itself.
   static_assert(sizeof(wchar_t) == sizeof(Rgb));
@@ -95,32 +86,6 @@ void Raster::SetPixel(int x, int y, Rgb colour) {
 const std::vector<Rgb>& Raster::Pixels() const {
   Settle();
   return pixels_;
-}
-
-void Raster::FillInside(const Rect& area, Rgb colour) {
-  if (area == kBounds) {
-    Fill(colour);
-    return;
-  }
-  Settle();
-  const int n = area.Width();
-  Rgb* row = pixels_.data() + static_cast<std::ptrdiff_t>(area.Top) * Width + area.Left;
-  const int rows = area.Height();
-  switch (n) {
-    case 1: FillNarrowRows<1>(row, rows, colour); return;
-    case 2: FillNarrowRows<2>(row, rows, colour); return;
-    case 3: FillNarrowRows<3>(row, rows, colour); return;
-    case 4: FillNarrowRows<4>(row, rows, colour); return;
-    case 5: FillNarrowRows<5>(row, rows, colour); return;
-    case 6: FillNarrowRows<6>(row, rows, colour); return;
-    case 7: FillNarrowRows<7>(row, rows, colour); return;
-    default: break;
-  }
-  if (n == Width) {  // whole rows follow each other: one run
-    FillPixels(row, n * rows, colour);
-    return;
-  }
-  for (int y = area.Top; y < area.Bottom; ++y, row += Width) FillPixels(row, n, colour);
 }
 
 void Raster::Fill(Rgb colour) {

@@ -10,6 +10,7 @@
 // fills it whole: a window opens with a full erase, so its pixels are written once before
 // it draws.
 
+#include <cstring>
 #include <vector>
 
 #include "shell/Colour.h"
@@ -41,7 +42,7 @@ class Raster {
     return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
   }
   // Fills `area`, which must lie inside the raster: not checked, callers clip first.
-  void FillInside(const Rect& area, Rgb colour);
+  void FillInside(const Rect& area, Rgb colour);  // below: inline, every fill goes through it
   // Fills the whole raster.
   void Fill(Rgb colour);
 
@@ -52,7 +53,53 @@ class Raster {
   mutable bool groundOwed_ = true;
 };
 
-// n pixels of one colour from p, at the speed of the memory.
-void FillPixels(Rgb* p, int n, Rgb colour);
+// n pixels of one colour from p, at the speed of the memory: a short run inline, a long one
+// through the C library's fill of 32-bit words.
+void FillLongRun(Rgb* p, int n, Rgb colour);
+inline void FillPixels(Rgb* p, int n, Rgb colour) {
+  constexpr int kLongRun = 64;
+  if (n >= kLongRun) {
+    FillLongRun(p, n, colour);
+    return;
+  }
+  for (int i = 0; i < n; ++i) p[i] = colour;
+}
+
+namespace raster_detail {
+
+// Rows of a narrow rectangle, N pixels each: one fixed-size copy of a prepared row per row.
+template <int N>
+void FillNarrowRows(Rgb* row, int rows, Rgb colour) {
+  Rgb pattern[N];
+  for (auto& p : pattern) p = colour;
+  for (int r = 0; r < rows; ++r, row += Raster::Width) std::memcpy(row, pattern, sizeof pattern);
+}
+
+}  // namespace raster_detail
+
+inline void Raster::FillInside(const Rect& area, Rgb colour) {
+  if (area == kBounds) {
+    Fill(colour);
+    return;
+  }
+  const int n = area.Width(), rows = area.Height();
+  Rgb* row = Row(area.Top) + area.Left;
+  using raster_detail::FillNarrowRows;
+  switch (n) {
+    case 1: FillNarrowRows<1>(row, rows, colour); return;
+    case 2: FillNarrowRows<2>(row, rows, colour); return;
+    case 3: FillNarrowRows<3>(row, rows, colour); return;
+    case 4: FillNarrowRows<4>(row, rows, colour); return;
+    case 5: FillNarrowRows<5>(row, rows, colour); return;
+    case 6: FillNarrowRows<6>(row, rows, colour); return;
+    case 7: FillNarrowRows<7>(row, rows, colour); return;
+    default: break;
+  }
+  if (n == Width) {  // whole rows follow each other: one run
+    FillPixels(row, n * rows, colour);
+    return;
+  }
+  for (int r = 0; r < rows; ++r, row += Width) FillPixels(row, n, colour);
+}
 
 }  // namespace kelvask
