@@ -70,7 +70,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   explicit RatioReporter(OutputOptions options = OO_Defaults) : ConsoleReporter(options) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      const std::string name = run.run_name.str();
+      const std::string name = run.run_name.function_name;
       Times& t = times_[name];
       const double ns = run.GetAdjustedRealTime();
       if (run.run_type == Run::RT_Iteration) {

@@ -116,5 +116,24 @@ void BM_ImportCsv(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
 
+// Opening a history database that holds 455 or 14,280 draws, as the program does at start.
+void BM_OpenStoredHistory(benchmark::State& state) {
+  const int draws = static_cast<int>(state.range(0));
+  ScratchFolder folder;
+  const std::string path = (folder.Path / "history.sqlite").string();
+  {
+    auto stored = OpenStoredHistory(path);
+    std::vector<DrawRecord> archive = stored.Store->History().Archive();
+    for (int d = 455; d < draws; ++d) archive.push_back(NewDraw(d));
+    if (draws > 455 && !stored.Store->ReplaceArchive(archive).Stored) state.SkipWithError("cannot fill the database");
+  }
+  for (auto _ : state) {
+    auto stored = OpenStoredHistory(path);
+    if (!stored.Problem.empty()) state.SkipWithError(stored.Problem.c_str());
+    benchmark::DoNotOptimize(stored.Store->History().TotalDraws());
+  }
+}
+BENCHMARK(BM_OpenStoredHistory)->Arg(455)->Arg(14280)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace kelvask

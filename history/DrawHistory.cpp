@@ -105,6 +105,13 @@ CommitResult DrawHistory::CommitDraw(int row, const DrawRecord& numbers) {
 }
 
 std::string DrawHistory::InvariantProblem() const {
+  if (auto why = RingInvariantProblem(); !why.empty()) return why;
+  for (std::size_t d = 0; d < archive_.size(); ++d)
+    if (!DrawRecordProblem(archive_[d]).empty()) return "draw " + std::to_string(d) + " is not a valid record";
+  return {};
+}
+
+std::string DrawHistory::RingInvariantProblem() const {
   if (ringPos_ < 1 || ringPos_ > kRingSize) return "RingPos outside 1..208";
   if (totalDraws_ != ringWraps_ * kRingSize + ringPos_) return "TotalDraws differs from RingWraps x 208 + RingPos";
   if (static_cast<int>(archive_.size()) != totalDraws_) return "Archive size differs from TotalDraws";
@@ -116,8 +123,6 @@ std::string DrawHistory::InvariantProblem() const {
     if (recent_[static_cast<std::size_t>(r)] != archive_[static_cast<std::size_t>(RowDraw(r))])
       return "Recent row " + std::to_string(r) + " differs from the archive";
   if (!recent_[kRecentRows].IsEmpty()) return "Recent row 209 is not empty";
-  for (std::size_t d = 0; d < archive_.size(); ++d)
-    if (!DrawRecordProblem(archive_[d]).empty()) return "draw " + std::to_string(d) + " is not a valid record";
   return {};
 }
 

@@ -64,6 +64,9 @@ class DrawHistory {
 
   // The four store invariants; the first broken one, or "".
   [[nodiscard]] std::string InvariantProblem() const;
+  // The same without checking every stored draw again (commits check what they store), so
+  // it costs the same at any length of history: the ring, `Recent` and the counts.
+  [[nodiscard]] std::string RingInvariantProblem() const;
   // Whether the index matches the archive it was derived from; the difference, or "".
   // Reads the whole archive: for tests and the full check, not for every paint.
   [[nodiscard]] std::string IndexProblem() const;

@@ -47,6 +47,8 @@ class Statement final {
     const auto* text = sqlite3_column_text(stmt_, column);
     return text ? reinterpret_cast<const char*>(text) : "";
   }
+  // Ends the statement's read, so that it holds no lock until it steps again.
+  void Reset() { sqlite3_reset(stmt_); }
   void Bind(int draw) {
     sqlite3_reset(stmt_);
     sqlite3_bind_int(stmt_, 1, draw);
@@ -380,6 +382,54 @@ StoredHistory OpenStoredHistory(const std::string& path) {
   if (stored.ReadOnly) refusal = "draws cannot be saved: " + path + " is read-only";
   stored.Store = std::make_unique<HistoryStore>(std::move(history), std::move(database), std::move(refusal));
   return stored;
+}
+
+struct StoredDrawReader::Connection {
+  sqlite3* Db = nullptr;
+  std::unique_ptr<Statement> Row, Last;
+  ~Connection() {
+    Row.reset();
+    Last.reset();
+    sqlite3_close(Db);
+  }
+};
+
+StoredDrawReader::StoredDrawReader(std::string path) : path_(std::move(path)) {}
+
+StoredDrawReader::~StoredDrawReader() = default;
+
+StoredDraw StoredDrawReader::Read(int draw) {
+  StoredDraw result;
+  if (!connection_) {
+    auto connection = std::make_unique<Connection>();
+    if (sqlite3_open_v2(path_.c_str(), &connection->Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+      result.Problem = "the file cannot be opened (" + std::string(connection->Db ? ErrorOf(connection->Db) : "out of memory") + ")";
+      return result;
+    }
+    sqlite3_busy_timeout(connection->Db, 5000);
+    connection->Row = std::make_unique<Statement>(
+        connection->Db, "SELECT n1, n2, n3, n4, n5, (SELECT max(draw) FROM draws) FROM draws WHERE draw = ?1");
+    connection->Last = std::make_unique<Statement>(connection->Db, "SELECT max(draw) FROM draws");
+    connection_ = std::move(connection);
+  }
+  Connection& c = *connection_;
+  c.Row->Bind(draw);
+  const int step = c.Row->Step();
+  if (step == SQLITE_ROW) {
+    result.Found = true;
+    for (int j = 0; j < 5; ++j) result.Numbers.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(c.Row->Int(j));
+    result.LastDraw = c.Row->Int(5);
+  } else if (step != SQLITE_DONE) {
+    result.Problem = ErrorOf(c.Db);
+  } else {
+    c.Last->Reset();
+    if (c.Last->Step() == SQLITE_ROW) result.LastDraw = c.Last->Type(0) == SQLITE_NULL ? -1 : c.Last->Int(0);
+    else result.Problem = ErrorOf(c.Db);
+  }
+  // End the read, so that the connection holds no lock and sees the next commit.
+  c.Row->Reset();
+  c.Last->Reset();
+  return result;
 }
 
 }  // namespace kelvask

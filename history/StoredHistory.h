@@ -26,4 +26,28 @@ struct StoredHistory {
 // Opens (or creates, folder mode 0700) the database at `path`.
 [[nodiscard]] StoredHistory OpenStoredHistory(const std::string& path);
 
+// One stored draw as another program would read it.
+struct StoredDraw {
+  std::string Problem;  // why it could not be read; empty when it was
+  bool Found = false;   // the row of that draw exists
+  DrawRecord Numbers;
+  int LastDraw = -1;    // the highest draw index stored
+};
+
+// Reads single draws of a history database through a read-only connection of its own, kept
+// open between reads, so that a checker sees what another program would see after each commit.
+class StoredDrawReader {
+ public:
+  explicit StoredDrawReader(std::string path);
+  ~StoredDrawReader();
+  StoredDrawReader(const StoredDrawReader&) = delete;
+  StoredDrawReader& operator=(const StoredDrawReader&) = delete;
+  [[nodiscard]] StoredDraw Read(int draw);
+
+ private:
+  struct Connection;
+  std::string path_;
+  std::unique_ptr<Connection> connection_;
+};
+
 }  // namespace kelvask
