@@ -25,13 +25,13 @@ int TestedWindowStart(int drawsToTest) {
   return WindowStart[static_cast<std::size_t>(drawsToTest)];
 }
 
-std::array<ButtonSpec, 6> DrawWindowButtons() {
-  return {{{717, "208 Draws", 7, 395, 104, 40},
-           {718, "104 Draws", 111, 395, 104, 40},
-           {719, "52 Draws", 215, 395, 104, 40},
-           {720, "26 Draws", 319, 395, 104, 40},
-           {721, "13 Draws", 423, 395, 104, 40},
-           {1013, "Exit", 527, 395, 105, 40}}};
+std::array<ButtonLayout, 6> DrawWindowButtons() {
+  return {{{CommandId::Window208, "208 Draws", 7, 395, 104, 40},
+           {CommandId::Window104, "104 Draws", 111, 395, 104, 40},
+           {CommandId::Window52, "52 Draws", 215, 395, 104, 40},
+           {CommandId::Window26, "26 Draws", 319, 395, 104, 40},
+           {CommandId::Window13, "13 Draws", 423, 395, 104, 40},
+           {CommandId::Exit, "Exit", 527, 395, 105, 40}}};
 }
 
 }  // namespace kelvask

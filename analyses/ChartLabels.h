@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "shell/Canvas.h"
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
@@ -25,8 +25,8 @@ void PutNumberLabel(Canvas& canvas, int n);
 // The first `Recent` row of window `DrawsToTest` 1..6; past row 208 (nothing) for other values.
 [[nodiscard]] int TestedWindowStart(int drawsToTest);
 
-// The buttons under the frequency and conjunction charts: the five windows of draws, 717
-// "208 Draws" .. 721 "13 Draws", and Exit.
-[[nodiscard]] std::array<ButtonSpec, 6> DrawWindowButtons();
+// The buttons under the frequency and conjunction charts: the five windows of draws,
+// "208 Draws" .. "13 Draws" (kWindowButtons), and Exit.
+[[nodiscard]] std::array<ButtonLayout, 6> DrawWindowButtons();
 
 }  // namespace kelvask

@@ -7,11 +7,10 @@
 
 namespace kelvask {
 
-TConjunctionWindow::TConjunctionWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu3") {
-  app_.State.ViewState = 3;
+TConjunctionWindow::TConjunctionWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
-  for (ButtonSpec& b : DrawWindowButtons()) AddButton(b.Id, std::move(b.Caption), b.X, b.Y, b.Width, b.Height);
+  for (ButtonLayout& b : DrawWindowButtons()) AddButton(b.Id, std::move(b.Caption), b.X, b.Y, b.Width, b.Height);
 }
 
 // A click outside the chart cancels a click that is still waiting for its paint.
@@ -21,11 +20,14 @@ void TConjunctionWindow::LeftButtonDown(int x, int y) {
   else clickX_ = kNoClick;
 }
 
+// An accepted click stays in force: every later paint selects its number again.
+void TConjunctionWindow::BeforePaint() {
+  if (clickX_ < 623) app_.State.TestedNumber = ConjunctionNumberAt(clickX_);
+}
+
 void TConjunctionWindow::Paint(Canvas& canvas) {
   canvas.FillBox(1, 1, 637, 439, 3, Colour::Red);
   canvas.DrawLine(38, 357, 630, 357, PenStyle::Solid, 3, Colour::Green);
-  // An accepted click stays in force: every later paint selects its number again.
-  if (clickX_ < 623) app_.State.TestedNumber = ConjunctionNumberAt(clickX_);
   const int tested = app_.State.TestedNumber;
   const int drawsToTest = app_.State.DrawsToTest;
 

@@ -1,15 +1,15 @@
 #pragma once
 // `TConjunctionWindow`: how often every number was drawn together with the tested number.
-// A left click over a number or its bar selects that number; the click is stored and the next
-// paint applies it.
+// A left click over a number or its bar selects that number; the click is stored and every
+// later paint applies it (`BeforePaint`).
 
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TConjunctionWindow final : public TMainWindow {
+class TConjunctionWindow final : public TWindow {
  public:
-  TConjunctionWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TConjunctionWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
   void LeftButtonDown(int x, int y) override;
 
@@ -19,6 +19,7 @@ class TConjunctionWindow final : public TMainWindow {
   [[nodiscard]] int ConjunctionClickX() const { return clickX_; }
 
  protected:
+  void BeforePaint() override;
   void Paint(Canvas& canvas) override;
 
  private:

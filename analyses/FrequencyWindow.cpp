@@ -7,11 +7,10 @@
 
 namespace kelvask {
 
-TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu1") {
-  app_.State.ViewState = 1;
+TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
-  for (ButtonSpec& b : DrawWindowButtons()) AddButton(b.Id, std::move(b.Caption), b.X, b.Y, b.Width, b.Height);
+  for (ButtonLayout& b : DrawWindowButtons()) AddButton(b.Id, std::move(b.Caption), b.X, b.Y, b.Width, b.Height);
 }
 
 void TFrequencyWindow::Paint(Canvas& canvas) {

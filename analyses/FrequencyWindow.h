@@ -1,13 +1,13 @@
 #pragma once
 // `TFrequencyWindow`: the frequency of every number over the chosen window of recent draws.
 
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TFrequencyWindow final : public TMainWindow {
+class TFrequencyWindow final : public TWindow {
  public:
-  TFrequencyWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TFrequencyWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

@@ -7,11 +7,10 @@
 
 namespace kelvask {
 
-TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu4") {
-  app_.State.ViewState = 4;
+TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
-  AddButton(1013, "Exit", 7, 395, 625, 40);
+  AddButton(CommandId::Exit, "Exit", 7, 395, 625, 40);
 }
 
 void TOverdueWindow::Paint(Canvas& canvas) {

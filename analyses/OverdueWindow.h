@@ -1,13 +1,13 @@
 #pragma once
 // `TOverdueWindow`: the 'OVERDUE' rating of every number from 0 (hot) to 10 (cold).
 
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TOverdueWindow final : public TMainWindow {
+class TOverdueWindow final : public TWindow {
  public:
-  TOverdueWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TOverdueWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

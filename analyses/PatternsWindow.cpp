@@ -5,17 +5,16 @@
 
 namespace kelvask {
 
-TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu6") {
-  app_.State.ViewState = 6;
+TPatternsWindow::TPatternsWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
-  AddButton(1013, "Exit", 7, 395, 625, 40);
+  AddButton(CommandId::Exit, "Exit", 7, 395, 625, 40);
 }
 
 void TPatternsWindow::LeftButtonDown(int, int y) {
   if (PatternNumberAt(y) == 0) return;  // outside the field: nothing changes, now or later
   patternClickY_ = y;
-  app_.MainWindow()->Command(RedrawPatternField);  // routed to the active window
+  app_.MainWindow()->Command(CommandId::RedrawPatternField);  // routed to the active window
 }
 
 void TPatternsWindow::Paint(Canvas& canvas) {
@@ -32,12 +31,18 @@ void TPatternsWindow::Paint(Canvas& canvas) {
   canvas.RunImmediate([this](Canvas& c) { DrawPatternField(c); });
 }
 
+void TPatternsWindow::ApplyClick() {
+  if (patternClickY_ < kPatternClickTop) return;
+  app_.State.TestedNumber = PatternNumberAt(patternClickY_);
+  patternClickY_ = kNoPatternClick;
+}
+
+void TPatternsWindow::BeforeImmediate(CommandId operation) {
+  if (operation == CommandId::RedrawPatternField) ApplyClick();
+}
+
 void TPatternsWindow::DrawPatternField(Canvas& canvas) {
-  SelectionState& s = app_.State;
-  if (patternClickY_ > kPatternClickTop - 1) {
-    s.TestedNumber = PatternNumberAt(patternClickY_);
-    patternClickY_ = kNoPatternClick;  // a click is applied once
-  }
+  const SelectionState& s = app_.State;
   canvas.SetTextColour(Colour::Yellow);
   canvas.PutText(604, 10, NumText(s.TestedNumber, 2) + " ", 3);
   // Every mark is redrawn in its colour, so a change of number needs no erasing.

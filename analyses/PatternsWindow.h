@@ -1,28 +1,33 @@
 #pragma once
 // `TPatternsWindow`: the field of the last 208 draws by number, one column per draw and one
 // row per number, the indicated number's marks yellow and all others purple. A click on a
-// row indicates its number and redraws the field at once (command 11116).
+// row indicates its number and redraws the field at once (`RedrawPatternField`).
 
 #include "analyses/PatternField.h"
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TPatternsWindow final : public TMainWindow {
+class TPatternsWindow final : public TWindow {
  public:
-  TPatternsWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TPatternsWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
-  // Keeps a click in the field for `DrawPatternField`, then runs it at once; x is not used.
+  // Keeps a click in the field for the next pass, then redraws the field at once; x is not used.
   void LeftButtonDown(int x, int y) override;
   // The y of a click still to be applied, or kNoPatternClick.
   [[nodiscard]] int PatternClickY() const { return patternClickY_; }
 
  protected:
+  void BeforePaint() override { ApplyClick(); }
+  void BeforeImmediate(CommandId operation) override;
   void Paint(Canvas& canvas) override;
   // The indicated number and every mark of the field, in an immediate pass of its own.
   void DrawPatternField(Canvas& canvas) override;
 
  private:
+  // A click still waiting indicates its number, once.
+  void ApplyClick();
+
   int patternClickY_ = kNoPatternClick;
 };
 

@@ -43,17 +43,16 @@ void DrawNumber(Canvas& canvas, int i, int n, int yoff, Colour colour) {
 
 }  // namespace
 
-TRandomWindow::TRandomWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu0") {
-  app_.State.ViewState = 10;
-  AddButton(1019, "Generate New Random Numbers", 7, 386, 410, 50);
-  AddButton(1013, "Exit", 417, 386, 215, 50);
+TRandomWindow::TRandomWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
+  AddButton(CommandId::NewRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50);
+  AddButton(CommandId::Exit, "Exit", 417, 386, 215, 50);
 }
 
 void TRandomWindow::Paint(Canvas& canvas) {
   canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Magenta);
-  // The set stays sorted: it outlives the window, and reopening shows it in ascending order.
-  auto& set = app_.Random.RandomSet;
+  // The boxes show the set in ascending order; the set itself stays as it was drawn.
+  auto set = app_.Random.RandomSet;
   for (std::size_t i = 0; i < 4; ++i)
     for (std::size_t j = i + 1; j < 5; ++j)
       if (set[i] > set[j]) std::swap(set[i], set[j]);

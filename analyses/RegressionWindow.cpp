@@ -11,18 +11,18 @@
 namespace kelvask {
 namespace {
 
-struct WindowRow {
+struct TextRow {
   Colour Ink;
   int Y;  // the text row
 };
 
 // Windows 1..5 (index 0 unused): their colour for texts and trend line, and their text row.
-constexpr std::array<WindowRow, 6> kRows = {{{Colour::Black, 0},
-                                             {Colour::Blue, 18},
-                                             {Colour::Green, 33},
-                                             {Colour::Gray, 48},
-                                             {Colour::Red, 63},
-                                             {Colour::Magenta, 78}}};
+constexpr std::array<TextRow, 6> kRows = {{{Colour::Black, 0},
+                                           {Colour::Blue, 18},
+                                           {Colour::Green, 33},
+                                           {Colour::Gray, 48},
+                                           {Colour::Red, 63},
+                                           {Colour::Magenta, 78}}};
 
 void PutFixedText(Canvas& canvas, int x, int y, std::string_view text) {
   canvas.PutText(x, y, text, static_cast<int>(text.size()));
@@ -30,13 +30,12 @@ void PutFixedText(Canvas& canvas, int x, int y, std::string_view text) {
 
 }  // namespace
 
-TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu2") {
-  app_.State.ViewState = 2;
+TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
-  AddButton(1015, "Number DOWN", 7, 395, 208, 40);
-  AddButton(1016, "Number UP", 215, 395, 208, 40);
-  AddButton(1013, "Exit", 423, 395, 209, 40);
+  AddButton(CommandId::NumberDown, "Number DOWN", 7, 395, 208, 40);
+  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(CommandId::Exit, "Exit", 423, 395, 209, 40);
 }
 
 void TRegressionWindow::Paint(Canvas& canvas) {
@@ -61,7 +60,7 @@ void TRegressionWindow::Paint(Canvas& canvas) {
 
   // Texts are cut to their fixed counts; every one is built at least that long.
   for (int w = 1; w <= 5; ++w) {
-    const WindowRow& row = kRows[static_cast<std::size_t>(w)];
+    const TextRow& row = kRows[static_cast<std::size_t>(w)];
     canvas.SetTextColour(row.Ink);
     PutFixedText(canvas, 10, row.Y, PastDrawsTitle(w));
     const WindowFit fit = FitWindow(appeared, w);

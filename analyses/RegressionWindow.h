@@ -1,13 +1,13 @@
 #pragma once
 // `TRegressionWindow`: the least-squares trend, correlation and frequency of the tested number in five windows.
 
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TRegressionWindow final : public TMainWindow {
+class TRegressionWindow final : public TWindow {
  public:
-  TRegressionWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TRegressionWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

@@ -22,13 +22,12 @@ constexpr std::array<std::string_view, 7> kWindowCaptions = {
 
 }  // namespace
 
-TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu9") {
-  app_.State.ViewState = 9;
+TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
-  AddButton(1015, "Number DN", 7, 395, 208, 40);
-  AddButton(1016, "Number UP", 215, 395, 208, 40);
-  AddButton(1013, "Exit", 423, 395, 209, 40);
+  AddButton(CommandId::NumberDown, "Number DN", 7, 395, 208, 40);
+  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(CommandId::Exit, "Exit", 423, 395, 209, 40);
 }
 
 void TSkippingWindow::Paint(Canvas& canvas) {

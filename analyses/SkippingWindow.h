@@ -1,15 +1,15 @@
 #pragma once
 // `TSkippingWindow`: the histogram of skip lengths between appearances of the tested number,
 // a 10 x 10 table whose cell in row r, column c holds the count of skip 10r + c (the last
-// cell: 99 or more). A change of number or window redraws only the table (command 11117).
+// cell: 99 or more). A change of number or window redraws only the table (`RedrawSkipTable`).
 
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TSkippingWindow final : public TMainWindow {
+class TSkippingWindow final : public TWindow {
  public:
-  TSkippingWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TSkippingWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

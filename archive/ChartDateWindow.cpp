@@ -4,10 +4,8 @@
 
 namespace kelvask {
 
-TChartDateWindow::TChartDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TDateWindow(app, owner, std::move(title), "menu5",
-                  {330, 276, "Select End-Date for the Chart using Calendar"}) {
-  app_.State.ViewState = 5;
+TChartDateWindow::TChartDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TDateWindow(app, owner, row, {330, 276, "Select End-Date for the Chart using Calendar"}) {
   app_.State.DrawCount = app_.History().TotalDraws();
   app_.State.SelectedDraw = app_.State.DrawCount - 1;
   AddViewAndNavigationButtons("View Chart");

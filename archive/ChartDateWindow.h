@@ -7,7 +7,7 @@ namespace kelvask {
 
 class TChartDateWindow final : public TDateWindow {
  public:
-  TChartDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TChartDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 };
 
 }  // namespace kelvask

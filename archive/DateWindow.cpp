@@ -6,19 +6,18 @@
 
 namespace kelvask {
 
-TDateWindow::TDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title, std::string menuName,
-                         DatePrompt prompt)
-    : TMainWindow(app, &owner, std::move(title), std::move(menuName)), prompt_(std::move(prompt)) {}
+TDateWindow::TDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row, DatePrompt prompt)
+    : TWindow(app, &owner, row), prompt_(std::move(prompt)) {}
 
 void TDateWindow::AddViewAndNavigationButtons(std::string viewCaption) {
-  AddButton(1020, std::move(viewCaption), 318, 310, 310, 60);
-  AddButton(1013, "Exit", 318, 370, 310, 60);
-  AddButton(1021, "1 Draw Back", 10, 310, 150, 40);
-  AddButton(1023, "8 Draws Back", 10, 350, 150, 40);
-  AddButton(1025, "First Entered Draw", 10, 390, 150, 40);
-  AddButton(1022, "1 Draw Ahead", 160, 310, 150, 40);
-  AddButton(1024, "8 Draws Ahead", 160, 350, 150, 40);
-  AddButton(1026, "Last Entered Draw", 160, 390, 150, 40);
+  AddButton(CommandId::OpenSubWindow, std::move(viewCaption), 318, 310, 310, 60);
+  AddButton(CommandId::Exit, "Exit", 318, 370, 310, 60);
+  AddButton(CommandId::OneDrawBack, "1 Draw Back", 10, 310, 150, 40);
+  AddButton(CommandId::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
+  AddButton(CommandId::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
+  AddButton(CommandId::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
+  AddButton(CommandId::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
+  AddButton(CommandId::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
 }
 
 void TDateWindow::Paint(Canvas& canvas) {

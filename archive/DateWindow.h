@@ -7,7 +7,7 @@
 #include <string>
 
 #include "history/DrawRecord.h"
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
@@ -16,12 +16,12 @@ struct DatePrompt {
   std::string Text;  // drawn with its full length
 };
 
-class TDateWindow : public TMainWindow {
+class TDateWindow : public TWindow {
  protected:
-  TDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title, std::string menuName, DatePrompt prompt);
+  TDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row, DatePrompt prompt);
 
-  // The buttons of the chart's and the graph's date windows: `viewCaption` (1020) over Exit,
-  // and the six moves 1021..1026 to the left.
+  // The buttons of the chart's and the graph's date windows: `viewCaption` (`OpenSubWindow`) over
+  // Exit, and the six moves to the left.
   void AddViewAndNavigationButtons(std::string viewCaption);
 
   // The paint of every date window: the frame, then the month in a surface of its own.

@@ -7,19 +7,18 @@
 
 namespace kelvask {
 
-TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TDateWindow(app, owner, std::move(title), "menu7", {350, 276, "Please use Calendar to Select the Date"}) {
-  app_.State.ViewState = 7;
+TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TDateWindow(app, owner, row, {350, 276, "Please use Calendar to Select the Date"}) {
   app_.State.EntryRow = 208;
   app_.State.EntryTotal = app_.History().TotalDraws();
   app_.State.SelectedDraw = app_.State.EntryTotal - 1;
-  AddButton(1020, "Enter/Change Data", 318, 310, 310, 60);
-  AddButton(1013, "Exit", 318, 370, 310, 60);
-  AddButton(1021, "1 Draw Back", 10, 310, 150, 40);
-  AddButton(1023, "8 Draws Back", 10, 350, 150, 40);
-  AddButton(1022, "1 Draw Ahead", 160, 310, 150, 40);
-  AddButton(1024, "8 Draws Ahead", 160, 350, 150, 40);
-  AddButton(1026, "Last Entered Draw", 10, 390, 300, 40);
+  AddButton(CommandId::OpenSubWindow, "Enter/Change Data", 318, 310, 310, 60);
+  AddButton(CommandId::Exit, "Exit", 318, 370, 310, 60);
+  AddButton(CommandId::OneDrawBack, "1 Draw Back", 10, 310, 150, 40);
+  AddButton(CommandId::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
+  AddButton(CommandId::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
+  AddButton(CommandId::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
+  AddButton(CommandId::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
 }
 
 DrawRecord TEntryDateWindow::ShownNumbers() const { return app_.History().Recent(app_.State.EntryRow); }

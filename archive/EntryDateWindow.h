@@ -8,7 +8,7 @@ namespace kelvask {
 
 class TEntryDateWindow final : public TDateWindow {
  public:
-  TEntryDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TEntryDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   [[nodiscard]] DrawRecord ShownNumbers() const override;

@@ -12,25 +12,40 @@ namespace {
 constexpr int kNoClickX = 1000;
 }
 
-TEntryWindow::TEntryWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu_3") {
-  app_.State.ViewState = 13;
+TEntryWindow::TEntryWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
   slots_ = app_.History().Recent(app_.State.EntryRow).Numbers;
-  AddButton(1000, "Save New Data and Exit", 353, 140, 279, 80);
-  AddButton(1017, "Exit without Saving", 353, 356, 279, 80);
+  AddButton(CommandId::SaveNewData, "Save New Data and Exit", 353, 140, 279, 80);
+  AddButton(CommandId::ExitToDateWindow, "Exit without Saving", 353, 356, 279, 80);
 }
 
 void TEntryWindow::LeftButtonDown(int x, int y) {
   clickX_ = x;
   clickY_ = y;
-  if (EntryClickInGrid(x, y)) Command(RedrawEntrySlots);
+  if (EntryClickInGrid(x, y)) Command(CommandId::RedrawEntrySlots);
+}
+
+// A full paint drops a grid click that has not been applied yet.
+void TEntryWindow::BeforePaint() {
+  clickX_ = kNoClickX;
+  deselected_.reset();
+}
+
+// A grid click toggles its number in the slots.
+void TEntryWindow::BeforeImmediate(CommandId operation) {
+  if (operation != CommandId::RedrawEntrySlots) return;
+  deselected_.reset();
+  if (auto n = EntryGridNumber(clickX_, clickY_)) {
+    if (HoldsNumber(slots_, *n)) deselected_ = *n;
+    ToggleEntryNumber(slots_, *n);
+    clickX_ = kNoClickX;  // the click is consumed
+  }
 }
 
 void TEntryWindow::Paint(Canvas& canvas) {
   canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Red);
   canvas.SetTextColour(Colour::Navy);
   canvas.FillBox(355, 244, 630, 332, 5, Colour::Red);
-  clickX_ = kNoClickX;
   canvas.PutText(373, 260, "Use  Left Mouse Button  to  Select  or", 38);
   canvas.PutText(373, 280, "Deselect  Numbers.    Unwanted  Old", 35);
   canvas.PutText(373, 300, "Numbers Should be First Deselected.", 35);
@@ -52,13 +67,9 @@ void TEntryWindow::Paint(Canvas& canvas) {
 }
 
 void TEntryWindow::UpdateEntrySlots(Canvas& canvas) {
-  if (auto n = EntryGridNumber(clickX_, clickY_)) {
-    if (HoldsNumber(slots_, *n)) {
-      const EntryBox frame = EntrySelectionFrame(*n);
-      canvas.DrawFrame(frame.Left, frame.Top, frame.Right, frame.Bottom, 4, Colour::LightGray);
-    }
-    ToggleEntryNumber(slots_, *n);
-    clickX_ = kNoClickX;  // the click is consumed
+  if (deselected_) {  // its red frame is drawn over in the ground colour
+    const EntryBox frame = EntrySelectionFrame(*deselected_);
+    canvas.DrawFrame(frame.Left, frame.Top, frame.Right, frame.Bottom, 4, Colour::LightGray);
   }
 
   canvas.SetTextColour(Colour::Blue);
@@ -78,8 +89,8 @@ void TEntryWindow::UpdateEntrySlots(Canvas& canvas) {
   }
 }
 
-bool TEntryWindow::OwnCommand(int id) {
-  if (id != 1000) return false;
+bool TEntryWindow::OwnCommand(CommandId id) {
+  if (id != CommandId::SaveNewData) return false;
   Save();
   return true;
 }
@@ -99,7 +110,7 @@ void TEntryWindow::Save() {
     app_.host().ShowMessage(*this, "Data Not Saved", text);
     return;
   }
-  Command(1017);  // leave exactly as "Exit without Saving" does
+  Command(CommandId::ExitToDateWindow);  // leave exactly as "Exit without Saving" does
 }
 
 }  // namespace kelvask

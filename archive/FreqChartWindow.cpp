@@ -7,10 +7,9 @@
 
 namespace kelvask {
 
-TFreqChartWindow::TFreqChartWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu_1") {
-  app_.State.ViewState = 11;
-  AddButton(1017, "Exit", 403, 396, 230, 40);
+TFreqChartWindow::TFreqChartWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
+  AddButton(CommandId::ExitToDateWindow, "Exit", 403, 396, 230, 40);
 }
 
 void TFreqChartWindow::Paint(Canvas& canvas) {

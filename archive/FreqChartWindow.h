@@ -1,13 +1,13 @@
 #pragma once
 // `TFreqChartWindow`: the frequency of every number from the first draw up to the selected draw.
 
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TFreqChartWindow final : public TMainWindow {
+class TFreqChartWindow final : public TWindow {
  public:
-  TFreqChartWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TFreqChartWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

@@ -4,10 +4,8 @@
 
 namespace kelvask {
 
-TTrendDateWindow::TTrendDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TDateWindow(app, owner, std::move(title), "menu8",
-                  {324, 276, "Select Start-Date for the Graph using Calendar"}) {
-  app_.State.ViewState = 8;
+TTrendDateWindow::TTrendDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TDateWindow(app, owner, row, {324, 276, "Select Start-Date for the Graph using Calendar"}) {
   app_.State.DrawCount = app_.History().TotalDraws();
   app_.State.SelectedDraw = 0;
   AddViewAndNavigationButtons("View Graph");

@@ -7,7 +7,7 @@ namespace kelvask {
 
 class TTrendDateWindow final : public TDateWindow {
  public:
-  TTrendDateWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TTrendDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 };
 
 }  // namespace kelvask

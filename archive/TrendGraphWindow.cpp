@@ -7,12 +7,11 @@
 
 namespace kelvask {
 
-TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title)
-    : TMainWindow(app, &owner, std::move(title), "menu_2") {
-  app_.State.ViewState = 12;
-  AddButton(1015, "Number DN", 7, 395, 208, 40);
-  AddButton(1016, "Number UP", 215, 395, 208, 40);
-  AddButton(1017, "Exit", 423, 395, 209, 40);
+TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
+  AddButton(CommandId::NumberDown, "Number DN", 7, 395, 208, 40);
+  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(CommandId::ExitToDateWindow, "Exit", 423, 395, 209, 40);
 }
 
 void TTrendGraphWindow::Paint(Canvas& canvas) {

@@ -1,13 +1,13 @@
 #pragma once
 // `TTrendGraphWindow`: the running trend of the tested number over up to 600 draws from the selected draw.
 
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TTrendGraphWindow final : public TMainWindow {
+class TTrendGraphWindow final : public TWindow {
  public:
-  TTrendGraphWindow(TAnalyzerApp& app, TMainWindow& owner, std::string title);
+  TTrendGraphWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
   void Paint(Canvas& canvas) override;

@@ -23,10 +23,10 @@ namespace kelvask {
 struct ViewBench {
   const char* Name;
   // Opens the view in a program just started; returns its window.
-  std::function<TMainWindow&(ShellFixture&)> Open;
+  std::function<TWindow&(ShellFixture&)> Open;
   bool ByNumber = false;  // the picture depends on `TestedNumber` 1..35
   bool ByWindow = false;  // ... and on `DrawsToTest` 1..6
-  int Immediate = 0;      // an immediate operation (RunInternal) timed instead of the paint
+  CommandId Immediate = CommandId::None;  // an immediate operation (RunInternal) timed instead of the paint
 };
 
 namespace sweep {
@@ -44,12 +44,12 @@ struct Session {
     fixture.app.State.DrawsToTest = c.Window;
   }
   void Run() {
-    if (immediate) window->RunInternal(immediate);
+    if (immediate != CommandId::None) window->RunInternal(immediate);
     else window->PaintPass(PassKind::Paint, false);
   }
   ShellFixture fixture;
-  TMainWindow* window;
-  int immediate;
+  TWindow* window;
+  CommandId immediate;
 };
 
 // The slowest case of the view, each case timed as the best of a few short batches.

@@ -13,25 +13,25 @@ namespace kelvask {
 namespace {
 
 const std::vector<ViewBench> kViews = {
-    {"CalendarMonth", [](ShellFixture& f) -> TMainWindow& { return f.OpenFromMain(1004); }, false, false, RedrawCalendar},
-    {"DateWindowPaint", [](ShellFixture& f) -> TMainWindow& { return f.OpenFromMain(1004); }},
+    {"CalendarMonth", [](ShellFixture& f) -> TWindow& { return f.OpenFromMain(CommandId::OpenChartDate); }, false, false, CommandId::RedrawCalendar},
+    {"DateWindowPaint", [](ShellFixture& f) -> TWindow& { return f.OpenFromMain(CommandId::OpenChartDate); }},
     {"FreqChart",
-     [](ShellFixture& f) -> TMainWindow& {  // to the last draw
-       f.host.ClickButton(f.OpenFromMain(1004), 1020);
+     [](ShellFixture& f) -> TWindow& {  // to the last draw
+       f.host.ClickButton(f.OpenFromMain(CommandId::OpenChartDate), CommandId::OpenSubWindow);
        return f.Active();
      }},
     {"TrendGraph",
-     [](ShellFixture& f) -> TMainWindow& {
-       TMainWindow& date = f.OpenFromMain(1007);
+     [](ShellFixture& f) -> TWindow& {
+       TWindow& date = f.OpenFromMain(CommandId::OpenTrendDate);
        const int total = f.store.History().TotalDraws();
        f.app.State.SelectedDraw = total > 600 ? total - 600 : 0;
-       f.host.ClickButton(date, 1020);
+       f.host.ClickButton(date, CommandId::OpenSubWindow);
        return f.Active();
      },
      true},
     {"EntryPaint",
-     [](ShellFixture& f) -> TMainWindow& {
-       f.host.ClickButton(f.OpenFromMain(1006), 1020);
+     [](ShellFixture& f) -> TWindow& {
+       f.host.ClickButton(f.OpenFromMain(CommandId::OpenEntryDate), CommandId::OpenSubWindow);
        return f.Active();
      }},
 };

@@ -1,6 +1,7 @@
 // Costs of the draw history: BuildRecent, CommitDraw in memory and through the database
-// (the median of single durable commits), the date of every scheduled draw, and the import
-// of a CSV file holding 14,280 draws into a fresh database.
+// (the median of single durable commits, each with its journal entry), the date of every
+// scheduled draw, the import of a CSV file holding 14,280 draws into a fresh database, and
+// the undo of the newest change.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -109,7 +110,7 @@ void BM_ImportCsv(benchmark::State& state) {
     std::istringstream in(csv);
     state.ResumeTiming();
     const auto plan = PlanImport(stored.Store->History().Archive(), in, false);
-    auto result = stored.Store->ReplaceArchive(plan.Archive);
+    auto result = stored.Store->ReplaceArchive(plan.Archive, ChangeNote(ChangeKind::Import, "bench.csv", plan.Lines));
     if (!plan.Errors.empty() || !result.Stored) state.SkipWithError("import failed");
   }
   state.SetLabel("14280 draws");
@@ -125,7 +126,7 @@ void BM_OpenStoredHistory(benchmark::State& state) {
     auto stored = OpenStoredHistory(path);
     std::vector<DrawRecord> archive = stored.Store->History().Archive();
     for (int d = 455; d < draws; ++d) archive.push_back(NewDraw(d));
-    if (draws > 455 && !stored.Store->ReplaceArchive(archive).Stored) state.SkipWithError("cannot fill the database");
+    if (draws > 455 && !stored.Store->ReplaceArchive(archive, ChangeNote(ChangeKind::Import, "bench")).Stored) state.SkipWithError("cannot fill the database");
   }
   for (auto _ : state) {
     auto stored = OpenStoredHistory(path);
@@ -134,6 +135,29 @@ void BM_OpenStoredHistory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenStoredHistory)->Arg(455)->Arg(14280)->Unit(benchmark::kMillisecond);
+
+// Undo of the newest change (a new draw), through the journal and the same durable commit;
+// the journal already holds 2,000 changes, so its length shows in the figure if it costs.
+void BM_UndoNewestChange(benchmark::State& state) {
+  ScratchFolder folder;
+  auto stored = OpenStoredHistory((folder.Path / "history.sqlite").string());
+  auto& store = *stored.Store;
+  for (int i = 0; i < 2000; ++i)
+    if (!store.CommitDraw(1 + i % 208, NewDraw(i)).Stored) state.SkipWithError("setting up failed");
+  std::vector<double> millis;
+  int i = 0;
+  for (auto _ : state) {
+    if (!store.CommitDraw(209, NewDraw(i++)).Stored) state.SkipWithError("commit failed");
+    const auto start = std::chrono::steady_clock::now();
+    auto result = store.Undo();
+    const auto stop = std::chrono::steady_clock::now();
+    if (!result.Stored) state.SkipWithError(result.Reason.c_str());
+    millis.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+  }
+  std::sort(millis.begin(), millis.end());
+  if (!millis.empty()) state.counters["median_ms"] = millis[millis.size() / 2];
+}
+BENCHMARK(BM_UndoNewestChange)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvask

@@ -8,15 +8,15 @@
 namespace kelvask {
 namespace {
 
-TMainWindow& OpenByButton(ShellFixture& f, int button) { return f.OpenFromMain(button); }
+TWindow& OpenByButton(ShellFixture& f, CommandId button) { return f.OpenFromMain(button); }
 
 const std::vector<ViewBench> kViews = {
-    {"PatternsPaint", [](ShellFixture& f) -> TMainWindow& { return OpenByButton(f, 1005); }, true, true},
-    {"PatternsField", [](ShellFixture& f) -> TMainWindow& { return OpenByButton(f, 1005); }, true, true,
-     RedrawPatternField},
-    {"SkippingPaint", [](ShellFixture& f) -> TMainWindow& { return OpenByButton(f, 1008); }, true, true},
-    {"SkipTable", [](ShellFixture& f) -> TMainWindow& { return OpenByButton(f, 1008); }, true, true, RedrawSkipTable},
-    {"RandomPaint", [](ShellFixture& f) -> TMainWindow& { return OpenByButton(f, 1009); }},
+    {"PatternsPaint", [](ShellFixture& f) -> TWindow& { return OpenByButton(f, CommandId::OpenPatterns); }, true, true},
+    {"PatternsField", [](ShellFixture& f) -> TWindow& { return OpenByButton(f, CommandId::OpenPatterns); }, true, true,
+     CommandId::RedrawPatternField},
+    {"SkippingPaint", [](ShellFixture& f) -> TWindow& { return OpenByButton(f, CommandId::OpenSkipping); }, true, true},
+    {"SkipTable", [](ShellFixture& f) -> TWindow& { return OpenByButton(f, CommandId::OpenSkipping); }, true, true, CommandId::RedrawSkipTable},
+    {"RandomPaint", [](ShellFixture& f) -> TWindow& { return OpenByButton(f, CommandId::OpenRandom); }},
 };
 
 }  // namespace

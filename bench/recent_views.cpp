@@ -8,13 +8,13 @@
 namespace kelvask {
 namespace {
 
-TMainWindow& OpenByButton(ShellFixture& f, int button) { return f.OpenFromMain(button); }
+TWindow& OpenByButton(ShellFixture& f, CommandId button) { return f.OpenFromMain(button); }
 
 const std::vector<ViewBench> kViews = {
-    {"Frequency", [](ShellFixture& f) -> TMainWindow& { return OpenByButton(f, 1000); }, true, true},
-    {"Regression", [](ShellFixture& f) -> TMainWindow& { return OpenByButton(f, 1001); }, true, true},
-    {"Conjunction", [](ShellFixture& f) -> TMainWindow& { return OpenByButton(f, 1002); }, true, true},
-    {"Overdue", [](ShellFixture& f) -> TMainWindow& { return OpenByButton(f, 1003); }, true, true},
+    {"Frequency", [](ShellFixture& f) -> TWindow& { return OpenByButton(f, CommandId::OpenFrequency); }, true, true},
+    {"Regression", [](ShellFixture& f) -> TWindow& { return OpenByButton(f, CommandId::OpenRegression); }, true, true},
+    {"Conjunction", [](ShellFixture& f) -> TWindow& { return OpenByButton(f, CommandId::OpenConjunction); }, true, true},
+    {"Overdue", [](ShellFixture& f) -> TWindow& { return OpenByButton(f, CommandId::OpenOverdue); }, true, true},
 };
 
 }  // namespace

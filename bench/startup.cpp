@@ -59,7 +59,7 @@ const fs::path& DataFolder(int draws) {
   const fs::path database = folder.Path() / "kelvask" / "history.sqlite";
   if (!fs::exists(database)) {
     StoredHistory stored = OpenStoredHistory(database.string());
-    if (draws != 455 && stored.Problem.empty()) (void)stored.Store->ReplaceArchive(BenchHistory(draws).Archive());
+    if (draws != 455 && stored.Problem.empty()) (void)stored.Store->ReplaceArchive(BenchHistory(draws).Archive(), ChangeNote(ChangeKind::Import, "bench"));
   }
   return folder.Path();
 }

@@ -154,6 +154,7 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::istream& csv,
     ++plan.Added;
   }
   if (!plan.Errors.empty()) plan.Archive.clear();
+  plan.Lines = std::move(firstLine);
   return plan;
 }
 

@@ -4,6 +4,7 @@
 // Import checks a whole file against the stored history before anything is changed.
 
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct ImportPlan {
   std::vector<std::string> Errors;  // "line N: reason" (the header is line 1); empty when the file is good
   std::vector<DrawRecord> Archive;  // the archive after the import, when there are no errors
   int Added = 0, Corrected = 0, Unchanged = 0;
+  std::map<int, int> Lines;  // draw index -> the line that gave it, for the change journal
 };
 
 // Checks every line of `csv` against `current`: rows of stored draws must match them (or,

@@ -1,6 +1,7 @@
-// The stored history in SQLite: one table of draws, written one transaction per change with
-// synchronous FULL. A file that is not plainly our own is looked at but never written.
-// This is the only unit that talks to SQLite.
+// The stored history in SQLite: one table of draws and the journal of every change to them,
+// each change and its journal entry written in one transaction with synchronous FULL. A file
+// that is not plainly our own is looked at but never written. This is the only unit that
+// talks to SQLite.
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -20,13 +23,28 @@ namespace {
 
 // "KLVS" in the database header marks the file as a Kelvask history.
 constexpr std::int32_t kApplicationId = 0x4B4C5653;
-constexpr int kFormat = 1;
+// Format 1 held the draws only; format 2 adds the journal. Format 1 is upgraded when opened.
+constexpr int kFormat = 2;
+constexpr int kFormatWithoutJournal = 1;
 
 constexpr const char* kCreateDraws =
     "CREATE TABLE draws ("
     " draw INTEGER PRIMARY KEY CHECK (draw >= 0),"
     " n1 INTEGER NOT NULL, n2 INTEGER NOT NULL, n3 INTEGER NOT NULL, n4 INTEGER NOT NULL, n5 INTEGER NOT NULL,"
     " CHECK (1 <= n1 AND n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5 AND n5 <= 35)"
+    ") STRICT";
+
+// The journal keeps every change for good: one change of one draw takes tens of bytes, so
+// even a change a day for a lifetime stays far below a megabyte; a reset or an import of the
+// whole schedule costs once what its draws cost.
+constexpr const char* kCreateJournal =
+    "CREATE TABLE changes ("
+    " change INTEGER PRIMARY KEY CHECK (change >= 1),"
+    " time TEXT NOT NULL, program TEXT NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('new draw', 'correction', 'import', 'reset', 'undo')),"
+    " source TEXT NOT NULL,"
+    " undoes INTEGER CHECK (undoes IS NULL OR (kind = 'undo' AND 1 <= undoes AND undoes < change)),"
+    " touched BLOB NOT NULL CHECK (length(touched) % 16 = 0)"
     ") STRICT";
 
 class Statement final {
@@ -47,8 +65,6 @@ class Statement final {
     const auto* text = sqlite3_column_text(stmt_, column);
     return text ? reinterpret_cast<const char*>(text) : "";
   }
-  // Ends the statement's read, so that it holds no lock until it steps again.
-  void Reset() { sqlite3_reset(stmt_); }
   void Bind(int draw) {
     sqlite3_reset(stmt_);
     sqlite3_bind_int(stmt_, 1, draw);
@@ -57,6 +73,21 @@ class Statement final {
     Bind(draw);
     for (int j = 0; j < 5; ++j) sqlite3_bind_int(stmt_, j + 2, numbers.Numbers[static_cast<std::size_t>(j)]);
   }
+  void Reset() { sqlite3_reset(stmt_); }
+  void BindInt(int index, int value) { sqlite3_bind_int(stmt_, index, value); }
+  void BindText(int index, const std::string& text) {
+    sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  void BindNull(int index) { sqlite3_bind_null(stmt_, index); }
+  void BindInt64(int index, long long value) { sqlite3_bind_int64(stmt_, index, value); }
+  void BindBlob(int index, const std::string& bytes) {
+    sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+  }
+  [[nodiscard]] std::string Blob(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+  }
+  [[nodiscard]] long long Int64(int column) const { return sqlite3_column_int64(stmt_, column); }
 
  private:
   sqlite3* db_;
@@ -130,6 +161,84 @@ class Transaction final {
   bool committed_ = false;
 };
 
+// --- The journal's rows ---
+
+// Now in UTC, "2026-12-24T03:10:00Z".
+[[nodiscard]] std::string UtcNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+  return text;
+}
+
+// Adds the entry of one change inside the caller's transaction; the reason it failed, or "".
+[[nodiscard]] std::string WriteJournal(sqlite3* db, const ChangeNote& note, const std::vector<DrawChange>& draws) {
+  Statement change(db,
+                   "INSERT INTO changes (time, program, kind, source, undoes, touched) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  if (!change.Ok()) return ErrorOf(db);
+  change.BindText(1, UtcNow());
+  change.BindText(2, note.Program);
+  change.BindText(3, std::string(ChangeKindName(note.Kind)));
+  change.BindText(4, note.Source);
+  if (note.Undoes > 0) change.BindInt(5, note.Undoes);
+  else change.BindNull(5);
+  change.BindBlob(6, PackedDrawChanges(draws, note.Lines));
+  if (change.Step() != SQLITE_DONE) return ErrorOf(db);
+  return {};
+}
+
+// The changes asked for, newest first, each with its touched draws in draw order.
+[[nodiscard]] std::string ReadJournal(sqlite3* db, const JournalRead& what, std::vector<ChangeEntry>& out) {
+  out.clear();
+  Statement changes(db,
+                    "SELECT change, time, program, kind, source, coalesce(undoes, 0), "
+                    "CASE WHEN ?3 < 0 THEN touched ELSE substr(touched, 1, ?3) END, length(touched) FROM changes "
+                    "WHERE change >= ?1 ORDER BY change DESC LIMIT ?2");
+  if (!changes.Ok()) return ErrorOf(db);
+  changes.BindInt(1, what.Oldest);
+  changes.BindInt(2, what.Limit > 0 ? what.Limit : -1);
+  changes.BindInt64(3, what.DrawsEach < 0 ? -1 : static_cast<long long>(what.DrawsEach) * kDrawChangeBytes);
+  int step = SQLITE_ROW;
+  while ((step = changes.Step()) == SQLITE_ROW) {
+    ChangeEntry entry;
+    entry.Number = changes.Int(0);
+    entry.Time = changes.Text(1);
+    entry.Program = changes.Text(2);
+    const auto kind = ChangeKindNamed(changes.Text(3));
+    entry.Source = changes.Text(4);
+    entry.Undoes = changes.Int(5);
+    entry.DrawsTouched = static_cast<int>(changes.Int64(7) / kDrawChangeBytes);
+    if (!kind || !UnpackedDrawChanges(changes.Blob(6), entry.Draws))
+      return "the journal entry of change " + std::to_string(entry.Number) + " is damaged";
+    entry.Kind = *kind;
+    out.push_back(std::move(entry));
+  }
+  if (step != SQLITE_DONE) return ErrorOf(db);
+  return {};
+}
+
+[[nodiscard]] std::string ReadSize(sqlite3* db, JournalSize& size) {
+  size = {};
+  Statement counts(db, "SELECT count(*), coalesce(sum(length(touched)), 0) FROM changes");
+  if (counts.Step() != SQLITE_ROW) return ErrorOf(db);
+  size.Changes = counts.Int(0);
+  size.DrawsTouched = static_cast<int>(counts.Int64(1) / kDrawChangeBytes);
+  // The pages the journal takes; SQLite builds without the dbstat table get the bytes of
+  // its rows' contents instead.
+  Statement pages(db, "SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name = 'changes'");
+  if (pages.Ok() && pages.Step() == SQLITE_ROW) {
+    size.Bytes = pages.Int64(0);
+    return {};
+  }
+  Statement rows(db, "SELECT coalesce(sum(length(time) + length(program) + length(kind) + length(source) + "
+                     "length(touched) + 8), 0) FROM changes");
+  if (rows.Step() != SQLITE_ROW) return ErrorOf(db);
+  size.Bytes = rows.Int64(0);
+  return {};
+}
+
 // The first 100 bytes of the file say whether it is an SQLite file of ours, before SQLite
 // ever opens it: a foreign file is thus never touched by recovery or journals.
 [[nodiscard]] std::string HeaderProblem(const std::string& path) {
@@ -150,60 +259,113 @@ class Transaction final {
   return {};
 }
 
+[[nodiscard]] std::string ReadHistory(sqlite3* db, DrawHistory& history, int& dataVersion, int& format);
+
 class HistoryDatabase final : public DrawPersistence {
  public:
-  HistoryDatabase(std::string path, sqlite3* db, int count, int version, const struct stat& identity)
+  HistoryDatabase(std::string path, sqlite3* db, int count, int version, const struct stat& identity, bool journal)
       : path_(std::move(path)), db_(db), count_(count), dataVersion_(version), device_(identity.st_dev),
-        inode_(identity.st_ino) {}
+        inode_(identity.st_ino), journal_(journal) {}
   ~HistoryDatabase() override { sqlite3_close(db_); }
   HistoryDatabase(const HistoryDatabase&) = delete;
   HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
-  CommitResult Save(int draw, const DrawRecord& numbers) override {
+  CommitResult Save(int draw, const DrawRecord& numbers, const ChangeNote& note) override {
     if (draw < 0 || draw > count_) return Refused("draw " + std::to_string(draw) + " is not in the stored history");
     Transaction transaction(db_);
     if (auto why = Begun(transaction); !why.empty()) return Refused(why);
+    DrawChange change{draw, std::nullopt, numbers, 0};
+    if (draw < count_) {
+      Statement old(db_, "SELECT n1, n2, n3, n4, n5 FROM draws WHERE draw = ?1");
+      old.Bind(draw);
+      if (old.Step() != SQLITE_ROW) return Refused(ErrorOf(db_));
+      DrawRecord before;
+      for (int j = 0; j < 5; ++j) before.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(old.Int(j));
+      change.Before = before;
+    }
     Statement write(db_, draw == count_ ? "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
                                         : "UPDATE draws SET n1 = ?2, n2 = ?3, n3 = ?4, n4 = ?5, n5 = ?6 WHERE draw = ?1");
     if (!write.Ok()) return Refused(ErrorOf(db_));
     write.Bind(draw, numbers);
     if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(ErrorOf(db_));
+    if (auto why = WriteJournal(db_, note, {change}); !why.empty()) return Refused(why);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     if (draw == count_) ++count_;
     return {true, {}};
   }
 
-  CommitResult SaveArchive(const std::vector<DrawRecord>& from, const std::vector<DrawRecord>& to) override {
+  CommitResult SaveArchive(const std::vector<DrawRecord>& from, const std::vector<DrawRecord>& to,
+                           const ChangeNote& note) override {
     if (static_cast<int>(from.size()) != count_) return Refused("the stored history and memory disagree");
     Transaction transaction(db_);
     if (auto why = Begun(transaction); !why.empty()) return Refused(why);
+    const auto changes = ArchiveDifference(from, to);
     Statement cut(db_, "DELETE FROM draws WHERE draw >= ?1");
     Statement update(db_, "UPDATE draws SET n1 = ?2, n2 = ?3, n3 = ?4, n4 = ?5, n5 = ?6 WHERE draw = ?1");
     Statement insert(db_, "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     if (!cut.Ok() || !update.Ok() || !insert.Ok()) return Refused(ErrorOf(db_));
     cut.Bind(static_cast<int>(to.size()));
     if (cut.Step() != SQLITE_DONE) return Refused(ErrorOf(db_));
-    for (std::size_t d = 0; d < to.size(); ++d) {
-      if (d < from.size() && from[d] == to[d]) continue;
-      auto& write = d < from.size() ? update : insert;
-      write.Bind(static_cast<int>(d), to[d]);
+    for (const auto& change : changes) {
+      if (!change.After) continue;  // cut above
+      auto& write = change.Before ? update : insert;
+      write.Bind(change.Draw, *change.After);
       if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(ErrorOf(db_));
     }
+    // A replacement that changes no draw leaves no entry: there would be nothing to undo.
+    if (!changes.empty())
+      if (auto why = WriteJournal(db_, note, changes); !why.empty()) return Refused(why);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     count_ = static_cast<int>(to.size());
     return {true, {}};
   }
 
+  [[nodiscard]] std::string ReadChanges(const JournalRead& what, std::vector<ChangeEntry>& out) override {
+    out.clear();
+    if (!journal_) return {};  // a read-only file of the format before the journal
+    if (auto why = Execute(db_, "BEGIN"); !why.empty()) return why;
+    auto why = ReadJournal(db_, what, out);
+    (void)Execute(db_, "COMMIT");
+    return why;
+  }
+
+  [[nodiscard]] std::string ReadJournalSize(JournalSize& out) override {
+    out = {};
+    return journal_ ? ReadSize(db_, out) : std::string();
+  }
+
+  [[nodiscard]] bool ChangedElsewhere() override {
+    int version = 0;
+    std::string problem;
+    return Replaced() || (QueryInt(db_, "PRAGMA data_version", version, problem) && version != dataVersion_);
+  }
+
+  [[nodiscard]] std::string Reload(DrawHistory& out) override {
+    if (Replaced()) return "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
+    int version = 0;
+    int format = 0;
+    DrawHistory read;
+    if (auto why = ReadHistory(db_, read, version, format); !why.empty()) return why;
+    if (format != kFormat) return "the file lost its change journal; restart Kelvask";
+    dataVersion_ = version;
+    count_ = read.TotalDraws();
+    out = std::move(read);
+    return {};
+  }
+
   [[nodiscard]] std::string Describe() const override { return path_; }
 
  private:
+  // SQLite goes on writing to a removed file's last link, where nobody finds it again.
+  [[nodiscard]] bool Replaced() const {
+    struct stat now {};
+    return stat(path_.c_str(), &now) != 0 || now.st_dev != device_ || now.st_ino != inode_;
+  }
   // Takes the write lock and makes sure nobody else changed the file since it was read:
   // writing over another program's changes would lose them.
   [[nodiscard]] std::string Begun(const Transaction& transaction) {
     if (!transaction.Problem().empty()) return transaction.Problem();
-    // SQLite goes on writing to a removed file's last link, where nobody finds it again.
-    struct stat now {};
-    if (stat(path_.c_str(), &now) != 0 || now.st_dev != device_ || now.st_ino != inode_)
+    if (Replaced())
       return "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
     int version = 0;
     std::string problem;
@@ -222,6 +384,7 @@ class HistoryDatabase final : public DrawPersistence {
   int dataVersion_;
   dev_t device_;
   ino_t inode_;
+  bool journal_;
 };
 
 // Writes the built-in draws into a new, empty database. Returns false without a problem when
@@ -237,7 +400,9 @@ class HistoryDatabase final : public DrawPersistence {
   if (objects != 0 || id != 0) return false;
   const std::string header = "PRAGMA application_id = " + std::to_string(kApplicationId) +
                              "; PRAGMA user_version = " + std::to_string(kFormat) + ";";
-  if (!(problem = Execute(db, header.c_str())).empty() || !(problem = Execute(db, kCreateDraws)).empty()) return false;
+  if (!(problem = Execute(db, header.c_str())).empty() || !(problem = Execute(db, kCreateDraws)).empty() ||
+      !(problem = Execute(db, kCreateJournal)).empty())
+    return false;
   Statement insert(db, "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
   const auto builtin = DrawHistory::Builtin();
   for (int d = 0; d < builtin.TotalDraws(); ++d) {
@@ -251,8 +416,23 @@ class HistoryDatabase final : public DrawPersistence {
   return problem.empty();
 }
 
-// Reads and checks the whole file in one read transaction.
-[[nodiscard]] std::string ReadHistory(sqlite3* db, DrawHistory& history, int& dataVersion) {
+// Adds the journal to a file of the format before it, in one transaction; the draws stay
+// as they are. Nothing is done when another program upgraded the file first.
+[[nodiscard]] std::string UpgradeToJournal(sqlite3* db) {
+  Transaction transaction(db);
+  if (!transaction.Problem().empty()) return transaction.Problem();
+  int format = 0;
+  std::string problem;
+  if (!QueryInt(db, "PRAGMA user_version", format, problem)) return problem;
+  if (format != kFormatWithoutJournal) return {};
+  const std::string version = "PRAGMA user_version = " + std::to_string(kFormat);
+  if (auto why = Execute(db, kCreateJournal); !why.empty()) return why;
+  if (auto why = Execute(db, version.c_str()); !why.empty()) return why;
+  return transaction.Commit();
+}
+
+// Reads and checks the whole file in one read transaction; `format` is 1 or 2 on success.
+[[nodiscard]] std::string ReadHistory(sqlite3* db, DrawHistory& history, int& dataVersion, int& format) {
   if (auto why = Execute(db, "BEGIN"); !why.empty()) return why;
   struct EndRead {
     sqlite3* db;
@@ -268,19 +448,26 @@ class HistoryDatabase final : public DrawPersistence {
   if (verdict != "ok" && !ruleBroken) return "the file is damaged (integrity check: " + verdict + ")";
 
   std::string problem;
-  int format = 0;
   if (!QueryInt(db, "PRAGMA user_version", format, problem)) return problem;
-  if (format != kFormat)
-    return "the file is in format " + std::to_string(format) + "; this Kelvask reads format " + std::to_string(kFormat);
-  // Exactly our one table with our columns; anything else is not a file this program wrote.
-  Statement schema(db, "SELECT type || ' ' || name FROM sqlite_schema");
+  if (format != kFormat && format != kFormatWithoutJournal)
+    return "the file is in format " + std::to_string(format) + "; this Kelvask reads format " + std::to_string(kFormat) +
+           " (and upgrades format " + std::to_string(kFormatWithoutJournal) + ")";
+  // Exactly our tables with our columns; anything else is not a file this program wrote.
+  Statement schema(db, "SELECT type || ' ' || name FROM sqlite_schema ORDER BY name");
   std::string objects;
   while (schema.Step() == SQLITE_ROW) objects += schema.Text(0) + ";";
-  Statement columns(db, "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || pk FROM pragma_table_info('draws')");
-  std::string layout;
-  while (columns.Step() == SQLITE_ROW) layout += columns.Text(0) + ";";
-  if (objects != "table draws;" ||
-      layout != "draw INTEGER 0 1;n1 INTEGER 1 0;n2 INTEGER 1 0;n3 INTEGER 1 0;n4 INTEGER 1 0;n5 INTEGER 1 0;")
+  auto layoutOf = [db](const char* table) {
+    Statement columns(db, "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || pk FROM pragma_table_info(?1)");
+    columns.BindText(1, table);
+    std::string layout;
+    while (columns.Step() == SQLITE_ROW) layout += columns.Text(0) + ";";
+    return layout;
+  };
+  const bool journal = format == kFormat;
+  if (objects != (journal ? "table changes;table draws;" : "table draws;") ||
+      layoutOf("draws") != "draw INTEGER 0 1;n1 INTEGER 1 0;n2 INTEGER 1 0;n3 INTEGER 1 0;n4 INTEGER 1 0;n5 INTEGER 1 0;" ||
+      (journal && layoutOf("changes") != "change INTEGER 0 1;time TEXT 1 0;program TEXT 1 0;kind TEXT 1 0;"
+                                          "source TEXT 1 0;undoes INTEGER 0 0;touched BLOB 1 0;"))
     return "the file does not have the layout of a Kelvask history";
 
   if (!QueryInt(db, "PRAGMA data_version", dataVersion, problem)) return problem;
@@ -365,7 +552,8 @@ StoredHistory OpenStoredHistory(const std::string& path) {
   }
   DrawHistory history;
   int dataVersion = 0;
-  if (problem.empty()) problem = ReadHistory(db, history, dataVersion);
+  int format = 0;
+  if (problem.empty()) problem = ReadHistory(db, history, dataVersion, format);
   if (problem.empty()) problem = Execute(db, "PRAGMA synchronous = FULL");
   if (!problem.empty()) {
     const std::string advice = Advice(db);
@@ -376,8 +564,17 @@ StoredHistory OpenStoredHistory(const std::string& path) {
   (void)stat(path.c_str(), &identity);
 
   stored.ReadOnly = sqlite3_db_readonly(db, "main") == 1 || access(folder.empty() ? "." : folder.c_str(), W_OK) != 0;
+  if (format == kFormatWithoutJournal && !stored.ReadOnly) {
+    problem = UpgradeToJournal(db);
+    if (problem.empty()) problem = ReadHistory(db, history, dataVersion, format);
+    if (!problem.empty()) {
+      const std::string advice = Advice(db);
+      sqlite3_close(db);
+      return Unusable(std::move(stored), "the file could not gain the change journal (" + problem + ")", advice);
+    }
+  }
   const int count = history.TotalDraws();
-  auto database = std::make_unique<HistoryDatabase>(path, db, count, dataVersion, identity);
+  auto database = std::make_unique<HistoryDatabase>(path, db, count, dataVersion, identity, format == kFormat);
   std::string refusal;
   if (stored.ReadOnly) refusal = "draws cannot be saved: " + path + " is read-only";
   stored.Store = std::make_unique<HistoryStore>(std::move(history), std::move(database), std::move(refusal));

@@ -11,22 +11,68 @@ CommitResult HistoryStore::CommitDraw(int row, const DrawRecord& numbers) {
   if (auto why = history_.CommitProblem(row, numbers); !why.empty()) return {false, why};
   if (!refusal_.empty()) return {false, refusal_};
   if (persistence_) {
-    auto saved = persistence_->Save(history_.RowDraw(row), numbers);
+    ChangeNote note(row == kRecentRows ? ChangeKind::NewDraw : ChangeKind::Correction);
+    note.Program = program_;
+    auto saved = persistence_->Save(history_.RowDraw(row), numbers, note);
     if (!saved.Stored) return saved;
   }
   return history_.CommitDraw(row, numbers);
 }
 
-CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive) {
+CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive, const ChangeNote& note) {
   if (!refusal_.empty()) return {false, refusal_};
   DrawHistory replaced;
   std::string problem;
   if (!DrawHistory::FromArchive(std::move(archive), replaced, problem)) return {false, problem};
   if (persistence_) {
-    auto saved = persistence_->SaveArchive(history_.Archive(), replaced.Archive());
+    ChangeNote named = note;
+    named.Program = program_;
+    auto saved = persistence_->SaveArchive(history_.Archive(), replaced.Archive(), named);
     if (!saved.Stored) return saved;
   }
   history_ = std::move(replaced);
+  return {true, {}};
+}
+
+CommitResult HistoryStore::Undo(int number) {
+  if (!refusal_.empty()) return {false, refusal_};
+  if (!persistence_) return {false, "nothing to undo: this history keeps no journal"};
+  std::vector<ChangeEntry> changes;
+  if (auto why = persistence_->ReadChanges({1, 1, 0}, changes); !why.empty())
+    return {false, "the journal cannot be read: " + why};
+  if (changes.empty()) return {false, "nothing to undo: the journal holds no change"};
+  const int newest = changes.front().Number;
+  if (number == 0) number = newest;
+  if (number < 1 || number > newest)
+    return {false, "there is no change " + std::to_string(number) + "; the journal holds changes 1 to " +
+                       std::to_string(newest)};
+  if (auto why = persistence_->ReadChanges({number, 0, -1}, changes); !why.empty())
+    return {false, "the journal cannot be read: " + why};
+  if (changes.empty() || changes.back().Number != number)
+    return {false, "change " + std::to_string(number) + " is missing from the journal"};
+  const auto plan = PlanUndo(history_.Archive(), changes);
+  if (!plan.Problem.empty()) return {false, "cannot undo: " + plan.Problem};
+  if (plan.Archive == history_.Archive())
+    return {false, "nothing to undo: the draws already are as they were before change " + std::to_string(number)};
+  ChangeNote note(ChangeKind::Undo);
+  note.Undoes = number;
+  auto result = ReplaceArchive(plan.Archive, note);
+  if (!result.Stored) result.Reason = "cannot undo: " + result.Reason;
+  return result;
+}
+
+std::optional<ChangeEntry> HistoryStore::NewestChange() {
+  if (!persistence_) return std::nullopt;
+  std::vector<ChangeEntry> newest;
+  if (!persistence_->ReadChanges({1, 1, 3}, newest).empty() || newest.empty()) return std::nullopt;
+  return newest.front();
+}
+
+HistoryStore::ReloadResult HistoryStore::ReloadIfChanged() {
+  if (!persistence_ || !persistence_->ChangedElsewhere()) return {};
+  DrawHistory stored;
+  if (auto why = persistence_->Reload(stored); !why.empty()) return {false, why};
+  history_ = std::move(stored);
   return {true, {}};
 }
 

@@ -1,29 +1,64 @@
 #pragma once
 // The draw history as the program uses it: the in-memory store plus, when the history is
 // kept on disk, the persistence that every commit is written to before memory changes.
-// A commit that cannot be written leaves memory exactly as it was and says why.
+// A commit that cannot be written leaves memory exactly as it was and says why. Every
+// change goes into the persistence's journal with it, and undo is one more such change.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "history/ChangeJournal.h"
 #include "history/DrawHistory.h"
 
 namespace kelvask {
+
+// Which changes of the journal to read.
+struct JournalRead {
+  int Oldest = 1;      // the oldest change number wanted
+  int Limit = 0;       // at most this many changes, newest first; 0 for all
+  int DrawsEach = -1;  // at most this many touched draws of each change; -1 for all
+};
+
+// How much the journal holds; it keeps every change.
+struct JournalSize {
+  int Changes = 0;
+  int DrawsTouched = 0;
+  long long Bytes = 0;  // the space its tables take in the file
+};
 
 // Where committed draws are kept between runs.
 class DrawPersistence {
  public:
   virtual ~DrawPersistence() = default;
-  // Writes draw index `draw` (an append when draw equals the current count); durable on return.
-  [[nodiscard]] virtual CommitResult Save(int draw, const DrawRecord& numbers) = 0;
-  // Replaces the stored archive `from` by `to` in one step (import, reset); durable on return.
-  // A persistence that keeps single draws only refuses.
+  // Writes draw index `draw` (an append when draw equals the current count) and its journal
+  // entry in one transaction; durable on return.
+  [[nodiscard]] virtual CommitResult Save(int draw, const DrawRecord& numbers, const ChangeNote& note) = 0;
+  // Replaces the stored archive `from` by `to` in one step (import, reset, undo), journal
+  // entry included; durable on return. A persistence that keeps single draws only refuses.
   [[nodiscard]] virtual CommitResult SaveArchive(const std::vector<DrawRecord>& from,
-                                                 const std::vector<DrawRecord>& to) {
+                                                 const std::vector<DrawRecord>& to, const ChangeNote& note) {
     (void)from;
     (void)to;
+    (void)note;
     return {false, "this history cannot be replaced as a whole"};
+  }
+  // The journal's changes newest first, or the reason they cannot be read.
+  [[nodiscard]] virtual std::string ReadChanges(const JournalRead& what, std::vector<ChangeEntry>& out) {
+    (void)what;
+    out.clear();
+    return {};
+  }
+  [[nodiscard]] virtual std::string ReadJournalSize(JournalSize& out) {
+    out = {};
+    return {};
+  }
+  // True when another program committed to the file since this one last read or wrote it.
+  [[nodiscard]] virtual bool ChangedElsewhere() { return false; }
+  // Reads the stored draws again; the reason they cannot be used, or "".
+  [[nodiscard]] virtual std::string Reload(DrawHistory& out) {
+    (void)out;
+    return "this history cannot be read again";
   }
   // A one-line description of where the history lives, for messages.
   [[nodiscard]] virtual std::string Describe() const = 0;
@@ -38,10 +73,26 @@ class HistoryStore {
   HistoryStore(DrawHistory history, std::unique_ptr<DrawPersistence> persistence, std::string refusal = {});
 
   [[nodiscard]] const DrawHistory& History() const { return history_; }
-  // Checks, writes through the persistence, then changes memory.
+  // Checks, writes through the persistence (a new draw or a correction), then changes memory.
   CommitResult CommitDraw(int row, const DrawRecord& numbers);
   // Replaces the whole archive (it must make a valid history), written first like a commit.
-  CommitResult ReplaceArchive(std::vector<DrawRecord> archive);
+  CommitResult ReplaceArchive(std::vector<DrawRecord> archive, const ChangeNote& note);
+  // Reverts change `number` (the newest when 0) and every later one, as one new change.
+  CommitResult Undo(int number = 0);
+  // The newest change, when the journal holds any (its first few draws only).
+  [[nodiscard]] std::optional<ChangeEntry> NewestChange();
+
+  // Takes in what another program stored since this one read the file. Reloaded is true when
+  // memory now holds the stored history; Problem says why it could not be read.
+  struct ReloadResult {
+    bool Reloaded = false;
+    std::string Problem;
+  };
+  ReloadResult ReloadIfChanged();
+
+  // The program named in the journal's entries: "kelvask" unless told otherwise.
+  void SetProgram(std::string program) { program_ = std::move(program); }
+  [[nodiscard]] const std::string& Program() const { return program_; }
 
   [[nodiscard]] const std::string& Refusal() const { return refusal_; }
   [[nodiscard]] DrawPersistence* Persistence() const { return persistence_.get(); }
@@ -50,6 +101,7 @@ class HistoryStore {
   DrawHistory history_;
   std::unique_ptr<DrawPersistence> persistence_;
   std::string refusal_;
+  std::string program_ = "kelvask";
 };
 
 }  // namespace kelvask

@@ -68,7 +68,7 @@ int RunDesktop(int argc, char** argv) {
   // For timing the start-up: end as soon as the main window has painted once.
   if (EnvSet("KELVASK_EXIT_AFTER_FIRST_PAINT"))
     host.FirstPaint = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
-  TMainWindow& main = app.Start();
+  TWindow& main = app.Start();
   if (!history.Problem.empty())
     QTimer::singleShot(0, &host, [&] {
       if (app.IsOpen(&main)) host.ShowMessage(main, "Kelvask", history.Problem);

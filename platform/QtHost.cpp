@@ -30,18 +30,18 @@ QtHost::~QtHost() {
     if (!frame->parentWidget()) delete frame;
 }
 
-WindowFrame* QtHost::Frame(const TMainWindow& window) const {
+WindowFrame* QtHost::Frame(const TWindow& window) const {
   auto it = frames_.find(&window);
   return it == frames_.end() ? nullptr : it->second;
 }
 
-void QtHost::WindowCreated(TMainWindow& window) {
+void QtHost::WindowCreated(TWindow& window) {
   WindowFrame* owner = window.Owner() ? Frame(*window.Owner()) : nullptr;
   auto* frame = new WindowFrame(window, owner);
   frames_[&window] = frame;
   frame->SetHandlers(WindowFrame::Handlers{
-      [this, &window](int id) { app_->ButtonPressed(window, id); },
-      [this, &window](int id) { app_->MenuChosen(window, id); },
+      [this, &window](CommandId id) { app_->ButtonPressed(window, id); },
+      [this, &window](CommandId id) { app_->MenuChosen(window, id); },
       [this, &window](int x, int y) { app_->LeftClicked(window, x, y); },
       [this, &window] { app_->CloseRequested(window); },
       [this, &window] {
@@ -59,7 +59,7 @@ void QtHost::WindowCreated(TMainWindow& window) {
   frame->Client().setFocus();
 }
 
-void QtHost::WindowDestroyed(TMainWindow& window) {
+void QtHost::WindowDestroyed(TWindow& window) {
   auto it = frames_.find(&window);
   if (it == frames_.end()) return;
   WindowFrame* frame = it->second;
@@ -73,18 +73,18 @@ void QtHost::WindowDestroyed(TMainWindow& window) {
   }
 }
 
-void QtHost::MenuItemChanged(TMainWindow& window, int id, bool enabled) {
+void QtHost::MenuItemChanged(TWindow& window, CommandId id, bool enabled) {
   if (WindowFrame* frame = Frame(window))
     if (QAction* action = frame->MenuAction(id)) action->setEnabled(enabled);
 }
 
-void QtHost::Present(TMainWindow& window) {
+void QtHost::Present(TWindow& window) {
   if (WindowFrame* frame = Frame(window)) frame->Client().update();
 }
 
 void QtHost::RepaintRequested() { repaintTimer_->start(); }
 
-void QtHost::ShowHelpBox(TMainWindow& owner, int command) {
+void QtHost::ShowHelpBox(TWindow& owner, CommandId command) {
   const DialogResource* resource = FindDialogForCommand(command);
   WindowFrame* frame = Frame(owner);
   if (!resource || !frame) return;
@@ -92,7 +92,7 @@ void QtHost::ShowHelpBox(TMainWindow& owner, int command) {
   box.exec();
 }
 
-void QtHost::ShowMessage(TMainWindow& owner, const std::string& caption, const std::string& text) {
+void QtHost::ShowMessage(TWindow& owner, const std::string& caption, const std::string& text) {
   WindowFrame* frame = Frame(owner);
   QMessageBox box(QMessageBox::Information, QString::fromStdString(caption), QString::fromStdString(text),
                   QMessageBox::Ok, frame);

@@ -29,20 +29,20 @@ class QtHost final : public QObject, public Host {
   // replace it, since an ended loop also ends every later nested loop of the thread).
   std::function<void()> Ended = [] { QCoreApplication::exit(0); };
 
-  [[nodiscard]] WindowFrame* Frame(const TMainWindow& window) const;
+  [[nodiscard]] WindowFrame* Frame(const TWindow& window) const;
 
-  void WindowCreated(TMainWindow& window) override;
-  void WindowDestroyed(TMainWindow& window) override;
-  void MenuItemChanged(TMainWindow& window, int id, bool enabled) override;
-  void Present(TMainWindow& window) override;
+  void WindowCreated(TWindow& window) override;
+  void WindowDestroyed(TWindow& window) override;
+  void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
+  void Present(TWindow& window) override;
   void RepaintRequested() override;
-  void ShowHelpBox(TMainWindow& owner, int command) override;
-  void ShowMessage(TMainWindow& owner, const std::string& caption, const std::string& text) override;
+  void ShowHelpBox(TWindow& owner, CommandId command) override;
+  void ShowMessage(TWindow& owner, const std::string& caption, const std::string& text) override;
   void Quit() override;
 
  private:
   TAnalyzerApp* app_ = nullptr;
-  std::map<const TMainWindow*, WindowFrame*> frames_;
+  std::map<const TWindow*, WindowFrame*> frames_;
   QTimer* repaintTimer_ = nullptr;
   bool firstPaintSeen_ = false;
 };

@@ -23,7 +23,7 @@ Qt::WindowFlags FrameFlags(FrameStyle style) {
 
 }  // namespace
 
-WindowFrame::WindowFrame(TMainWindow& window, WindowFrame* parent)
+WindowFrame::WindowFrame(TWindow& window, WindowFrame* parent)
     : QWidget(parent, FrameFlags(window.Style())), window_(window) {
   setWindowTitle(QString::fromStdString(window.Title()));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -51,12 +51,12 @@ WindowFrame::WindowFrame(TMainWindow& window, WindowFrame* parent)
   client_ = new ClientView(CanvasImage(window.Surface()), this);
   layout->addWidget(client_);
   // Creation order is the Tab order.
-  for (const ButtonSpec& layout : window.Buttons()) {
+  for (const ButtonLayout& layout : window.Buttons()) {
     auto* button = new QPushButton(QString::fromStdString(layout.Caption), client_);
     button->setGeometry(ToQRect(Rect{layout.X, layout.Y, layout.X + layout.Width, layout.Y + layout.Height}));
     button->setAutoDefault(false);
     button->setDefault(false);
-    const int id = layout.Id;
+    const CommandId id = layout.Id;
     connect(button, &QPushButton::clicked, this, [this, id] {
       if (handlers_.Button) handlers_.Button(id);
     });
@@ -80,13 +80,13 @@ QMenu* WindowFrame::AddPopup(QMenuBar* bar, const MenuItem& popup) {
 
 void WindowFrame::AddItems(QMenu* menu, const MenuItem& popup) {
   for (const MenuItem& item : popup.Items) {
-    if (item.Id == 0) {
+    if (item.Id == CommandId::None) {
       AddItems(menu->addMenu(MenuText(item.Text)), item);
       continue;
     }
     QAction* action = menu->addAction(MenuText(item.Text));
     action->setEnabled(window_.MenuItemEnabled(item.Id));
-    const int id = item.Id;
+    const CommandId id = item.Id;
     connect(action, &QAction::triggered, this, [this, id] {
       if (handlers_.Menu) handlers_.Menu(id);
     });
@@ -94,12 +94,12 @@ void WindowFrame::AddItems(QMenu* menu, const MenuItem& popup) {
   }
 }
 
-QAction* WindowFrame::MenuAction(int id) const {
+QAction* WindowFrame::MenuAction(CommandId id) const {
   auto it = actions_.find(id);
   return it == actions_.end() ? nullptr : it->second;
 }
 
-QPushButton* WindowFrame::Button(int id) const {
+QPushButton* WindowFrame::Button(CommandId id) const {
   auto it = buttons_.find(id);
   return it == buttons_.end() ? nullptr : it->second;
 }

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "resources/Menus.h"
-#include "shell/MainWindow.h"
+#include "shell/Window.h"
 
 class QAction;
 class QMenu;
@@ -24,19 +24,19 @@ class WindowFrame final : public QWidget {
 
  public:
   // `parent` is the owner's frame (the frame becomes its transient window), or null.
-  WindowFrame(TMainWindow& window, WindowFrame* parent);
+  WindowFrame(TWindow& window, WindowFrame* parent);
 
   struct Handlers {
-    std::function<void(int id)> Button, Menu;
+    std::function<void(CommandId id)> Button, Menu;
     std::function<void(int x, int y)> LeftPress;
     std::function<void()> Close, Painted;
   };
   void SetHandlers(Handlers handlers);
 
-  [[nodiscard]] TMainWindow& Window() const { return window_; }
+  [[nodiscard]] TWindow& Window() const { return window_; }
   [[nodiscard]] ClientView& Client() const { return *client_; }
-  [[nodiscard]] QAction* MenuAction(int id) const;
-  [[nodiscard]] QPushButton* Button(int id) const;
+  [[nodiscard]] QAction* MenuAction(CommandId id) const;
+  [[nodiscard]] QPushButton* Button(CommandId id) const;
   [[nodiscard]] QMenuBar* MenuBarWidget() const { return menuBar_; }
 
  protected:
@@ -46,12 +46,12 @@ class WindowFrame final : public QWidget {
   void AddItems(QMenu* menu, const MenuItem& popup);
   QMenu* AddPopup(QMenuBar* bar, const MenuItem& popup);
 
-  TMainWindow& window_;
+  TWindow& window_;
   Handlers handlers_;
   ClientView* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
-  std::map<int, QAction*> actions_;
-  std::map<int, QPushButton*> buttons_;
+  std::map<CommandId, QAction*> actions_;
+  std::map<CommandId, QPushButton*> buttons_;
 };
 
 }  // namespace kelvask

@@ -1,7 +1,5 @@
 #include "resources/Artwork.h"
 
-#include <png.h>
-
 #include <cstddef>
 
 namespace kelvask {
@@ -13,23 +11,16 @@ extern const std::size_t kICONPngSize;
 
 namespace {
 
-ArtworkImage Decode(const unsigned char* bytes, std::size_t size) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ArtworkImage out;
-  if (!png_image_begin_read_from_memory(&image, bytes, size)) return out;
-  image.format = PNG_FORMAT_RGB;
-  out.Width = static_cast<int>(image.width);
-  out.Height = static_cast<int>(image.height);
-  out.Rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.Rgb.data(), 0, nullptr)) out = ArtworkImage{};
-  png_image_free(&image);
-  return out;
+PngImage Decode(const unsigned char* bytes, std::size_t size) {
+  PngImage image;
+  std::string error;
+  (void)DecodePng(bytes, size, image, error);  // a damaged PNG leaves it empty
+  return image;
 }
 
 }  // namespace
 
-ArtworkImage DecodeLogoArtwork() { return Decode(kLOGOPng, kLOGOPngSize); }
-ArtworkImage DecodeIconArtwork() { return Decode(kICONPng, kICONPngSize); }
+PngImage DecodeLogoArtwork() { return Decode(kLOGOPng, kLOGOPngSize); }
+PngImage DecodeIconArtwork() { return Decode(kICONPng, kICONPngSize); }
 
 }  // namespace kelvask

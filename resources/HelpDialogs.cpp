@@ -6,9 +6,9 @@ namespace {
 std::vector<DialogResource> Build() {
   using T = DialogText;
   return {
-      {109, "DIALOG_1", "Frequency Analyses Help", 74, 14, 164, 43,
+      {CommandId::FrequencyHelp, "DIALOG_1", "Frequency Analyses Help", 74, 14, 164, 43,
        {T{"Analyze how many Times Numbers were drawn during Indicated Number of Draws.", 6, 6, 157, 18}}, 62, 24},
-      {110, "DIALOG_2", "Regression Analyses Help", 22, 14, 274, 151,
+      {CommandId::RegressionHelp, "DIALOG_2", "Regression Analyses Help", 22, 14, 274, 151,
        {T{"Analyze Frequency and Regression of Drawings for Indicated Number of Draws.", 6, 3, 264, 9},
         T{"Colored Text show Regression Factor, Correlation Coefficient, and Frequency (Expected Frequency in "
           "Brackets) of Drawing for Indicated Number.",
@@ -27,14 +27,14 @@ std::vector<DialogResource> Build() {
         T{"To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' Menu.",
           6, 113, 250, 18}},
        117, 132},
-      {111, "DIALOG_3", "Conjunction Analyses Help", 68, 14, 182, 69,
+      {CommandId::ConjunctionHelp, "DIALOG_3", "Conjunction Analyses Help", 68, 14, 182, 69,
        {T{"Analyze how many Times Numbers were drawn with Particular Number during Indicated Number of Draws.", 6, 3,
           177, 18},
         T{"Select Number to test by Clicking the Left Mouse Button over the Number or Vertical Line on Graph for "
           "that Number.",
           6, 25, 164, 24}},
        71, 47},
-      {112, "DIALOG_4", "'OVERDUE' Chart Analyses Help", 67, 14, 186, 86,
+      {CommandId::OverdueHelp, "DIALOG_4", "'OVERDUE' Chart Analyses Help", 67, 14, 186, 86,
        {T{"Analyze which Numbers are 'OVERDUE' for Drawing and Should be drawn in Near Future, if there is a "
           "Tendency for the Frequencies to become 'Equal'.",
           6, 3, 172, 26},
@@ -42,11 +42,11 @@ std::vector<DialogResource> Build() {
           "very 'COLD' Number, 'OVERDUE' for Drawing(?).",
           6, 35, 180, 28}},
        73, 67},
-      {113, "DIALOG_5", "Frequency Chart Help", 67, 14, 187, 52,
+      {CommandId::FrequencyChartHelp, "DIALOG_5", "Frequency Chart Help", 67, 14, 187, 52,
        {T{"Analyze Number of Times Numbers were drawn from Saturday April 11, 1992 to Selected Date.", 6, 3, 175, 18},
         T{"First select End-Date for the Chart, then View the Chart.", 6, 24, 185, 9}},
        73, 34},
-      {1131, "DIALOG_5a", "Frequency Chart - Select Date Help", 65, 14, 191, 149,
+      {CommandId::ChartDateHelp, "DIALOG_5a", "Frequency Chart - Select Date Help", 65, 14, 191, 149,
        {T{"Analyze Number of Times Numbers were drawn from Saturday April 11, 1992 to Selected Date.", 6, 3, 172, 18},
         T{"First select End-Date for the Chart.", 6, 23, 118, 9}, T{"To select Date:", 6, 35, 53, 9},
         T{"Use 'Go Back' or/and 'Go Forward' Pop-Up Menus. Choose: go 100, 200, 500, or 1000 Draws Back or "
@@ -57,11 +57,11 @@ std::vector<DialogResource> Build() {
           12, 73, 178, 36},
         T{"When Date is selected click on 'View Chart' Button to View the Chart.", 6, 115, 169, 18}},
        75, 131},
-      {1132, "DIALOG_5b", "Frequency Chart Help", 67, 14, 181, 42,
+      {CommandId::FreqChartHelp, "DIALOG_5b", "Frequency Chart Help", 67, 14, 181, 42,
        {T{"Analyze Number of Times Numbers were drawn from Saturday April 11, 1992 to Selected Date.", 6, 3, 172,
           18}},
        70, 23},
-      {114, "DIALOG_6", "'PATTERNS' Analyses Help", 63, 14, 197, 86,
+      {CommandId::PatternsHelp, "DIALOG_6", "'PATTERNS' Analyses Help", 63, 14, 197, 86,
        {T{"Analyze 'Patterns' composed from Past 208 Draws.", 6, 3, 173, 9},
         T{"Each Small Vertical Magenta Line represents one Draw of a Number. Numbers are each in One Row of Magenta "
           "Lines. Indicated Number is Highlighted with Yellow Color.",
@@ -69,12 +69,12 @@ std::vector<DialogResource> Build() {
         T{"To change Indicated Number click the Left Mouse Button over the Row or Draw of Interest.", 6, 49, 184,
           18}},
        78, 67},
-      {115, "DIALOG_7", "Enter New or Change Old Data Help", 95, 14, 132, 74,
+      {CommandId::EntryHelp, "DIALOG_7", "Enter New or Change Old Data Help", 95, 14, 132, 74,
        {T{"Entering Numbers of New Draw or Changing Number(s) of Old Data.", 6, 3, 116, 18},
         T{"First Select Date for Input, then Enter New or Change Old Number(s), and Finally Save the Input.", 6, 25,
           123, 27}},
        46, 54},
-      {1151, "DIALOG_7a", "Enter New or Change Old Data - Select Date Help", 57, 14, 207, 112,
+      {CommandId::EntryDateHelp, "DIALOG_7a", "Enter New or Change Old Data - Select Date Help", 57, 14, 207, 112,
        {T{"Enter New or Change Old Number(s) (up to 208 Draws Back).", 6, 3, 198, 9},
         T{"First select Date for Changes.", 6, 16, 102, 9}, T{"To select Date:", 17, 29, 58, 9},
         T{"Click Left Mouse Button over Buttons Indicating to go: 1 Draw Back, 8 Draws Back, 1 Draw Ahead, 8 Draws "
@@ -82,7 +82,7 @@ std::vector<DialogResource> Build() {
           17, 42, 177, 27},
         T{"When Date is selected click on 'Enter/Change Data' Button to do the Input.", 6, 74, 192, 18}},
        83, 92},
-      {1152, "DIALOG_7b", "Enter New or Change Old Data Help", 19, 14, 280, 121,
+      {CommandId::EntryWindowHelp, "DIALOG_7b", "Enter New or Change Old Data Help", 19, 14, 280, 121,
        {T{"Enter New or Change Old Numbers for Selected Date.", 6, 3, 181, 9},
         T{"New Numbers: to enter Number click Left Mouse Button over the Number. Selected Number will be inside Red "
           "Rectangle.",
@@ -97,11 +97,11 @@ std::vector<DialogResource> Build() {
           "Button.",
           6, 74, 265, 27}},
        120, 103},
-      {116, "DIALOG_8", "Archives and Trend Graph Help", 86, 14, 149, 63,
+      {CommandId::ArchivesHelp, "DIALOG_8", "Archives and Trend Graph Help", 86, 14, 149, 63,
        {T{"Analyze Frequency Trend Graph of Number Drawing from Selected Date.", 6, 3, 143, 18},
         T{"First select Start-Date for Graph, then View the Graph.", 6, 24, 140, 18}},
        54, 42},
-      {1161, "DIALOG_8a", "Archives and Trend Graph - Select Date Help", 65, 14, 190, 151,
+      {CommandId::TrendDateHelp, "DIALOG_8a", "Archives and Trend Graph - Select Date Help", 65, 14, 190, 151,
        {T{"Analyze Frequency Trend of Numbers Drawing from Selected Date.", 6, 3, 170, 18},
         T{"First select Start-Date for the Graph.", 6, 27, 122, 9}, T{"To select Date:", 6, 39, 57, 9},
         T{"Use 'Go Back' or/and 'Go Forward' Pop-Up Menus. Choose: go 100, 200, 500, or 1000 Draws Back or "
@@ -112,7 +112,7 @@ std::vector<DialogResource> Build() {
           10, 74, 176, 36},
         T{"When Date is Selected click on 'View Graph' Button to View the Graph.", 6, 112, 167, 18}},
        75, 130},
-      {1162, "DIALOG_8b", "Trend Graph Help", 76, 14, 169, 102,
+      {CommandId::TrendGraphHelp, "DIALOG_8b", "Trend Graph Help", 76, 14, 169, 102,
        {T{"Graph shows Frequency Trend of Number Drawing between two Indicated Dates.", 6, 3, 141, 17},
         T{"When Red Line goes Up, it means the Frequency of Drawing a Particular Number was Increasing, when it goes "
           "Down, Frequency was Decreasing.",
@@ -120,7 +120,7 @@ std::vector<DialogResource> Build() {
         T{"To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' Menu.",
           6, 55, 128, 27}},
        64, 83},
-      {117, "DIALOG_9", "Skipping Habit Table Help", 54, 14, 217, 117,
+      {CommandId::SkippingHelp, "DIALOG_9", "Skipping Habit Table Help", 54, 14, 217, 117,
        {T{"Analyze Skipping Habit of Drawing of Particular Number during Indicated Number of Draws.", 6, 4, 205, 18},
         T{"Select Number of Draws from 'Draws to Test' Pop-Up Menu.", 6, 27, 195, 9},
         T{"Possible Selections:", 6, 40, 71, 9}, T{"1. Past 208 Draws", 82, 40, 62, 9},
@@ -130,11 +130,11 @@ std::vector<DialogResource> Build() {
         T{"To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' Menu.",
           6, 77, 200, 18}},
        88, 96},
-      {118, "DIALOG_0", "Random Number Generator Help", 79, 14, 163, 61,
+      {CommandId::RandomHelp, "DIALOG_0", "Random Number Generator Help", 79, 14, 163, 61,
        {T{"Generate a Set of 5 Random Numbers.", 6, 3, 129, 9},
         T{"To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button.", 6, 16, 155, 18}},
        61, 38},
-      {12, "About", "About ", 79, 14, 164, 145,
+      {CommandId::About, "About", "About ", 79, 14, 164, 145,
        {T{"Kelvask", 13, 15, 137, 9, true}, T{"for MS-Windows 3.0 and Up", 32, 64, 100, 10, true}}, 62, 121, true},
   };
 }
@@ -146,7 +146,7 @@ const std::vector<DialogResource>& DialogResources() {
   return dialogs;
 }
 
-const DialogResource* FindDialogForCommand(int command) {
+const DialogResource* FindDialogForCommand(CommandId command) {
   for (const auto& d : DialogResources())
     if (d.Command == command) return &d;
   return nullptr;

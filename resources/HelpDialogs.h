@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/CommandId.h"
+
 namespace kelvask {
 
 struct DialogText {
@@ -17,7 +19,7 @@ struct DialogText {
 };
 
 struct DialogResource {
-  int Command = 0;       // the help command (109..118, 1131..1162), 12 for About
+  CommandId Command = CommandId::None;  // the help command, About for the About box
   std::string Name;      // the resource name, e.g. "DIALOG_5a"
   std::string Caption;
   int X = 0, Y = 0, Width = 0, Height = 0;  // Width and Height are the client area's
@@ -34,7 +36,7 @@ inline constexpr int kAboutFrameX = 8, kAboutFrameY = 8, kAboutFrameWidth = 147,
 // Every box: the help boxes in the order of the help table, then About.
 [[nodiscard]] const std::vector<DialogResource>& DialogResources();
 // The box a command opens, or nullptr.
-[[nodiscard]] const DialogResource* FindDialogForCommand(int command);
+[[nodiscard]] const DialogResource* FindDialogForCommand(CommandId command);
 // The box of a resource name ("DIALOG_2", "About"), or nullptr.
 [[nodiscard]] const DialogResource* FindDialogByName(const std::string& name);
 

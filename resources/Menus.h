@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/CommandId.h"
+
 namespace kelvask {
 
 struct MenuItem {
-  int Id = 0;  // 0 for a popup that holds further items
+  CommandId Id = CommandId::None;  // None for a popup that holds further items
   std::string Text;
   std::vector<MenuItem> Items;  // the items of a popup
 };
@@ -23,6 +25,6 @@ struct MenuBar {
 // The menu of the given resource name; an empty bar for an unknown name.
 [[nodiscard]] const MenuBar& FindMenu(std::string_view name);
 // Every command id anywhere in the bar.
-[[nodiscard]] std::vector<int> MenuCommandIds(const MenuBar& bar);
+[[nodiscard]] std::vector<CommandId> MenuCommandIds(const MenuBar& bar);
 
 }  // namespace kelvask

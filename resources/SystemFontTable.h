@@ -1,6 +1,7 @@
 #pragma once
-// The glyph table of the system font, generated at build time by tools/GenerateSystemFont.cpp
-// from Liberation Sans Bold (SIL Open Font License, see resources/LiberationFonts-LICENSE.txt).
+// The glyph table of the system font, made by tools/GenerateSystemFont.cpp from Liberation
+// Sans Bold (SIL Open Font License, see resources/LiberationFonts-LICENSE.txt) and checked in
+// as resources/SystemFontTable.cpp.
 
 #include <cstdint>
 

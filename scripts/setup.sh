@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Shared by ./run and ./test: installs the Debian packages Kelvask needs (only those missing),
-# then configures and builds a Release build under build/.
+# then configures and builds a Release build under build/ (the CMake preset "release").
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libgl-dev libsqlite3-dev libfreetype-dev libpng-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
   xvfb xdotool x11-apps imagemagick desktop-file-utils man-db clang
+  lintian appstream
+  nlohmann-json3-dev
 )
 
 missing=()
@@ -32,8 +34,6 @@ if ((${#missing[@]})); then
 fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/build"
-if [[ ! -f "$build/build.ninja" ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-fi
-cmake --build "$build" --parallel
+cd "$root"
+[[ -f build/build.ninja ]] || cmake --preset release
+cmake --build --preset release --parallel

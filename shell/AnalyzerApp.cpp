@@ -4,34 +4,36 @@
 
 namespace kelvask {
 
-TAnalyzerApp::TAnalyzerApp(HistoryStore& store, Host& host, WindowFactory& factory, Clock clock)
-    : store_(store), host_(host), factory_(factory), clock_(std::move(clock)) {}
+TAnalyzerApp::TAnalyzerApp(HistoryStore& store, Host& host, const WindowTable& windows, Clock clock)
+    : store_(store), host_(host), catalog_(windows), clock_(std::move(clock)) {}
 
 TAnalyzerApp::~TAnalyzerApp() = default;
 
 TMainWindow& TAnalyzerApp::Start() {
   windows_.clear();
   auto main = std::make_unique<TMainWindow>(*this);
-  return Open(std::move(main));
+  TMainWindow& shown = *main;
+  Open(std::move(main));
+  return shown;
 }
 
-TMainWindow* TAnalyzerApp::MainWindow() const { return windows_.empty() ? nullptr : windows_.front().get(); }
+TWindow* TAnalyzerApp::MainWindow() const { return windows_.empty() ? nullptr : windows_.front().get(); }
 
-TMainWindow& TAnalyzerApp::ActiveWindow() const { return *windows_.back(); }
+TWindow& TAnalyzerApp::ActiveWindow() const { return *windows_.back(); }
 
-bool TAnalyzerApp::IsOpen(const TMainWindow* window) const {
+bool TAnalyzerApp::IsOpen(const TWindow* window) const {
   return std::any_of(windows_.begin(), windows_.end(), [window](const auto& w) { return w.get() == window; });
 }
 
-TMainWindow& TAnalyzerApp::Open(std::unique_ptr<TMainWindow> window) {
-  TMainWindow& shown = *window;
+TWindow& TAnalyzerApp::Open(std::unique_ptr<TWindow> window) {
+  TWindow& shown = *window;
   windows_.push_back(std::move(window));
   host_.WindowCreated(shown);
   shown.PaintPass(PassKind::Paint, true);
   return shown;
 }
 
-void TAnalyzerApp::Close(TMainWindow& window) {
+void TAnalyzerApp::Close(TWindow& window) {
   auto it = std::find_if(windows_.begin(), windows_.end(), [&window](const auto& w) { return w.get() == &window; });
   if (it == windows_.end()) return;
   const auto index = static_cast<std::size_t>(it - windows_.begin());
@@ -55,31 +57,31 @@ void TAnalyzerApp::ServeRepaints() {
     if (window->RepaintPending()) window->PaintPass(PassKind::Repaint, false);
 }
 
-void TAnalyzerApp::ButtonPressed(TMainWindow& window, int id) {
+void TAnalyzerApp::ButtonPressed(TWindow& window, CommandId id) {
   if (!IsOpen(&window)) return;
   const auto& buttons = window.Buttons();
-  if (std::none_of(buttons.begin(), buttons.end(), [id](const ButtonSpec& b) { return b.Id == id; })) return;
+  if (std::none_of(buttons.begin(), buttons.end(), [id](const ButtonLayout& b) { return b.Id == id; })) return;
   window.Command(id);
 }
 
-void TAnalyzerApp::MenuChosen(TMainWindow& window, int id) {
+void TAnalyzerApp::MenuChosen(TWindow& window, CommandId id) {
   if (!IsOpen(&window) || !window.MenuItemEnabled(id)) return;
   ActiveWindow().Command(id);
 }
 
-void TAnalyzerApp::LeftClicked(TMainWindow& window, int x, int y) {
+void TAnalyzerApp::LeftClicked(TWindow& window, int x, int y) {
   if (!IsOpen(&window)) return;
   window.LeftButtonDown(x, y);
 }
 
-void TAnalyzerApp::CloseRequested(TMainWindow& window) {
+void TAnalyzerApp::CloseRequested(TWindow& window) {
   if (!IsOpen(&window)) return;
   if (&window == MainWindow()) {
     Close(window);
     return;
   }
   const bool subWindow = window.Owner() != MainWindow();
-  window.Command(subWindow ? 1017 : 1013);
+  window.Command(subWindow ? CommandId::ExitToDateWindow : CommandId::Exit);
 }
 
 }  // namespace kelvask

@@ -13,7 +13,7 @@
 #include "shell/Host.h"
 #include "shell/MainWindow.h"
 #include "shell/SelectionState.h"
-#include "shell/WindowFactory.h"
+#include "shell/WindowTable.h"
 
 namespace kelvask {
 
@@ -21,7 +21,7 @@ class TAnalyzerApp {
  public:
   using Clock = std::function<TimeOfDay()>;
 
-  TAnalyzerApp(HistoryStore& store, Host& host, WindowFactory& factory, Clock clock = CurrentTimeOfDay);
+  TAnalyzerApp(HistoryStore& store, Host& host, const WindowTable& windows, Clock clock = CurrentTimeOfDay);
   ~TAnalyzerApp();
 
   // Builds and shows the main window: `ViewState` 0, `Recent`, the first random set,
@@ -31,22 +31,22 @@ class TAnalyzerApp {
   [[nodiscard]] const DrawHistory& History() const { return store_.History(); }
   [[nodiscard]] HistoryStore& Store() { return store_; }
   [[nodiscard]] Host& host() { return host_; }
-  [[nodiscard]] WindowFactory& Factory() { return factory_; }
+  [[nodiscard]] const WindowTable& Catalog() const { return catalog_; }
   void NewRandomSet() { GenerateRandomSet(Random, clock_()); }
 
   SelectionState State;
   RandomState Random;
 
   // --- Window stack, bottom (main window) first.
-  [[nodiscard]] TMainWindow* MainWindow() const;
-  [[nodiscard]] TMainWindow& ActiveWindow() const;
-  [[nodiscard]] const std::vector<std::unique_ptr<TMainWindow>>& Windows() const { return windows_; }
-  [[nodiscard]] bool IsOpen(const TMainWindow* window) const;
+  [[nodiscard]] TWindow* MainWindow() const;
+  [[nodiscard]] TWindow& ActiveWindow() const;
+  [[nodiscard]] const std::vector<std::unique_ptr<TWindow>>& Windows() const { return windows_; }
+  [[nodiscard]] bool IsOpen(const TWindow* window) const;
   // Shows a constructed window above its owner: the host creates it, then an erasing paint.
-  TMainWindow& Open(std::unique_ptr<TMainWindow> window);
+  TWindow& Open(std::unique_ptr<TWindow> window);
   // Closes a window with every window above it; the uncovered window erases and repaints.
   // Closing the main window ends the program.
-  void Close(TMainWindow& window);
+  void Close(TWindow& window);
   // Runs every pending repaint once (the host calls this when its event loop is idle).
   void ServeRepaints();
   [[nodiscard]] bool Running() const { return !windows_.empty(); }
@@ -56,20 +56,20 @@ class TAnalyzerApp {
   // the keyboard focus; a left click to the window clicked (the window decides what a point
   // outside its figures means). Events for
   // a window that is no longer open are dropped.
-  void ButtonPressed(TMainWindow& window, int id);
-  void MenuChosen(TMainWindow& window, int id);
-  void LeftClicked(TMainWindow& window, int x, int y);
+  void ButtonPressed(TWindow& window, CommandId id);
+  void MenuChosen(TWindow& window, CommandId id);
+  void LeftClicked(TWindow& window, int x, int y);
   // Window-manager close of a window: Exit for an analysis or sub-window, the end of the
   // program for the main window.
-  void CloseRequested(TMainWindow& window);
+  void CloseRequested(TWindow& window);
 
  private:
   HistoryStore& store_;
   Host& host_;
-  WindowFactory& factory_;
+  const WindowTable& catalog_;
   Clock clock_;
-  std::vector<std::unique_ptr<TMainWindow>> windows_;
-  std::vector<std::unique_ptr<TMainWindow>> closed_;  // closed, kept until the next close
+  std::vector<std::unique_ptr<TWindow>> windows_;
+  std::vector<std::unique_ptr<TWindow>> closed_;  // closed, kept until the next close
 };
 
 }  // namespace kelvask

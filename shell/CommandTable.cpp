@@ -3,121 +3,122 @@
 // apply; no command reports an error. "This window" is the window whose table handles the
 // command: a button's own window, or the active window for a menu item.
 
+#include "resources/HelpDialogs.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/MainWindow.h"
 #include "shell/Navigation.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 namespace {
 
-bool IsHelpCommand(int id) {
-  return (id >= 109 && id <= 118) || id == 1131 || id == 1132 || id == 1151 || id == 1152 || id == 1161 ||
-         id == 1162;
-}
+// A command with a help box of its own: a Help item of any menu, or About.
+bool OpensHelpBox(CommandId id) { return FindDialogForCommand(id) != nullptr; }
 
-bool IsGoBackOrForward(int id) { return (id >= 301 && id <= 304) || (id >= 401 && id <= 404); }
+bool IsGoBackOrForward(CommandId id) { return ChoiceIn(kGoBackItems, id) || ChoiceIn(kGoForwardItems, id); }
 
 // Date-window items greyed while a sub-window is open, in the order they are greyed and enabled.
-constexpr int kGoItems[] = {301, 401, 302, 402, 303, 403, 304, 404};
+constexpr CommandId kGoItems[] = {CommandId::GoBack100,    CommandId::GoForward100, CommandId::GoBack200,
+                                  CommandId::GoForward200, CommandId::GoBack500,    CommandId::GoForward500,
+                                  CommandId::GoBack1000,   CommandId::GoForward1000};
 
 }  // namespace
 
-void TMainWindow::Command(int id) {
+void TWindow::Command(CommandId id) {
   if (OwnCommand(id)) return;
   SharedCommand(id);
 }
 
-void TMainWindow::SharedCommand(int id) {
+void TWindow::SharedCommand(CommandId id) {
   SelectionState& s = app_.State;
-  if (id == 12 || IsHelpCommand(id)) {
+  if (OpensHelpBox(id)) {
     app_.host().ShowHelpBox(*this, id);
-  } else if (id >= 101 && id <= 106) {
-    s.DrawsToTest = id - 100;
-    if (s.ViewState == 9) app_.ActiveWindow().RunInternal(RedrawSkipTable);
+  } else if (auto draws = ChoiceIn(kDrawsToTestItems, id)) {
+    s.DrawsToTest = *draws;
+    if (s.ViewState == View::Skipping) app_.ActiveWindow().RunInternal(CommandId::RedrawSkipTable);
     else RepaintClient();
-  } else if (IsGoBackOrForward(id) || (id >= 1021 && id <= 1026)) {
+  } else if (IsGoBackOrForward(id) || IsDrawMove(id)) {
     Navigate(id);
-  } else if (id >= 601 && id <= 635) {
-    ChangeTestedNumber(id - 600);
-  } else if (id >= 717 && id <= 721) {
-    s.DrawsToTest = id - 716;
+  } else if (auto number = TestedNumberOf(id)) {
+    ChangeTestedNumber(*number);
+  } else if (auto window = ChoiceIn(kWindowButtons, id)) {
+    s.DrawsToTest = *window;
     RepaintClient();
-  } else if (id >= 1000 && id <= 1009) {
-    if (s.ViewState == 0) OpenAnalysisWindow(id);
-  } else if (id == 1010) {
-    if (s.ViewState == 0) app_.Close(*this);
-  } else if (id == 1013) {
+  } else if (const WindowRow* opened = app_.Catalog().OpenedBy(View::Main, id)) {
+    if (s.ViewState == View::Main) OpenAnalysisWindow(*opened);
+  } else if (id == CommandId::ExitProgram) {
+    if (s.ViewState == View::Main) app_.Close(*this);
+  } else if (id == CommandId::Exit) {
     ExitToMain();
-  } else if (id == 1015) {
+  } else if (id == CommandId::NumberDown) {
     ChangeTestedNumber(s.TestedNumber < 2 ? 35 : s.TestedNumber - 1);
-  } else if (id == 1016) {
+  } else if (id == CommandId::NumberUp) {
     ChangeTestedNumber(s.TestedNumber > 34 ? 1 : s.TestedNumber + 1);
-  } else if (id == 1017) {
+  } else if (id == CommandId::ExitToDateWindow) {
     ExitToDateWindow();
-  } else if (id == 1019) {
+  } else if (id == CommandId::NewRandomNumbers) {
     RepaintClient();
     app_.NewRandomSet();
-  } else if (id == 1020) {
+  } else if (id == CommandId::OpenSubWindow) {
     OpenSubWindow();
-  } else if (id >= RedrawCalendar && id <= RedrawEntrySlots) {
+  } else if (IsRedrawCommand(id)) {
     app_.ActiveWindow().RunInternal(id);
   }
 }
 
-void TMainWindow::ChangeTestedNumber(int number) {
+void TWindow::ChangeTestedNumber(int number) {
   app_.State.TestedNumber = number;
-  if (app_.State.ViewState == 9) app_.ActiveWindow().RunInternal(RedrawSkipTable);
+  if (app_.State.ViewState == View::Skipping) app_.ActiveWindow().RunInternal(CommandId::RedrawSkipTable);
   else RepaintClient();
 }
 
-void TMainWindow::Navigate(int id) {
-  const int state = app_.State.ViewState;
-  if (state >= 11) return;
-  if (state != 5 && state != 7 && state != 8) return;  // only the date windows navigate
-  NavigateSelection(app_.State, id);
-  app_.ActiveWindow().RunInternal(RedrawCalendar);
-}
-
-void TMainWindow::OpenAnalysisWindow(int button) {
-  TMainWindow* main = app_.MainWindow();
-  main->SetMenuItemEnabled(12, false);
-  for (int item = 109; item <= 118; ++item) main->SetMenuItemEnabled(item, false);
-  app_.Open(app_.Factory().Create(button - 999, app_, *main));
-}
-
-void TMainWindow::OpenSubWindow() {
-  const int state = app_.State.ViewState;
-  if (state >= 11) return;
-  int helpItem = 0, subWindow = 0;
-  switch (state) {
-    case 5: helpItem = 1131; subWindow = 11; break;
-    case 7: helpItem = 1151; subWindow = 13; break;
-    case 8: helpItem = 1161; subWindow = 12; break;
+void TWindow::Navigate(CommandId id) {
+  switch (app_.State.ViewState) {
+    case View::ChartDate:
+    case View::EntryDate:
+    case View::TrendDate:  // only the date windows navigate
+      NavigateSelection(app_.State, id);
+      app_.ActiveWindow().RunInternal(CommandId::RedrawCalendar);
+      return;
     default: return;
   }
-  SetMenuItemEnabled(helpItem, false);
-  if (state != 7)
-    for (int item : kGoItems) SetMenuItemEnabled(item, false);
-  app_.Open(app_.Factory().Create(subWindow, app_, *this));
 }
 
-void TMainWindow::ExitToMain() {
-  if (app_.State.ViewState >= 11 || owner_ == nullptr) return;
-  owner_->SetMenuItemEnabled(12, true);
-  for (int item = 109; item <= 118; ++item) owner_->SetMenuItemEnabled(item, true);
-  app_.State.ViewState = 0;
+// About and every window's item of the main Help popup, greyed while another window is open.
+void TWindow::EnableMainMenu(TWindow& main, bool enabled) {
+  main.SetMenuItemEnabled(CommandId::About, enabled);
+  for (const WindowRow& row : app_.Catalog().Rows())
+    if (row.MainHelp != CommandId::None) main.SetMenuItemEnabled(row.MainHelp, enabled);
+}
+
+void TWindow::OpenAnalysisWindow(const WindowRow& row) {
+  TWindow* main = app_.MainWindow();
+  EnableMainMenu(*main, false);
+  app_.Open(row.Make(app_, *main, row));
+}
+
+void TWindow::OpenSubWindow() {
+  const View view = app_.State.ViewState;
+  const WindowRow* sub = app_.Catalog().OpenedBy(view, CommandId::OpenSubWindow);
+  if (sub == nullptr) return;  // only a date window opens a sub-window, and only while it is active
+  SetMenuItemEnabled(app_.Catalog().Row(view).OwnHelp, false);
+  for (CommandId item : kGoItems) SetMenuItemEnabled(item, false);  // absent from the entry-date menu
+  app_.Open(sub->Make(app_, *this, *sub));
+}
+
+void TWindow::ExitToMain() {
+  if (app_.Catalog().IsSubWindow(app_.State.ViewState) || owner_ == nullptr) return;
+  EnableMainMenu(*owner_, true);
+  app_.State.ViewState = View::Main;
   app_.Close(*this);  // this window is gone afterwards
 }
 
-void TMainWindow::ExitToDateWindow() {
+void TWindow::ExitToDateWindow() {
   if (owner_ == nullptr) return;
-  for (int item : kGoItems) owner_->SetMenuItemEnabled(item, true);
+  for (CommandId item : kGoItems) owner_->SetMenuItemEnabled(item, true);
   SelectionState& s = app_.State;
-  switch (s.ViewState) {
-    case 11: s.ViewState = 5; owner_->SetMenuItemEnabled(1131, true); break;
-    case 12: s.ViewState = 8; owner_->SetMenuItemEnabled(1161, true); break;
-    case 13: s.ViewState = 7; owner_->SetMenuItemEnabled(1151, true); break;
-    default: break;
+  if (app_.Catalog().IsSubWindow(s.ViewState)) {
+    s.ViewState = app_.Catalog().Row(s.ViewState).OpenedFrom;
+    owner_->SetMenuItemEnabled(app_.Catalog().Row(s.ViewState).OwnHelp, true);
   }
   owner_->ControlReturned();
   app_.Close(*this);  // this window is gone afterwards

@@ -4,25 +4,25 @@
 
 namespace kelvask {
 
-void HeadlessHost::WindowCreated(TMainWindow& window) { log_.push_back("created " + window.Title()); }
+void HeadlessHost::WindowCreated(TWindow& window) { log_.push_back("created " + window.Title()); }
 
-void HeadlessHost::WindowDestroyed(TMainWindow& window) { log_.push_back("destroyed " + window.Title()); }
+void HeadlessHost::WindowDestroyed(TWindow& window) { log_.push_back("destroyed " + window.Title()); }
 
-void HeadlessHost::MenuItemChanged(TMainWindow&, int id, bool enabled) {
-  log_.push_back((enabled ? "enable " : "grey ") + std::to_string(id));
+void HeadlessHost::MenuItemChanged(TWindow&, CommandId id, bool enabled) {
+  log_.push_back((enabled ? "enable " : "grey ") + std::to_string(IdValue(id)));
 }
 
-void HeadlessHost::Present(TMainWindow&) { ++presents_; }
+void HeadlessHost::Present(TWindow&) { ++presents_; }
 
 void HeadlessHost::RepaintRequested() { repaintWaiting_ = true; }
 
-void HeadlessHost::ShowHelpBox(TMainWindow& owner, int command) {
+void HeadlessHost::ShowHelpBox(TWindow& owner, CommandId command) {
   const DialogResource* box = FindDialogForCommand(command);
   boxes_.push_back(Box{&owner, command, box ? box->Caption : std::string(), {}});
 }
 
-void HeadlessHost::ShowMessage(TMainWindow& owner, const std::string& caption, const std::string& text) {
-  boxes_.push_back(Box{&owner, 0, caption, text});
+void HeadlessHost::ShowMessage(TWindow& owner, const std::string& caption, const std::string& text) {
+  boxes_.push_back(Box{&owner, CommandId::None, caption, text});
 }
 
 void HeadlessHost::RunUntilIdle() {
@@ -32,25 +32,25 @@ void HeadlessHost::RunUntilIdle() {
   }
 }
 
-void HeadlessHost::ClickButton(TMainWindow& window, int id, bool idle) {
+void HeadlessHost::ClickButton(TWindow& window, CommandId id, bool idle) {
   if (!app_) return;
   app_->ButtonPressed(window, id);
   if (idle) RunUntilIdle();
 }
 
-void HeadlessHost::ChooseMenuItem(TMainWindow& window, int id, bool idle) {
+void HeadlessHost::ChooseMenuItem(TWindow& window, CommandId id, bool idle) {
   if (!app_) return;
   app_->MenuChosen(window, id);
   if (idle) RunUntilIdle();
 }
 
-void HeadlessHost::LeftClick(TMainWindow& window, int x, int y, bool idle) {
+void HeadlessHost::LeftClick(TWindow& window, int x, int y, bool idle) {
   if (!app_) return;
   app_->LeftClicked(window, x, y);
   if (idle) RunUntilIdle();
 }
 
-void HeadlessHost::CloseWindow(TMainWindow& window, bool idle) {
+void HeadlessHost::CloseWindow(TWindow& window, bool idle) {
   if (!app_) return;
   app_->CloseRequested(window);
   if (idle) RunUntilIdle();

@@ -14,28 +14,28 @@ namespace kelvask {
 class HeadlessHost final : public Host {
  public:
   struct Box {
-    const TMainWindow* Owner = nullptr;
-    int Command = 0;  // the help command, 12 for About, 0 for a message box
+    const TWindow* Owner = nullptr;
+    CommandId Command = CommandId::None;  // the help command or About; None for a message box
     std::string Caption, Text;  // a help box's caption; a message box's caption and text
   };
 
-  void WindowCreated(TMainWindow& window) override;
-  void WindowDestroyed(TMainWindow& window) override;
-  void MenuItemChanged(TMainWindow& window, int id, bool enabled) override;
-  void Present(TMainWindow& window) override;
+  void WindowCreated(TWindow& window) override;
+  void WindowDestroyed(TWindow& window) override;
+  void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
+  void Present(TWindow& window) override;
   void RepaintRequested() override;
-  void ShowHelpBox(TMainWindow& owner, int command) override;
-  void ShowMessage(TMainWindow& owner, const std::string& caption, const std::string& text) override;
+  void ShowHelpBox(TWindow& owner, CommandId command) override;
+  void ShowMessage(TWindow& owner, const std::string& caption, const std::string& text) override;
   void Quit() override { quit_ = true; }
 
   // --- What a user does, routed as on the desktop. Each returns after the event loop is
   // idle again (pending repaints served), unless `idle` is false.
   void Attach(TAnalyzerApp& app) { app_ = &app; }
-  void ClickButton(TMainWindow& window, int id, bool idle = true);
+  void ClickButton(TWindow& window, CommandId id, bool idle = true);
   // A menu item of the window's menu: ignored when greyed or absent, else handled by the active window.
-  void ChooseMenuItem(TMainWindow& window, int id, bool idle = true);
-  void LeftClick(TMainWindow& window, int x, int y, bool idle = true);
-  void CloseWindow(TMainWindow& window, bool idle = true);
+  void ChooseMenuItem(TWindow& window, CommandId id, bool idle = true);
+  void LeftClick(TWindow& window, int x, int y, bool idle = true);
+  void CloseWindow(TWindow& window, bool idle = true);
   void RunUntilIdle();
 
   // --- What the desktop shows.

@@ -5,27 +5,29 @@
 
 #include <string>
 
+#include "resources/CommandId.h"
+
 namespace kelvask {
 
-class TMainWindow;
+class TWindow;
 
 class Host {
  public:
   virtual ~Host() = default;
   // A window object was constructed: create its frame, buttons and menu and show it.
-  virtual void WindowCreated(TMainWindow& window) = 0;
+  virtual void WindowCreated(TWindow& window) = 0;
   // The window is about to be destroyed (the core closes owned windows first).
-  virtual void WindowDestroyed(TMainWindow& window) = 0;
+  virtual void WindowDestroyed(TWindow& window) = 0;
   // A menu item of the window was greyed or enabled.
-  virtual void MenuItemChanged(TMainWindow& window, int id, bool enabled) = 0;
+  virtual void MenuItemChanged(TWindow& window, CommandId id, bool enabled) = 0;
   // The window's canvas changed and should be shown.
-  virtual void Present(TMainWindow& window) = 0;
+  virtual void Present(TWindow& window) = 0;
   // Paint requests are waiting; call TAnalyzerApp::ServeRepaints when no other event waits.
   virtual void RepaintRequested() = 0;
-  // A modal help box (command 109..118, 1131.., 12 for About) owned by the window.
-  virtual void ShowHelpBox(TMainWindow& owner, int command) = 0;
+  // A modal help box (a command with a dialog resource: a help item or About) owned by the window.
+  virtual void ShowHelpBox(TWindow& owner, CommandId command) = 0;
   // A modal message box owned by the window, for a refused save.
-  virtual void ShowMessage(TMainWindow& owner, const std::string& caption, const std::string& text) = 0;
+  virtual void ShowMessage(TWindow& owner, const std::string& caption, const std::string& text) = 0;
   // The main window was closed: the program ends.
   virtual void Quit() = 0;
 };

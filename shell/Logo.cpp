@@ -5,7 +5,7 @@
 namespace kelvask {
 namespace {
 
-Bitmap ToBitmap(const char* name, const ArtworkImage& image) {
+Bitmap ToBitmap(const char* name, const PngImage& image) {
   Bitmap bitmap{name, image.Width, image.Height, {}};
   bitmap.Pixels.reserve(image.Rgb.size() / 3);
   for (std::size_t i = 0; i + 2 < image.Rgb.size(); i += 3)

@@ -1,111 +1,17 @@
 #pragma once
-// `TMainWindow`: the main window and the base of every window of the program. A window is a
-// fixed 640 x 480 frame with a title, push buttons, a menu and a client canvas. Every window
-// shares one command table (CommandTable.cpp) that decides by `ViewState`, not by class.
-// Derived classes add a constructor (title, buttons, menu, `ViewState`) and a paint, and a
-// few a left-button handler, an immediate operation or a command of their own.
+// `TMainWindow`: the program's first window, titled "Kelvask": the logo, the buttons that open
+// the analysis and date windows, Exit Program, and menu "menum". Closing it ends the program.
 
-#include <map>
-#include <string>
-#include <vector>
-
-#include "resources/Menus.h"
-#include "shell/Canvas.h"
+#include "shell/Window.h"
 
 namespace kelvask {
 
-class TAnalyzerApp;
-
-struct ButtonSpec {
-  int Id = 0;
-  std::string Caption;
-  int X = 0, Y = 0, Width = 0, Height = 0;  // client coordinates
-};
-
-// The main window has a system menu and a minimise box; every other window only a caption.
-enum class FrameStyle { Main, Child };
-
-// The internal commands a handler sends to the active window; each runs an immediate pass.
-enum InternalCommand : int {
-  RedrawCalendar = 11115,  // DrawCalendarMonth
-  RedrawPatternField = 11116,
-  RedrawSkipTable = 11117,
-  RedrawEntrySlots = 11118,
-};
-
-class TMainWindow {
+class TMainWindow final : public TWindow {
  public:
-  // The main window, titled "Kelvask", with its eleven buttons and menu "menum".
   explicit TMainWindow(TAnalyzerApp& app);
-  virtual ~TMainWindow() = default;
-  TMainWindow(const TMainWindow&) = delete;
-  TMainWindow& operator=(const TMainWindow&) = delete;
-
-  // --- Layout, fixed at construction.
-  [[nodiscard]] const std::string& Title() const { return title_; }
-  [[nodiscard]] FrameStyle Style() const { return style_; }
-  [[nodiscard]] const MenuBar& Menu() const { return menu_; }
-  [[nodiscard]] const std::vector<ButtonSpec>& Buttons() const { return buttons_; }
-  [[nodiscard]] TMainWindow* Owner() const { return owner_; }
-  [[nodiscard]] Canvas& Surface() { return canvas_; }
-  [[nodiscard]] const Canvas& Surface() const { return canvas_; }
-
-  // --- Menu items: present in this window's menu, and greyed or enabled.
-  [[nodiscard]] bool HasMenuItem(int id) const;
-  [[nodiscard]] bool MenuItemEnabled(int id) const;
-  // Greys or enables an item; an item the menu lacks is ignored.
-  void SetMenuItemEnabled(int id, bool enabled);
-
-  // --- Events. A button's command goes to its window; a menu command (if the item is
-  // enabled) to the active window; both end in the shared table.
-  void Command(int id);
-  virtual void LeftButtonDown(int x, int y);
-  // Runs one of the internal commands 11115..11118 as an immediate pass on this window.
-  void RunInternal(int command);
-
-  // --- Painting.
-  // A paint pass: `erase` when the window is shown or uncovered; after RepaintClient it is a
-  // Repaint pass clipped to (3, 3)-(637, 394) without erasing.
-  void PaintPass(PassKind kind, bool erase);
-  // Asks for a clipped repaint when the event loop is idle; several requests merge into one.
-  void RepaintClient();
-  [[nodiscard]] bool RepaintPending() const { return repaintPending_; }
 
  protected:
-  TMainWindow(TAnalyzerApp& app, TMainWindow* owner, std::string title, std::string menuName);
-  void AddButton(int id, std::string caption, int x, int y, int width, int height);
-
-  virtual void Paint(Canvas& canvas);
-  // The immediate operations; each class overrides only the one it was written for.
-  virtual void DrawCalendarMonth(Canvas&) {}
-  virtual void DrawPatternField(Canvas&) {}
-  virtual void DrawSkipTable(Canvas&) {}
-  virtual void UpdateEntrySlots(Canvas&) {}
-  // A command this class handles before the shared table (the entry window's Save); true if handled.
-  virtual bool OwnCommand(int) { return false; }
-  // Runs on a date window when its sub-window has closed with 1017, before it repaints.
-  virtual void ControlReturned() {}
-
-  TAnalyzerApp& app_;
-
- private:
-  friend class TAnalyzerApp;
-  void SharedCommand(int id);
-  void OpenAnalysisWindow(int button);
-  void OpenSubWindow();
-  void ExitToMain();
-  void ExitToDateWindow();
-  void Navigate(int id);
-  void ChangeTestedNumber(int number);
-
-  std::string title_;
-  FrameStyle style_;
-  const MenuBar& menu_;
-  std::vector<ButtonSpec> buttons_;
-  TMainWindow* owner_ = nullptr;
-  std::map<int, bool> menuEnabled_;
-  Canvas canvas_;
-  bool repaintPending_ = false;
+  void Paint(Canvas& canvas) override;
 };
 
 }  // namespace kelvask

@@ -7,43 +7,43 @@
 namespace kelvask {
 namespace {
 
-constexpr int kJumps[5] = {0, 100, 200, 500, 1000};
+constexpr int kJumps[4] = {100, 200, 500, 1000};  // of kGoBackItems and kGoForwardItems
 
-void NavigateDraw(SelectionState& s, int command) {
+void NavigateDraw(SelectionState& s, CommandId command) {
   int& draw = s.SelectedDraw;
   // The history never holds a draw past the calendar's end; the cap keeps that true here too.
   const int count = std::min(s.DrawCount, kLastDefinedDraw + 1);
   const int last = count - 1;
   switch (command) {
-    case 1021: if (draw > 0) --draw; return;
-    case 1022: if (draw < last) ++draw; return;
-    case 1023: draw = draw > 7 ? draw - 8 : 0; return;
-    case 1024: draw = draw < count - 8 ? draw + 8 : last; return;
-    case 1025: draw = 0; return;
-    case 1026: draw = last; return;
+    case CommandId::OneDrawBack: if (draw > 0) --draw; return;
+    case CommandId::OneDrawAhead: if (draw < last) ++draw; return;
+    case CommandId::EightDrawsBack: draw = draw > 7 ? draw - 8 : 0; return;
+    case CommandId::EightDrawsAhead: draw = draw < count - 8 ? draw + 8 : last; return;
+    case CommandId::FirstEnteredDraw: draw = 0; return;
+    case CommandId::LastEnteredDraw: draw = last; return;
     default: break;
   }
-  if (command >= 301 && command <= 304) {
-    const int n = kJumps[command - 300];
+  if (auto back = ChoiceIn(kGoBackItems, command)) {
+    const int n = kJumps[*back - 1];
     draw = draw > n - 1 ? draw - n : 0;
-  } else if (command >= 401 && command <= 404) {
-    const int n = kJumps[command - 400];
+  } else if (auto forward = ChoiceIn(kGoForwardItems, command)) {
+    const int n = kJumps[*forward - 1];
     draw = draw < count - n ? draw + n : last;
   }
 }
 
-void NavigateEntry(SelectionState& s, int command) {
+void NavigateEntry(SelectionState& s, CommandId command) {
   const int lastRow = LastEntryRow(s.EntryTotal);
   auto moveTo = [&s](int row) {
     s.EntryRow = row;
     s.SelectedDraw = s.EntryTotal - 209 + row;
   };
   switch (command) {
-    case 1021: if (s.EntryRow > 1) moveTo(s.EntryRow - 1); return;
-    case 1022: if (s.EntryRow < lastRow) moveTo(s.EntryRow + 1); return;
-    case 1023: moveTo(s.EntryRow > 8 ? s.EntryRow - 8 : 1); return;
-    case 1024: moveTo(s.EntryRow < lastRow - 7 ? s.EntryRow + 8 : lastRow); return;
-    case 1026: moveTo(208); return;
+    case CommandId::OneDrawBack: if (s.EntryRow > 1) moveTo(s.EntryRow - 1); return;
+    case CommandId::OneDrawAhead: if (s.EntryRow < lastRow) moveTo(s.EntryRow + 1); return;
+    case CommandId::EightDrawsBack: moveTo(s.EntryRow > 8 ? s.EntryRow - 8 : 1); return;
+    case CommandId::EightDrawsAhead: moveTo(s.EntryRow < lastRow - 7 ? s.EntryRow + 8 : lastRow); return;
+    case CommandId::LastEnteredDraw: moveTo(208); return;
     default: return;  // the entry-date window offers no other navigation
   }
 }
@@ -52,9 +52,13 @@ void NavigateEntry(SelectionState& s, int command) {
 
 int LastEntryRow(int entryTotal) { return entryTotal > kLastDefinedDraw ? kRecentRows - 1 : kRecentRows; }
 
-void NavigateSelection(SelectionState& state, int command) {
-  if (state.ViewState == 5 || state.ViewState == 8) NavigateDraw(state, command);
-  else if (state.ViewState == 7) NavigateEntry(state, command);
+void NavigateSelection(SelectionState& state, CommandId command) {
+  switch (state.ViewState) {
+    case View::ChartDate:
+    case View::TrendDate: NavigateDraw(state, command); return;
+    case View::EntryDate: NavigateEntry(state, command); return;
+    default: return;
+  }
 }
 
 }  // namespace kelvask

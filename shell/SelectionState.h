@@ -3,10 +3,12 @@
 // trailing window of recent draws is analysed, the number under test, the draw a calendar
 // points at, and the date windows' own fields. Plain data; the command table changes it.
 
+#include "shell/View.h"
+
 namespace kelvask {
 
 struct SelectionState {
-  int ViewState = 0;     // 0 main, 1..10 analysis and date windows, 11..13 sub-windows
+  View ViewState = View::Main;
   int DrawsToTest = 1;   // 1..6: last 208, 104, 52, 26, 13 draws, or all since the first
   int TestedNumber = 1;  // 1..35
   int SelectedDraw = 0;  // draw index the active calendar points at

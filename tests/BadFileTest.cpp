@@ -16,6 +16,7 @@
 
 #include "history/DrawCsv.h"
 #include "history/StoredHistory.h"
+#include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
@@ -57,15 +58,13 @@ Bytes Cell(int draw, const DrawRecord& numbers) {
   return cell;
 }
 
-class BadFileTest : public ::testing::Test {
+class BadFileTest : public TempFolderTest {
  protected:
+  BadFileTest() : TempFolderTest("kelvask-badfile-") {}
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvask-badfile-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    TempFolderTest::SetUp();
     database = root / "data" / "kelvask" / "history.sqlite";
   }
-  void TearDown() override { fs::remove_all(root); }
 
   std::vector<std::string> Listing(const fs::path& folder) const {
     std::vector<std::string> names;
@@ -74,7 +73,7 @@ class BadFileTest : public ::testing::Test {
     return names;
   }
 
-  fs::path root, database;
+  fs::path database;
 };
 
 struct DatabaseCase {

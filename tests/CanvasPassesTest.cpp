@@ -66,11 +66,12 @@ TEST(CanvasPasses, AnImmediateOperationDrawsOnTheWholeSurfaceWithItsOwnTextColou
 
 TEST(CanvasPasses, SeveralRepaintRequestsMergeIntoOnePaint) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1000);
+  TWindow& w = f.OpenFromMain(CommandId::OpenFrequency);
   std::vector<std::string> trace;
   w.Surface().SetTrace(&trace);
   const int presents = f.host.PresentCount();
-  for (int button : {718, 719, 720}) f.host.ClickButton(w, button, false);
+  for (CommandId button : {CommandId::Window104, CommandId::Window52, CommandId::Window26})
+    f.host.ClickButton(w, button, false);
   EXPECT_TRUE(trace.empty()) << "nothing paints before the event loop is idle";
   f.host.RunUntilIdle();
   f.host.RunUntilIdle();

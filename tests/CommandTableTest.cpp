@@ -6,37 +6,37 @@ namespace kelvask {
 namespace {
 
 struct Opened {
-  int Button;
-  int ViewState;
+  CommandId Button;
+  View ViewState;
   const char* Title;
 };
 
 constexpr Opened kMainButtons[] = {
-    {1000, 1, "Frequency Analyzer"},
-    {1001, 2, "Regression Analyzer"},
-    {1002, 3, "Conjunction Analyzer"},
-    {1003, 4, "'OVERDUE' Chart"},
-    {1004, 5, "Frequency Chart - Select Date"},
-    {1005, 6, "Patterns"},
-    {1006, 7, "Enter New or Change Old Data - Select Date"},
-    {1007, 8, "Archives - Trend Graph Select Date"},
-    {1008, 9, "Skipping Habit Table"},
-    {1009, 10, "Random Numbers Generator"},
+    {CommandId::OpenFrequency, View::Frequency, "Frequency Analyzer"},
+    {CommandId::OpenRegression, View::Regression, "Regression Analyzer"},
+    {CommandId::OpenConjunction, View::Conjunction, "Conjunction Analyzer"},
+    {CommandId::OpenOverdue, View::Overdue, "'OVERDUE' Chart"},
+    {CommandId::OpenChartDate, View::ChartDate, "Frequency Chart - Select Date"},
+    {CommandId::OpenPatterns, View::Patterns, "Patterns"},
+    {CommandId::OpenEntryDate, View::EntryDate, "Enter New or Change Old Data - Select Date"},
+    {CommandId::OpenTrendDate, View::TrendDate, "Archives - Trend Graph Select Date"},
+    {CommandId::OpenSkipping, View::Skipping, "Skipping Habit Table"},
+    {CommandId::OpenRandom, View::Random, "Random Numbers Generator"},
 };
 
 TEST(CommandTable, EveryMainButtonOpensItsWindowAndExitReturns) {
   ShellFixture f;
   for (const auto& row : kMainButtons) {
     SCOPED_TRACE(row.Title);
-    TMainWindow& window = f.OpenFromMain(row.Button);
+    TWindow& window = f.OpenFromMain(row.Button);
     EXPECT_EQ(window.Title(), row.Title);
     EXPECT_EQ(f.app.State.ViewState, row.ViewState);
-    EXPECT_FALSE(f.Main().MenuItemEnabled(12));
-    f.host.ClickButton(window, 1013);
-    EXPECT_EQ(f.app.State.ViewState, 0);
+    EXPECT_FALSE(f.Main().MenuItemEnabled(CommandId::About));
+    f.host.ClickButton(window, CommandId::Exit);
+    EXPECT_EQ(f.app.State.ViewState, View::Main);
     EXPECT_EQ(f.app.Windows().size(), 1u);
-    EXPECT_TRUE(f.Main().MenuItemEnabled(12));
-    EXPECT_TRUE(f.Main().MenuItemEnabled(118));
+    EXPECT_TRUE(f.Main().MenuItemEnabled(CommandId::About));
+    EXPECT_TRUE(f.Main().MenuItemEnabled(CommandId::RandomHelp));
   }
 }
 
@@ -47,20 +47,22 @@ namespace kelvask {
 namespace {
 
 // Opens a path of buttons from the main window; returns the window the last one opened.
-TMainWindow& Reach(ShellFixture& f, std::initializer_list<int> path) {
-  for (int button : path) f.host.ClickButton(f.Active(), button);
+TWindow& Reach(ShellFixture& f, std::initializer_list<CommandId> path) {
+  for (CommandId button : path) f.host.ClickButton(f.Active(), button);
   return f.Active();
 }
 
 struct SubRow {
-  int DateButton, DateState, SubState, HelpItem;
+  CommandId DateButton;
+  View DateState, SubState;
+  int HelpItem;  // as the host's log shows it
   const char* SubTitle;
   bool GoItems;  // the date window's menu has "Go Back" and "Go Forward"
 };
 constexpr SubRow kSubWindows[] = {
-    {1004, 5, 11, 1131, "Frequency Chart", true},
-    {1006, 7, 13, 1151, "Enter New Data", false},
-    {1007, 8, 12, 1161, "Trend Graph", true},
+    {CommandId::OpenChartDate, View::ChartDate, View::FreqChart, 1131, "Frequency Chart", true},
+    {CommandId::OpenEntryDate, View::EntryDate, View::Entry, 1151, "Enter New Data", false},
+    {CommandId::OpenTrendDate, View::TrendDate, View::TrendGraph, 1161, "Trend Graph", true},
 };
 
 std::vector<std::string> Expected(const char* verb, std::initializer_list<int> ids) {
@@ -79,23 +81,24 @@ std::vector<std::string> MenuLog(const HeadlessHost& host) {
 TEST(CommandTable, MainMenuGreysAndEnablesInOrder) {
   ShellFixture f;
   f.host.ClearLog();
-  TMainWindow& window = f.OpenFromMain(1003);
+  TWindow& window = f.OpenFromMain(CommandId::OpenOverdue);
   EXPECT_EQ(MenuLog(f.host), Expected("grey", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
   f.host.ClearLog();
-  f.host.ClickButton(window, 1013);
+  f.host.ClickButton(window, CommandId::Exit);
   EXPECT_EQ(MenuLog(f.host), Expected("enable", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
 }
 
 TEST(CommandTable, MainButtonsAndExitProgramAreIgnoredWhileAWindowIsOpen) {
   ShellFixture f;
-  TMainWindow& frequency = f.OpenFromMain(1000);
-  for (int button = 1000; button <= 1010; ++button) f.host.ClickButton(f.Main(), button);
-  EXPECT_EQ(f.app.State.ViewState, 1);
+  TWindow& frequency = f.OpenFromMain(CommandId::OpenFrequency);
+  for (const auto& row : kMainButtons) f.host.ClickButton(f.Main(), row.Button);
+  f.host.ClickButton(f.Main(), CommandId::ExitProgram);
+  EXPECT_EQ(f.app.State.ViewState, View::Frequency);
   EXPECT_EQ(f.app.Windows().size(), 2u);
   EXPECT_EQ(&f.Active(), &frequency);
   EXPECT_FALSE(f.host.QuitRequested());
-  f.host.ClickButton(frequency, 1013);
-  f.host.ClickButton(f.Main(), 1010);  // works again at ViewState 0
+  f.host.ClickButton(frequency, CommandId::Exit);
+  f.host.ClickButton(f.Main(), CommandId::ExitProgram);  // works again at ViewState 0
   EXPECT_TRUE(f.host.QuitRequested());
   EXPECT_FALSE(f.app.Running());
 }
@@ -104,11 +107,11 @@ TEST(CommandTable, SubWindowsOpenAndReturnToTheirDateWindow) {
   for (const auto& row : kSubWindows) {
     SCOPED_TRACE(row.SubTitle);
     ShellFixture f;
-    TMainWindow& date = f.OpenFromMain(row.DateButton);
+    TWindow& date = f.OpenFromMain(row.DateButton);
     EXPECT_EQ(f.app.State.ViewState, row.DateState);
     f.host.ClearLog();
-    f.host.ClickButton(date, 1020);
-    TMainWindow& sub = f.Active();
+    f.host.ClickButton(date, CommandId::OpenSubWindow);
+    TWindow& sub = f.Active();
     EXPECT_EQ(sub.Title(), row.SubTitle);
     EXPECT_EQ(sub.Owner(), &date);
     EXPECT_EQ(f.app.State.ViewState, row.SubState);
@@ -117,7 +120,7 @@ TEST(CommandTable, SubWindowsOpenAndReturnToTheirDateWindow) {
     else
       EXPECT_EQ(MenuLog(f.host), Expected("grey", {row.HelpItem}));
     f.host.ClearLog();
-    f.host.ClickButton(sub, 1017);
+    f.host.ClickButton(sub, CommandId::ExitToDateWindow);
     EXPECT_EQ(f.app.State.ViewState, row.DateState);
     EXPECT_EQ(&f.Active(), &date);
     // Items the date window's menu lacks are skipped without a trace.
@@ -125,50 +128,56 @@ TEST(CommandTable, SubWindowsOpenAndReturnToTheirDateWindow) {
       EXPECT_EQ(MenuLog(f.host), Expected("enable", {301, 401, 302, 402, 303, 403, 304, 404, row.HelpItem}));
     else
       EXPECT_EQ(MenuLog(f.host), Expected("enable", {row.HelpItem}));
-    EXPECT_FALSE(f.Main().MenuItemEnabled(12));  // the main menu stays grey
-    f.host.ClickButton(date, 1013);
-    EXPECT_EQ(f.app.State.ViewState, 0);
-    EXPECT_TRUE(f.Main().MenuItemEnabled(12));
+    EXPECT_FALSE(f.Main().MenuItemEnabled(CommandId::About));  // the main menu stays grey
+    f.host.ClickButton(date, CommandId::Exit);
+    EXPECT_EQ(f.app.State.ViewState, View::Main);
+    EXPECT_TRUE(f.Main().MenuItemEnabled(CommandId::About));
   }
 }
 
 TEST(CommandTable, AnOpenSubWindowBlocksItsDateWindow) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1004);
-  f.host.ClickButton(date, 1020);
-  TMainWindow& chart = f.Active();
+  TWindow& date = f.OpenFromMain(CommandId::OpenChartDate);
+  f.host.ClickButton(date, CommandId::OpenSubWindow);
+  TWindow& chart = f.Active();
   const int selected = f.app.State.SelectedDraw;
-  for (int button : {1013, 1020, 1021, 1022, 1023, 1024, 1025, 1026}) f.host.ClickButton(date, button);
-  for (int item : {301, 401, 304, 404, 1131}) f.host.ChooseMenuItem(date, item);
-  EXPECT_EQ(f.app.State.ViewState, 11);
+  for (CommandId button :
+       {CommandId::Exit, CommandId::OpenSubWindow, CommandId::OneDrawBack, CommandId::OneDrawAhead,
+        CommandId::EightDrawsBack, CommandId::EightDrawsAhead, CommandId::FirstEnteredDraw, CommandId::LastEnteredDraw})
+    f.host.ClickButton(date, button);
+  for (CommandId item : {CommandId::GoBack100, CommandId::GoForward100, CommandId::GoBack1000, CommandId::GoForward1000,
+                         CommandId::ChartDateHelp})
+    f.host.ChooseMenuItem(date, item);
+  EXPECT_EQ(f.app.State.ViewState, View::FreqChart);
   EXPECT_EQ(f.app.State.SelectedDraw, selected);
   EXPECT_EQ(f.app.Windows().size(), 3u);
   EXPECT_EQ(&f.Active(), &chart);
   EXPECT_TRUE(f.host.Boxes().empty());
   // Nothing of the main window works either.
-  f.host.ClickButton(f.Main(), 1010);
+  f.host.ClickButton(f.Main(), CommandId::ExitProgram);
   EXPECT_TRUE(f.app.Running());
 }
 
 TEST(CommandTable, TestedNumberWrapsAndCarriesAcrossWindows) {
   ShellFixture f;
-  TMainWindow& regression = f.OpenFromMain(1001);
+  TWindow& regression = f.OpenFromMain(CommandId::OpenRegression);
   EXPECT_EQ(f.app.State.TestedNumber, 1);
-  f.host.ClickButton(regression, 1015);
+  f.host.ClickButton(regression, CommandId::NumberDown);
   EXPECT_EQ(f.app.State.TestedNumber, 35);
-  f.host.ClickButton(regression, 1016);
+  f.host.ClickButton(regression, CommandId::NumberUp);
   EXPECT_EQ(f.app.State.TestedNumber, 1);
-  f.host.ChooseMenuItem(regression, 635);
-  f.host.ClickButton(regression, 1016);
+  f.host.ChooseMenuItem(regression, TestedNumberCommand(35));
+  f.host.ClickButton(regression, CommandId::NumberUp);
   EXPECT_EQ(f.app.State.TestedNumber, 1);
-  f.host.ChooseMenuItem(regression, 617);
-  f.host.ClickButton(regression, 1013);
-  f.OpenFromMain(1008);
+  f.host.ChooseMenuItem(regression, TestedNumberCommand(17));
+  f.host.ClickButton(regression, CommandId::Exit);
+  f.OpenFromMain(CommandId::OpenSkipping);
   EXPECT_EQ(f.app.State.TestedNumber, 17);
 }
 
 TEST(CommandTable, ConstructorsResetDrawsToTest) {
-  for (int button : {1000, 1001, 1002, 1003, 1005, 1008}) {
+  for (CommandId button : {CommandId::OpenFrequency, CommandId::OpenRegression, CommandId::OpenConjunction,
+                           CommandId::OpenOverdue, CommandId::OpenPatterns, CommandId::OpenSkipping}) {
     SCOPED_TRACE(button);
     ShellFixture f;
     f.app.State.DrawsToTest = 4;
@@ -176,11 +185,11 @@ TEST(CommandTable, ConstructorsResetDrawsToTest) {
     EXPECT_EQ(f.app.State.DrawsToTest, 1);
   }
   ShellFixture f;
-  TMainWindow& frequency = f.OpenFromMain(1000);
-  f.host.ClickButton(frequency, 719);
+  TWindow& frequency = f.OpenFromMain(CommandId::OpenFrequency);
+  f.host.ClickButton(frequency, CommandId::Window52);
   EXPECT_EQ(f.app.State.DrawsToTest, 3);
-  TMainWindow& skipping = Reach(f, {1013, 1008});
-  f.host.ChooseMenuItem(skipping, 106);
+  TWindow& skipping = Reach(f, {CommandId::Exit, CommandId::OpenSkipping});
+  f.host.ChooseMenuItem(skipping, CommandId::TestAllDraws);
   EXPECT_EQ(f.app.State.DrawsToTest, 6);
 }
 
@@ -188,22 +197,22 @@ TEST(CommandTable, ConstructorsResetDrawsToTest) {
 // is served when the loop is idle, merged into one pass however many requests came first.
 TEST(CommandTable, SkippingRunsAtOnceOthersRepaintWhenIdle) {
   ShellFixture f;
-  TMainWindow& skipping = f.OpenFromMain(1008);
+  TWindow& skipping = f.OpenFromMain(CommandId::OpenSkipping);
   int presents = f.host.PresentCount();
-  f.host.ChooseMenuItem(skipping, 605, /*idle=*/false);
+  f.host.ChooseMenuItem(skipping, TestedNumberCommand(5), /*idle=*/false);
   EXPECT_EQ(f.app.State.TestedNumber, 5);
   EXPECT_FALSE(f.host.RepaintWaiting());
   EXPECT_EQ(f.host.PresentCount(), presents + 1);
-  f.host.ClickButton(skipping, 1016, false);
-  f.host.ChooseMenuItem(skipping, 103, false);
+  f.host.ClickButton(skipping, CommandId::NumberUp, false);
+  f.host.ChooseMenuItem(skipping, CommandId::TestLast52, false);
   EXPECT_FALSE(f.host.RepaintWaiting());
   EXPECT_EQ(f.host.PresentCount(), presents + 3);
 
-  TMainWindow& regression = Reach(f, {1013, 1001});
+  TWindow& regression = Reach(f, {CommandId::Exit, CommandId::OpenRegression});
   presents = f.host.PresentCount();
-  f.host.ClickButton(regression, 1016, false);
-  f.host.ClickButton(regression, 1016, false);
-  f.host.ChooseMenuItem(regression, 620, false);
+  f.host.ClickButton(regression, CommandId::NumberUp, false);
+  f.host.ClickButton(regression, CommandId::NumberUp, false);
+  f.host.ChooseMenuItem(regression, TestedNumberCommand(20), false);
   EXPECT_TRUE(f.host.RepaintWaiting());
   EXPECT_TRUE(regression.RepaintPending());
   EXPECT_EQ(f.host.PresentCount(), presents);
@@ -215,45 +224,45 @@ TEST(CommandTable, SkippingRunsAtOnceOthersRepaintWhenIdle) {
 // A repaint keeps what lies outside (3, 3)-(637, 394); uncovering a window erases it all.
 TEST(CommandTable, RepaintKeepsTheBorderUncoverErasesEverything) {
   ShellFixture f;
-  TMainWindow& random = f.OpenFromMain(1009);
+  TWindow& random = f.OpenFromMain(CommandId::OpenRandom);
   random.Surface().BeginPass(PassKind::Immediate, false);
   random.Surface().FillBox(0, 400, 20, 420, 1, Colour::Red);  // below the repaint rectangle
-  f.host.ClickButton(random, 1019);
+  f.host.ClickButton(random, CommandId::NewRandomNumbers);
   EXPECT_TRUE(random.Surface().Is(0, 410, Colour::Red));
   f.Main().Surface().BeginPass(PassKind::Immediate, false);
   f.Main().Surface().FillBox(0, 400, 20, 420, 1, Colour::Red);
-  f.host.ClickButton(random, 1013);
+  f.host.ClickButton(random, CommandId::Exit);
   EXPECT_TRUE(f.Main().Surface().Is(0, 410, Colour::LightGray));
   EXPECT_TRUE(f.Main().Surface().Is(230, 100, Colour::Green));  // the logo panel came back
 }
 
 TEST(CommandTable, InternalCommandsRunOnTheActiveWindowAtOnce) {
   ShellFixture f;
-  f.OpenFromMain(1008);
+  f.OpenFromMain(CommandId::OpenSkipping);
   const int presents = f.host.PresentCount();
-  f.Main().Command(RedrawSkipTable);  // sent to the main window, run by the active one
+  f.Main().Command(CommandId::RedrawSkipTable);  // sent to the main window, run by the active one
   EXPECT_EQ(f.host.PresentCount(), presents + 1);
   EXPECT_FALSE(f.host.RepaintWaiting());
 }
 
 TEST(CommandTable, WindowManagerCloseActsAsExit) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1007);
-  f.host.ClickButton(date, 1020);
+  TWindow& date = f.OpenFromMain(CommandId::OpenTrendDate);
+  f.host.ClickButton(date, CommandId::OpenSubWindow);
   f.host.CloseWindow(date);  // ignored while its sub-window is open
-  EXPECT_EQ(f.app.State.ViewState, 12);
+  EXPECT_EQ(f.app.State.ViewState, View::TrendGraph);
   f.host.CloseWindow(f.Active());
-  EXPECT_EQ(f.app.State.ViewState, 8);
+  EXPECT_EQ(f.app.State.ViewState, View::TrendDate);
   EXPECT_EQ(&f.Active(), &date);
   f.host.CloseWindow(date);
-  EXPECT_EQ(f.app.State.ViewState, 0);
-  EXPECT_TRUE(f.Main().MenuItemEnabled(109));
+  EXPECT_EQ(f.app.State.ViewState, View::Main);
+  EXPECT_TRUE(f.Main().MenuItemEnabled(CommandId::FrequencyHelp));
   EXPECT_EQ(f.app.Windows().size(), 1u);
 }
 
 TEST(CommandTable, ClosingTheMainWindowEndsTheProgramAtAnyLevel) {
   ShellFixture f;
-  Reach(f, {1006, 1020});
+  Reach(f, {CommandId::OpenEntryDate, CommandId::OpenSubWindow});
   f.host.ClearLog();
   f.host.CloseWindow(f.Main());
   EXPECT_TRUE(f.host.QuitRequested());
@@ -266,14 +275,14 @@ TEST(CommandTable, ClosingTheMainWindowEndsTheProgramAtAnyLevel) {
 
 TEST(CommandTable, EventsForClosedWindowsAndMissingControlsAreDropped) {
   ShellFixture f;
-  TMainWindow& frequency = f.OpenFromMain(1000);
-  f.host.ClickButton(frequency, 1016);  // the frequency window has no "Number UP"
+  TWindow& frequency = f.OpenFromMain(CommandId::OpenFrequency);
+  f.host.ClickButton(frequency, CommandId::NumberUp);  // the frequency window has no "Number UP"
   EXPECT_EQ(f.app.State.TestedNumber, 1);
-  f.host.ClickButton(frequency, 1013);
+  f.host.ClickButton(frequency, CommandId::Exit);
   EXPECT_EQ(f.app.Windows().size(), 1u);
-  f.host.ClickButton(frequency, 719);  // the closed window's object lingers; its events do not
+  f.host.ClickButton(frequency, CommandId::Window52);  // the closed window's object lingers; its events do not
   EXPECT_EQ(f.app.State.DrawsToTest, 1);
-  f.host.ChooseMenuItem(f.Main(), 601);  // not in the main menu
+  f.host.ChooseMenuItem(f.Main(), TestedNumberCommand(1));  // not in the main menu
   EXPECT_EQ(f.app.State.TestedNumber, 1);
 }
 

@@ -14,14 +14,15 @@ namespace {
 
 struct ConjunctionFixture : ShellFixture {
   explicit ConjunctionFixture(DrawHistory history = DrawHistory::Builtin())
-      : ShellFixture(std::move(history)), window(dynamic_cast<TConjunctionWindow&>(OpenFromMain(1002))) {}
+      : ShellFixture(std::move(history)),
+        window(dynamic_cast<TConjunctionWindow&>(OpenFromMain(CommandId::OpenConjunction))) {}
   int Tested() const { return app.State.TestedNumber; }
   TConjunctionWindow& window;
 };
 
 TEST(ConjunctionWindow, OpensOnTheLast208DrawsWithNoClickPending) {
   ConjunctionFixture f;
-  EXPECT_EQ(f.app.State.ViewState, 3);
+  EXPECT_EQ(f.app.State.ViewState, View::Conjunction);
   EXPECT_EQ(f.app.State.DrawsToTest, 1);
   EXPECT_EQ(f.window.ConjunctionClickX(), TConjunctionWindow::kNoClick);
   EXPECT_EQ(f.Tested(), 1);
@@ -80,7 +81,7 @@ TEST(ConjunctionWindow, AcceptedClickStaysAcrossWindowButtons) {
   ConjunctionFixture f;
   f.host.LeftClick(f.window, 413, 200);
   ASSERT_EQ(f.Tested(), 23);
-  f.host.ClickButton(f.window, 719);  // "52 Draws"
+  f.host.ClickButton(f.window, CommandId::Window52);  // "52 Draws"
   EXPECT_EQ(f.app.State.DrawsToTest, 3);
   EXPECT_EQ(f.Tested(), 23);
   EXPECT_EQ(f.window.ConjunctionClickX(), 413);
@@ -88,17 +89,17 @@ TEST(ConjunctionWindow, AcceptedClickStaysAcrossWindowButtons) {
 
 TEST(ConjunctionWindow, TestedNumberCarriesOverFromTheRegressionWindow) {
   ShellFixture f;
-  TMainWindow& regression = f.OpenFromMain(1001);
-  f.host.ChooseMenuItem(regression, 617);
-  f.host.ClickButton(regression, 1013);
-  f.OpenFromMain(1002);
+  TWindow& regression = f.OpenFromMain(CommandId::OpenRegression);
+  f.host.ChooseMenuItem(regression, TestedNumberCommand(17));
+  f.host.ClickButton(regression, CommandId::Exit);
+  f.OpenFromMain(CommandId::OpenConjunction);
   EXPECT_EQ(f.app.State.TestedNumber, 17);
 }
 
 TEST(ConjunctionWindow, BuiltinNumber23InTheLast13Draws) {
   ConjunctionFixture f;
   f.host.LeftClick(f.window, 413, 200);
-  f.host.ClickButton(f.window, 721);
+  f.host.ClickButton(f.window, CommandId::Window13);
   const Canvas& c = f.window.Surface();
 
   // The tested number: a Yellow label and no bar; every other label Maroon.
@@ -151,7 +152,7 @@ TEST(ConjunctionWindow, ClickRepaintsOnlyTheClientRectangle) {
 TEST(ConjunctionWindow, NoSpreadDrawsAFlatChartUnderOneTick) {
   ConjunctionFixture f(HistoryEndingWith(EvenConjunctionsWith35()));
   f.host.LeftClick(f.window, 609, 200);  // 35
-  f.host.ClickButton(f.window, 720);     // 26 draws
+  f.host.ClickButton(f.window, CommandId::Window26);  // 26 draws
   ASSERT_EQ(f.app.State.TestedNumber, 35);
   const Canvas& c = f.window.Surface();
   for (int n = 1; n <= 34; ++n) {
@@ -171,7 +172,7 @@ TEST(ConjunctionWindow, TimeForOneDrawTimesOtherwise) {
     for (int i = 0; i < drawn; ++i) newest[static_cast<std::size_t>(i)] = MakeDraw(1, 2, 3, 4, 35);
     ConjunctionFixture f(HistoryEndingWith(newest));
     f.host.LeftClick(f.window, 609, 200);  // 35
-    f.host.ClickButton(f.window, 721);
+    f.host.ClickButton(f.window, CommandId::Window13);
     const Canvas& c = f.window.Surface();
     const int s = 590 + TextWidth("Time");
     EXPECT_GT(CountIn(c, Rect{590, 5, s, 21}, Colour::Purple), 10);
@@ -186,7 +187,7 @@ TEST(ConjunctionWindow, TimeForOneDrawTimesOtherwise) {
 TEST(ConjunctionWindow, TraceOfTheHeaderAndTicksForNumber23) {
   ConjunctionFixture f;
   f.host.LeftClick(f.window, 413, 200);
-  f.host.ClickButton(f.window, 721);
+  f.host.ClickButton(f.window, CommandId::Window13);
   const auto trace = PaintTrace(f.window);
   EXPECT_TRUE(HasRun(trace, {"TextColour Yellow", "PutText 413 363 1 \"2\"", "PutText 413 376 1 \"3\"",
                              "TextColour Maroon", "PutText 429 363 1 \"2\""}));

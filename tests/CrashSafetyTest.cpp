@@ -17,6 +17,8 @@
 #include <thread>
 
 #include "history/StoredHistory.h"
+#include "tests/CrashWriter/ArchiveSum.h"
+#include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
@@ -42,7 +44,7 @@ Commit Parsed(std::istringstream& words) {
 // The writer, its output read line by line.
 class Writer final {
  public:
-  Writer(const std::string& database, int seed) {
+  Writer(const std::string& database, int seed, const char* mode = nullptr) {
     int ends[2];
     if (pipe(ends) != 0) return;
     pid_ = fork();
@@ -51,7 +53,7 @@ class Writer final {
       close(ends[0]);
       close(ends[1]);
       const std::string seedText = std::to_string(seed);
-      execl(KELVASK_CRASH_WRITER, KELVASK_CRASH_WRITER, database.c_str(), seedText.c_str(), nullptr);
+      execl(KELVASK_CRASH_WRITER, KELVASK_CRASH_WRITER, database.c_str(), seedText.c_str(), mode, nullptr);
       _exit(127);
     }
     close(ends[1]);
@@ -93,17 +95,14 @@ class Writer final {
   std::string buffer_;
 };
 
-class CrashSafetyTest : public ::testing::Test {
+class CrashSafetyTest : public TempFolderTest {
  protected:
+  CrashSafetyTest() : TempFolderTest("kelvask-crash-") {}
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvask-crash-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    path = (folder / "history.sqlite").string();
+    TempFolderTest::SetUp();
+    path = (root / "history.sqlite").string();
   }
-  void TearDown() override { fs::remove_all(folder); }
 
-  fs::path folder;
   std::string path;
 };
 
@@ -190,8 +189,8 @@ TEST_F(CrashSafetyTest, AWriterKilledWhileCreatingTheFileLeavesAFileTheNextStart
   constexpr int kRounds = 40;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("killed after " + std::to_string(creation.count() * round / kRounds) + " us");
-    fs::remove_all(folder);
-    fs::create_directory(folder);
+    RemoveTree(root);
+    fs::create_directory(root);
     {
       Writer writer(path, round);
       ASSERT_TRUE(writer.Started());
@@ -202,6 +201,62 @@ TEST_F(CrashSafetyTest, AWriterKilledWhileCreatingTheFileLeavesAFileTheNextStart
     ASSERT_EQ(reopened.Problem, "");
     EXPECT_GE(reopened.Store->History().TotalDraws(), 455);
     EXPECT_EQ(reopened.Store->History().InvariantProblem(), "");
+  }
+}
+
+// Undos go through the same transaction as every change: a writer killed while it undoes
+// leaves the state before the undo or the one after it, never a part of it, and the journal
+// still walks back from there to the built-in draws.
+TEST_F(CrashSafetyTest, AWriterKilledWhileItUndoesLeavesTheOldOrTheNewState) {
+  struct State {
+    int Change = 0;  // the newest change number
+    std::uint64_t Sum = ArchiveSum(DrawHistory::Builtin().Archive());
+  };
+  State reported;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::optional<State> inFlight;
+    {
+      Writer writer(path, round, "undo");
+      ASSERT_TRUE(writer.Started());
+      auto take = [&](const std::string& line) {
+        std::istringstream words(line);
+        std::string verb;
+        State state;
+        words >> verb >> state.Change >> state.Sum;
+        if (verb == "begin") inFlight = state;
+        if (verb == "stored") {
+          reported = state;
+          inFlight.reset();
+        }
+        return verb;
+      };
+      for (int stored = 0; stored < 4 + 4 * round;) {
+        auto line = writer.Line();
+        ASSERT_TRUE(line) << "the writer ended early";
+        const auto verb = take(*line);
+        ASSERT_TRUE(verb == "begin" || verb == "stored" || verb == "opened") << *line;
+        stored += verb == "stored";
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(round * 1300));
+      writer.Kill();
+      while (auto line = writer.Line()) (void)take(*line);
+    }
+    auto reopened = OpenStoredHistory(path);
+    ASSERT_EQ(reopened.Problem, "");
+    auto& store = *reopened.Store;
+    EXPECT_EQ(store.History().InvariantProblem(), "");
+    const auto newest = store.NewestChange();
+    const State now{newest ? newest->Number : 0, ArchiveSum(store.History().Archive())};
+    const bool old = now.Change == reported.Change && now.Sum == reported.Sum;
+    const bool landed = inFlight && now.Change == inFlight->Change && now.Sum == inFlight->Sum;
+    ASSERT_TRUE(old || landed) << "change " << now.Change << " reported " << reported.Change;
+    if (landed) reported = *inFlight;
+    std::vector<ChangeEntry> journal;
+    ASSERT_EQ(store.Persistence()->ReadChanges({}, journal), "");
+    const auto back = PlanUndo(store.History().Archive(), journal);
+    EXPECT_EQ(back.Problem, "");
+    EXPECT_EQ(back.Archive, DrawHistory::Builtin().Archive());
   }
 }
 

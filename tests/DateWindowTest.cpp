@@ -91,13 +91,15 @@ TEST(CalendarFigures, NumberBoxTexts) {
 }
 
 struct Opening {
-  int Button;
-  int ViewState;
+  CommandId Button;
+  View ViewState;
   int SelectedDraw;
 };
 
 TEST(DateWindow, EachOpensOnItsInitialDraw) {
-  constexpr Opening openings[] = {{1004, 5, 454}, {1007, 8, 0}, {1006, 7, 454}};
+  constexpr Opening openings[] = {{CommandId::OpenChartDate, View::ChartDate, 454},
+                                  {CommandId::OpenTrendDate, View::TrendDate, 0},
+                                  {CommandId::OpenEntryDate, View::EntryDate, 454}};
   for (const auto& o : openings) {
     ShellFixture f;
     f.OpenFromMain(o.Button);
@@ -105,7 +107,7 @@ TEST(DateWindow, EachOpensOnItsInitialDraw) {
     EXPECT_EQ(f.app.State.SelectedDraw, o.SelectedDraw);
   }
   ShellFixture f;
-  f.OpenFromMain(1006);
+  f.OpenFromMain(CommandId::OpenEntryDate);
   EXPECT_EQ(f.app.State.EntryRow, 208);
   EXPECT_EQ(f.app.State.EntryTotal, 455);
 }
@@ -113,73 +115,82 @@ TEST(DateWindow, EachOpensOnItsInitialDraw) {
 // Every navigation command redraws the calendar at once, also when the selection stays.
 TEST(DateWindow, NavigationRedrawsTheCalendarAtOnceWithoutARepaint) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1004);
-  for (int id : {1022, 1021, 1025, 1021, 1026}) {
+  TWindow& date = f.OpenFromMain(CommandId::OpenChartDate);
+  for (CommandId id : {CommandId::OneDrawAhead, CommandId::OneDrawBack, CommandId::FirstEnteredDraw,
+                       CommandId::OneDrawBack, CommandId::LastEnteredDraw}) {
     const int presents = f.host.PresentCount();
     f.host.ClickButton(date, id, false);
-    EXPECT_EQ(f.host.PresentCount(), presents + 1) << "button " << id;
+    EXPECT_EQ(f.host.PresentCount(), presents + 1) << "button " << IdValue(id);
     EXPECT_FALSE(date.RepaintPending());
   }
   EXPECT_EQ(f.app.State.SelectedDraw, 454);
-  for (int id : {301, 401}) {
+  for (CommandId id : {CommandId::GoBack100, CommandId::GoForward100}) {
     const int presents = f.host.PresentCount();
     f.host.ChooseMenuItem(date, id, false);
-    EXPECT_EQ(f.host.PresentCount(), presents + 1) << "item " << id;
+    EXPECT_EQ(f.host.PresentCount(), presents + 1) << "item " << IdValue(id);
   }
   EXPECT_EQ(f.app.State.SelectedDraw, 454);
 }
 
 struct SubWindow {
-  int Button;
-  int ViewState;
-  int SubState;
+  CommandId Button;
+  View ViewState;
+  View SubState;
   const char* Title;
   int HelpItem;
   bool GoItems;
 };
 
 constexpr SubWindow kSubWindows[] = {
-    {1004, 5, 11, "Frequency Chart", 1131, true},
-    {1007, 8, 12, "Trend Graph", 1161, true},
-    {1006, 7, 13, "Enter New Data", 1151, false},
+    {CommandId::OpenChartDate, View::ChartDate, View::FreqChart, "Frequency Chart", 1131, true},
+    {CommandId::OpenTrendDate, View::TrendDate, View::TrendGraph, "Trend Graph", 1161, true},
+    {CommandId::OpenEntryDate, View::EntryDate, View::Entry, "Enter New Data", 1151, false},
 };
 
 TEST(DateWindow, SubWindowGreysTheDateWindowItemsAndExitRestoresThem) {
   for (const auto& w : kSubWindows) {
     SCOPED_TRACE(w.Title);
     ShellFixture f;
-    TMainWindow& date = f.OpenFromMain(w.Button);
-    f.host.ClickButton(date, 1021);
+    TWindow& date = f.OpenFromMain(w.Button);
+    f.host.ClickButton(date, CommandId::OneDrawBack);
     const int selected = f.app.State.SelectedDraw;
     f.host.ClearLog();
-    f.host.ClickButton(date, 1020);
-    TMainWindow& sub = f.Active();
+    f.host.ClickButton(date, CommandId::OpenSubWindow);
+    TWindow& sub = f.Active();
     EXPECT_EQ(sub.Title(), w.Title);
     EXPECT_EQ(f.app.State.ViewState, w.SubState);
-    EXPECT_FALSE(date.MenuItemEnabled(w.HelpItem));
+    EXPECT_FALSE(date.MenuItemEnabled(CommandFromValue(w.HelpItem)));
     std::vector<std::string> expected = {"grey " + std::to_string(w.HelpItem)};
     if (w.GoItems) {
-      for (int item : {301, 401, 302, 402, 303, 403, 304, 404}) {
+      for (CommandId item :
+           {CommandId::GoBack100, CommandId::GoForward100, CommandId::GoBack200, CommandId::GoForward200,
+            CommandId::GoBack500, CommandId::GoForward500, CommandId::GoBack1000, CommandId::GoForward1000}) {
         EXPECT_FALSE(date.MenuItemEnabled(item));
-        expected.push_back("grey " + std::to_string(item));
+        expected.push_back("grey " + std::to_string(IdValue(item)));
       }
     }
     expected.push_back(std::string("created ") + w.Title);
     EXPECT_EQ(f.host.Log(), expected);
 
     // The date window underneath ignores its navigation, 1020 and Exit.
-    for (int id : {1021, 1022, 1023, 1024, 1025, 1026, 1020, 1013}) f.host.ClickButton(date, id);
+    for (CommandId id :
+         {CommandId::OneDrawBack, CommandId::OneDrawAhead, CommandId::EightDrawsBack, CommandId::EightDrawsAhead,
+          CommandId::FirstEnteredDraw, CommandId::LastEnteredDraw, CommandId::OpenSubWindow, CommandId::Exit})
+      f.host.ClickButton(date, id);
     EXPECT_EQ(f.app.State.SelectedDraw, selected);
     EXPECT_EQ(f.app.State.ViewState, w.SubState);
     EXPECT_EQ(&f.Active(), &sub);
 
-    f.host.ClickButton(sub, 1017);
+    f.host.ClickButton(sub, CommandId::ExitToDateWindow);
     EXPECT_EQ(f.app.State.ViewState, w.ViewState);
     EXPECT_EQ(&f.Active(), &date);
     EXPECT_EQ(f.app.State.SelectedDraw, selected);
-    EXPECT_TRUE(date.MenuItemEnabled(w.HelpItem));
+    EXPECT_TRUE(date.MenuItemEnabled(CommandFromValue(w.HelpItem)));
     if (w.GoItems) {
-      for (int item : {301, 401, 302, 402, 303, 403, 304, 404}) EXPECT_TRUE(date.MenuItemEnabled(item));
+      for (CommandId item :
+           {CommandId::GoBack100, CommandId::GoForward100, CommandId::GoBack200, CommandId::GoForward200,
+            CommandId::GoBack500, CommandId::GoForward500, CommandId::GoBack1000, CommandId::GoForward1000})
+        EXPECT_TRUE(date.MenuItemEnabled(item));
     }
   }
 }
@@ -192,13 +203,13 @@ std::pair<int, int> FrameEdge(int row, int column) {
 
 TEST(DateWindow, SelectedDayIsFramedRedAndTheOldFrameErased) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1004);  // Monday February 17, 1997: row 4, Monday
+  TWindow& date = f.OpenFromMain(CommandId::OpenChartDate);  // Monday February 17, 1997: row 4, Monday
   auto [x17, y17] = FrameEdge(4, 2);
   EXPECT_TRUE(date.Surface().Is(x17, y17, Colour::Red));
   EXPECT_TRUE(date.Surface().Is(FrameEdge(4, 3).first, FrameEdge(4, 3).second, Colour::LightGray));
   EXPECT_TRUE(date.Surface().Is(40 * 2 + 20, 100, Colour::Blue));  // a grid line
 
-  f.host.ClickButton(date, 1021);  // Saturday February 15: row 3, Saturday, same month
+  f.host.ClickButton(date, CommandId::OneDrawBack);  // Saturday February 15: row 3, Saturday, same month
   EXPECT_TRUE(date.Surface().Is(x17, y17, Colour::LightGray));
   auto [x15, y15] = FrameEdge(3, 7);
   EXPECT_TRUE(date.Surface().Is(x15, y15, Colour::Red));
@@ -206,7 +217,7 @@ TEST(DateWindow, SelectedDayIsFramedRedAndTheOldFrameErased) {
 
 TEST(DateWindow, TrendDateWindowOpensOnTheFirstDraw) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1007);  // Saturday April 11, 1992: row 2, Saturday
+  TWindow& date = f.OpenFromMain(CommandId::OpenTrendDate);  // Saturday April 11, 1992: row 2, Saturday
   auto [x, y] = FrameEdge(2, 7);
   EXPECT_TRUE(date.Surface().Is(x, y, Colour::Red));
 }
@@ -214,10 +225,10 @@ TEST(DateWindow, TrendDateWindowOpensOnTheFirstDraw) {
 // Row 209 is the draw still to be entered: the next scheduled date and five empty numbers.
 TEST(DateWindow, EntryDateWindowAtRow209ShowsTheNextDraw) {
   ShellFixture f;
-  TMainWindow& date = f.OpenFromMain(1006);
+  TWindow& date = f.OpenFromMain(CommandId::OpenEntryDate);
   std::vector<std::string> trace;
   date.Surface().SetTrace(&trace);
-  f.host.ClickButton(date, 1022);
+  f.host.ClickButton(date, CommandId::OneDrawAhead);
   date.Surface().SetTrace(nullptr);
   EXPECT_EQ(f.app.State.EntryRow, 209);
   EXPECT_EQ(f.app.State.SelectedDraw, 455);
@@ -231,13 +242,13 @@ TEST(DateWindow, EntryDateWindowAtRow209ShowsTheNextDraw) {
 // Draw 2807 is Wednesday February 29, 2012, reached from the first draw by the menu's jumps.
 TEST(DateWindow, LeapDayOfALongHistory) {
   ShellFixture f(GeneratedHistory(3000));
-  TMainWindow& date = f.OpenFromMain(1004);
-  f.host.ClickButton(date, 1025);
-  for (int i = 0; i < 2; ++i) f.host.ChooseMenuItem(date, 404);
-  for (int i = 0; i < 4; ++i) f.host.ChooseMenuItem(date, 402);
+  TWindow& date = f.OpenFromMain(CommandId::OpenChartDate);
+  f.host.ClickButton(date, CommandId::FirstEnteredDraw);
+  for (int i = 0; i < 2; ++i) f.host.ChooseMenuItem(date, CommandId::GoForward1000);
+  for (int i = 0; i < 4; ++i) f.host.ChooseMenuItem(date, CommandId::GoForward200);
   std::vector<std::string> trace;
   date.Surface().SetTrace(&trace);
-  for (int i = 0; i < 7; ++i) f.host.ClickButton(date, 1022);
+  for (int i = 0; i < 7; ++i) f.host.ClickButton(date, CommandId::OneDrawAhead);
   date.Surface().SetTrace(nullptr);
   EXPECT_EQ(f.app.State.SelectedDraw, 2807);
   auto [x, y] = FrameEdge(5, 4);

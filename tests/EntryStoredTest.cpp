@@ -34,7 +34,7 @@ void EnterAndSave(ShellFixture& s, std::initializer_list<int> numbers) {
     const EntryBox cell = EntryCellFrame(n);
     s.host.LeftClick(entry, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
   }
-  s.host.ClickButton(entry, 1000);
+  s.host.ClickButton(entry, CommandId::SaveNewData);
 }
 
 TEST_F(EntryStoredTest, AppendThenCorrectSurvivesARestart) {
@@ -42,18 +42,18 @@ TEST_F(EntryStoredTest, AppendThenCorrectSurvivesARestart) {
     StoredHistory stored = OpenStoredHistory(path.string());
     ASSERT_EQ(stored.Problem, "");
     ShellFixture s(*stored.Store);
-    TMainWindow& date = s.OpenFromMain(1006);
-    s.host.ClickButton(date, 1022);  // row 209
-    s.host.ClickButton(date, 1020);
+    TWindow& date = s.OpenFromMain(CommandId::OpenEntryDate);
+    s.host.ClickButton(date, CommandId::OneDrawAhead);  // row 209
+    s.host.ClickButton(date, CommandId::OpenSubWindow);
     EnterAndSave(s, {2, 4, 6, 8, 10});
-    ASSERT_EQ(s.app.State.ViewState, 7);
+    ASSERT_EQ(s.app.State.ViewState, View::EntryDate);
 
     // The draw just entered is row 208 now; correct its 10 to 11.
-    s.host.ClickButton(date, 1026);
+    s.host.ClickButton(date, CommandId::LastEnteredDraw);
     EXPECT_EQ(s.app.State.SelectedDraw, 455);
-    s.host.ClickButton(date, 1020);
+    s.host.ClickButton(date, CommandId::OpenSubWindow);
     EnterAndSave(s, {10, 11});
-    ASSERT_EQ(s.app.State.ViewState, 7);
+    ASSERT_EQ(s.app.State.ViewState, View::EntryDate);
   }
   StoredHistory again = OpenStoredHistory(path.string());
   ASSERT_EQ(again.Problem, "");
@@ -72,14 +72,14 @@ TEST_F(EntryStoredTest, ReadOnlyDatabaseRefusesTheSaveAndKeepsTheEntry) {
     StoredHistory stored = OpenStoredHistory(path.string());
     if (!stored.ReadOnly) return "not read-only: " + stored.StatusText();
     ShellFixture s(*stored.Store);
-    TMainWindow& date = s.OpenFromMain(1006);
-    s.host.ClickButton(date, 1022);
-    s.host.ClickButton(date, 1020);
+    TWindow& date = s.OpenFromMain(CommandId::OpenEntryDate);
+    s.host.ClickButton(date, CommandId::OneDrawAhead);
+    s.host.ClickButton(date, CommandId::OpenSubWindow);
     auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
     EnterAndSave(s, {1, 2, 3, 4, 5});
     if (s.host.Boxes().size() != 1) return "no message box";
     if (s.host.Boxes()[0].Text.find("read-only") == std::string::npos) return "message: " + s.host.Boxes()[0].Text;
-    if (&s.Active() != &entry || s.app.State.ViewState != 13) return "the window closed";
+    if (&s.Active() != &entry || s.app.State.ViewState != View::Entry) return "the window closed";
     if (entry.Slots() != EntrySlots{1, 2, 3, 4, 5}) return "the entry was lost";
     if (s.app.History().TotalDraws() != 455) return "memory changed";
     return {};

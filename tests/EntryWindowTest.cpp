@@ -16,7 +16,7 @@ std::pair<int, int> CellCentre(int n) {
 }
 
 // Left-clicks the grid cell of each number in turn.
-void ClickNumbers(HeadlessHost& host, TMainWindow& entry, const std::vector<int>& numbers) {
+void ClickNumbers(HeadlessHost& host, TWindow& entry, const std::vector<int>& numbers) {
   for (int n : numbers) {
     auto [x, y] = CellCentre(n);
     host.LeftClick(entry, x, y);
@@ -98,11 +98,11 @@ struct ClickSequence {
 
 // Opens the entry window on a row of the built-in history.
 TEntryWindow& OpenEntry(ShellFixture& f, int row) {
-  TMainWindow& date = f.OpenFromMain(1006);
-  f.host.ClickButton(date, 1026);
-  for (int r = 208; r < row; ++r) f.host.ClickButton(date, 1022);
-  for (int r = 208; r > row; --r) f.host.ClickButton(date, 1021);
-  f.host.ClickButton(date, 1020);
+  TWindow& date = f.OpenFromMain(CommandId::OpenEntryDate);
+  f.host.ClickButton(date, CommandId::LastEnteredDraw);
+  for (int r = 208; r < row; ++r) f.host.ClickButton(date, CommandId::OneDrawAhead);
+  for (int r = 208; r > row; --r) f.host.ClickButton(date, CommandId::OneDrawBack);
+  f.host.ClickButton(date, CommandId::OpenSubWindow);
   return dynamic_cast<TEntryWindow&>(f.Active());
 }
 
@@ -145,9 +145,9 @@ TEST(EntryWindow, SaveWithAnEmptySlotDoesNothing) {
   ShellFixture f;
   TEntryWindow& entry = OpenEntry(f, 209);
   f.host.LeftClick(entry, 100, 200);
-  f.host.ClickButton(entry, 1000);
+  f.host.ClickButton(entry, CommandId::SaveNewData);
   EXPECT_EQ(&f.Active(), &entry);
-  EXPECT_EQ(f.app.State.ViewState, 13);
+  EXPECT_EQ(f.app.State.ViewState, View::Entry);
   EXPECT_EQ(f.app.History().TotalDraws(), 455);
 }
 
@@ -155,10 +155,10 @@ TEST(EntryWindow, SaveAppendsTheNewDrawAndReturns) {
   ShellFixture f;
   TEntryWindow& entry = OpenEntry(f, 209);
   ClickNumbers(f.host, entry, {2, 4, 6, 8, 10});
-  f.host.ClickButton(entry, 1000);
-  EXPECT_EQ(f.app.State.ViewState, 7);
+  f.host.ClickButton(entry, CommandId::SaveNewData);
+  EXPECT_EQ(f.app.State.ViewState, View::EntryDate);
   EXPECT_EQ(f.Active().Title(), "Enter New or Change Old Data - Select Date");
-  EXPECT_TRUE(f.Active().MenuItemEnabled(1151));
+  EXPECT_TRUE(f.Active().MenuItemEnabled(CommandId::EntryDateHelp));
   EXPECT_EQ(f.app.History().TotalDraws(), 456);
   EXPECT_EQ(f.app.History().Archive(455), (DrawRecord{{2, 4, 6, 8, 10}}));
   EXPECT_EQ(f.app.History().InvariantProblem(), "");
@@ -170,8 +170,8 @@ TEST(EntryWindow, ExitWithoutSavingStoresNothing) {
   const DrawRecord before = f.app.History().Recent(100);
   auto [x, y] = CellCentre(before.Numbers[0]);
   f.host.LeftClick(entry, x, y);
-  f.host.ClickButton(entry, 1017);
-  EXPECT_EQ(f.app.State.ViewState, 7);
+  f.host.ClickButton(entry, CommandId::ExitToDateWindow);
+  EXPECT_EQ(f.app.State.ViewState, View::EntryDate);
   EXPECT_EQ(f.app.History().Recent(100), before);
   EXPECT_EQ(f.app.State.EntryRow, 100);
   EXPECT_EQ(f.app.State.SelectedDraw, 455 - 209 + 100);
@@ -224,25 +224,25 @@ TEST(EntryWindow, ClicksRedrawFramesSlotsAndMessageAtOnce) {
 // Persistence that refuses every write, as a full disk or a read-only database does.
 class RefusingPersistence final : public DrawPersistence {
  public:
-  CommitResult Save(int, const DrawRecord&) override { return {false, "the disk is full"}; }
+  CommitResult Save(int, const DrawRecord&, const ChangeNote&) override { return {false, "the disk is full"}; }
   std::string Describe() const override { return "a test database"; }
 };
 
 TEST(EntryWindow, RefusedCommitSaysWhyAndKeepsTheEntry) {
   HistoryStore store(DrawHistory::Builtin(), std::make_unique<RefusingPersistence>());
   ShellFixture s(store);
-  TMainWindow& date = s.OpenFromMain(1006);
-  s.host.ClickButton(date, 1022);
-  s.host.ClickButton(date, 1020);
+  TWindow& date = s.OpenFromMain(CommandId::OpenEntryDate);
+  s.host.ClickButton(date, CommandId::OneDrawAhead);
+  s.host.ClickButton(date, CommandId::OpenSubWindow);
   auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
   ClickNumbers(s.host, entry, {1, 9, 17, 25, 33});
-  s.host.ClickButton(entry, 1000);
+  s.host.ClickButton(entry, CommandId::SaveNewData);
   ASSERT_EQ(s.host.Boxes().size(), 1u);
   EXPECT_EQ(s.host.Boxes()[0].Owner, &entry);
   EXPECT_NE(s.host.Boxes()[0].Text.find("The disk is full."), std::string::npos);
   EXPECT_NE(s.host.Boxes()[0].Text.find("Wednesday February 19, 1997"), std::string::npos);
   EXPECT_EQ(&s.Active(), &entry);
-  EXPECT_EQ(s.app.State.ViewState, 13);
+  EXPECT_EQ(s.app.State.ViewState, View::Entry);
   EXPECT_EQ(entry.Slots(), (EntrySlots{1, 9, 17, 25, 33}));
   EXPECT_EQ(s.app.History().TotalDraws(), 455);
 }
@@ -251,10 +251,10 @@ TEST(EntryWindow, RefusedCommitSaysWhyAndKeepsTheEntry) {
 TEST(EntryWindow, StoreRefusalKeepsTheWindowOpen) {
   HistoryStore store(DrawHistory::Builtin(), std::make_unique<RefusingPersistence>(), "the database is damaged");
   ShellFixture s(store);
-  TMainWindow& date = s.OpenFromMain(1006);
-  s.host.ClickButton(date, 1020);
+  TWindow& date = s.OpenFromMain(CommandId::OpenEntryDate);
+  s.host.ClickButton(date, CommandId::OpenSubWindow);
   auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
-  s.host.ClickButton(entry, 1000);  // row 208 opens complete and valid
+  s.host.ClickButton(entry, CommandId::SaveNewData);  // row 208 opens complete and valid
   ASSERT_EQ(s.host.Boxes().size(), 1u);
   EXPECT_NE(s.host.Boxes()[0].Text.find("The database is damaged."), std::string::npos);
   EXPECT_EQ(&s.Active(), &entry);
@@ -266,21 +266,21 @@ TEST(EntryDateWindow, AppendThenCorrectChangesTheDrawShown) {
   ShellFixture f;
   TEntryWindow& entry = OpenEntry(f, 209);
   ClickNumbers(f.host, entry, {2, 4, 6, 8, 10});
-  f.host.ClickButton(entry, 1000);
-  TMainWindow& date = f.Active();
+  f.host.ClickButton(entry, CommandId::SaveNewData);
+  TWindow& date = f.Active();
   EXPECT_EQ(f.app.State.EntryTotal, 456);
   EXPECT_EQ(f.app.State.EntryRow, 209);
   EXPECT_EQ(f.app.State.SelectedDraw, 456);  // the next draw still to be entered
 
   // Back to the draw just entered and correct it: 10 becomes 11.
-  f.host.ClickButton(date, 1021);
+  f.host.ClickButton(date, CommandId::OneDrawBack);
   EXPECT_EQ(f.app.State.EntryRow, 208);
   EXPECT_EQ(f.app.State.SelectedDraw, 455);
-  f.host.ClickButton(date, 1020);
+  f.host.ClickButton(date, CommandId::OpenSubWindow);
   auto& correction = dynamic_cast<TEntryWindow&>(f.Active());
   EXPECT_EQ(correction.Slots(), (EntrySlots{2, 4, 6, 8, 10}));
   ClickNumbers(f.host, correction, {10, 11});
-  f.host.ClickButton(correction, 1000);
+  f.host.ClickButton(correction, CommandId::SaveNewData);
   EXPECT_EQ(f.app.History().TotalDraws(), 456);
   EXPECT_EQ(f.app.History().Archive(455), (DrawRecord{{2, 4, 6, 8, 11}}));
   EXPECT_EQ(f.app.History().Archive(454), (DrawRecord{{8, 15, 16, 23, 25}}));  // untouched
@@ -291,18 +291,18 @@ TEST(EntryDateWindow, AppendThenCorrectChangesTheDrawShown) {
 TEST(EntryDateWindow, AppendOfTheCalendarsLastDrawLeavesNoRow209) {
   HistoryStore store(GeneratedHistory(14280));
   ShellFixture s(store);
-  TMainWindow& date = s.OpenFromMain(1006);
-  s.host.ClickButton(date, 1022);
+  TWindow& date = s.OpenFromMain(CommandId::OpenEntryDate);
+  s.host.ClickButton(date, CommandId::OneDrawAhead);
   EXPECT_EQ(s.app.State.SelectedDraw, 14280);
-  s.host.ClickButton(date, 1020);
+  s.host.ClickButton(date, CommandId::OpenSubWindow);
   auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
   ClickNumbers(s.host, entry, {3, 6, 9, 12, 15});
-  s.host.ClickButton(entry, 1000);
+  s.host.ClickButton(entry, CommandId::SaveNewData);
   EXPECT_EQ(s.app.History().TotalDraws(), 14281);
   EXPECT_EQ(s.app.State.EntryRow, 208);
   EXPECT_EQ(s.app.State.SelectedDraw, 14280);
-  s.host.ClickButton(date, 1022);
-  s.host.ClickButton(date, 1024);
+  s.host.ClickButton(date, CommandId::OneDrawAhead);
+  s.host.ClickButton(date, CommandId::EightDrawsAhead);
   EXPECT_EQ(s.app.State.SelectedDraw, 14280);
 }
 

@@ -18,6 +18,7 @@
 
 #include "history/StoredHistory.h"
 #include "tests/HistoryTables.h"
+#include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
@@ -40,23 +41,17 @@ void ExpectRefused(HistoryStore& store, const std::string& path, const std::stri
     EXPECT_NE(result.Reason.find(why), std::string::npos) << result.Reason;
   }
   EXPECT_TRUE(Tables(store.History()) == before) << "memory changed";
-  EXPECT_FALSE(store.ReplaceArchive(DrawHistory::Builtin().Archive()).Stored);
+  EXPECT_FALSE(store.ReplaceArchive(DrawHistory::Builtin().Archive(), ChangeNote(ChangeKind::Reset)).Stored);
   EXPECT_TRUE(Tables(store.History()) == before) << "memory changed";
 }
 
-class FaultInjectionTest : public ::testing::Test {
+class FaultInjectionTest : public TempFolderTest {
  protected:
+  FaultInjectionTest() : TempFolderTest("kelvask-fault-") {}
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvask-fault-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    TempFolderTest::SetUp();
     path = (root / "kelvask" / "history.sqlite").string();
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
-  fs::path root;
   std::string path;
 };
 

@@ -129,11 +129,11 @@ bool Traced(const std::vector<std::string>& trace, const std::string& line) {
 }
 
 // Opens the chart to `draw` and returns its window with the trace of its first paint.
-TMainWindow& OpenChart(ShellFixture& f, int draw, std::vector<std::string>& trace) {
-  TMainWindow& date = f.OpenFromMain(1004);
+TWindow& OpenChart(ShellFixture& f, int draw, std::vector<std::string>& trace) {
+  TWindow& date = f.OpenFromMain(CommandId::OpenChartDate);
   f.app.State.SelectedDraw = draw;
-  f.host.ClickButton(date, 1020);
-  TMainWindow& chart = f.Active();
+  f.host.ClickButton(date, CommandId::OpenSubWindow);
+  TWindow& chart = f.Active();
   chart.Surface().SetTrace(&trace);
   chart.PaintPass(PassKind::Paint, true);
   chart.Surface().SetTrace(nullptr);
@@ -143,8 +143,8 @@ TMainWindow& OpenChart(ShellFixture& f, int draw, std::vector<std::string>& trac
 TEST(FreqChartWindow, FirstDrawPicture) {
   ShellFixture f;
   std::vector<std::string> trace;
-  TMainWindow& chart = OpenChart(f, 0, trace);
-  EXPECT_EQ(f.app.State.ViewState, 11);
+  TWindow& chart = OpenChart(f, 0, trace);
+  EXPECT_EQ(f.app.State.ViewState, View::FreqChart);
   const Canvas& c = chart.Surface();
   EXPECT_TRUE(Traced(trace, "PutText 3 16 4 \"   1\""));
   EXPECT_TRUE(Traced(trace, "DrawLine 35 24 39 24 solid 1 Purple"));
@@ -160,7 +160,7 @@ TEST(FreqChartWindow, FirstDrawPicture) {
 TEST(FreqChartWindow, WholeBuiltinHistoryPicture) {
   ShellFixture f;
   std::vector<std::string> trace;
-  TMainWindow& chart = OpenChart(f, 454, trace);
+  TWindow& chart = OpenChart(f, 454, trace);
   EXPECT_TRUE(Traced(trace, "DrawLine 35 24 39 24 solid 1 Purple"));  // the long tick of 82
   EXPECT_TRUE(Traced(trace, "PutText 3 16 4 \"  82\""));
   EXPECT_TRUE(Traced(trace, "PutText 3 355 4 \"  47\""));
@@ -179,7 +179,7 @@ TEST(FreqChartWindow, EqualCountsPicture) {
   }
   ShellFixture f(HistoryOf(archive));
   std::vector<std::string> trace;
-  TMainWindow& chart = OpenChart(f, 13, trace);
+  TWindow& chart = OpenChart(f, 13, trace);
   const Canvas& c = chart.Surface();
   for (int n = 1; n <= 35; ++n) {
     EXPECT_TRUE(c.Is(16 * n + 49, 355, Colour::Purple)) << n;

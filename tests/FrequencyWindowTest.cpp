@@ -32,7 +32,7 @@ void ExpectBars(const Canvas& canvas, const NumberCounts& counts, const Frequenc
 
 TEST(FrequencyWindow, BuiltinChartOf208Draws) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1000);
+  TWindow& w = f.OpenFromMain(CommandId::OpenFrequency);
   const Canvas& c = w.Surface();
   const NumberCounts counts = CountNumbers(f.app.History(), 1);
   const FrequencyScale scale = ScaleFrequencyChart(counts);
@@ -74,7 +74,7 @@ TEST(FrequencyWindow, BuiltinChartOf208Draws) {
 
 TEST(FrequencyWindow, GuidesAreDottedAndOnlyAboveLowest) {
   ShellFixture f;
-  const Canvas& c = f.OpenFromMain(1000).Surface();
+  const Canvas& c = f.OpenFromMain(CommandId::OpenFrequency).Surface();
   const NumberCounts counts = CountNumbers(f.app.History(), 1);
   const FrequencyScale scale = ScaleFrequencyChart(counts);
   int highest = 1;
@@ -98,8 +98,8 @@ TEST(FrequencyWindow, GuidesAreDottedAndOnlyAboveLowest) {
 
 TEST(FrequencyWindow, ThirteenDrawsHasFiveLabelledTicks) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1000);
-  f.host.ClickButton(w, 721);
+  TWindow& w = f.OpenFromMain(CommandId::OpenFrequency);
+  f.host.ClickButton(w, CommandId::Window13);
   const Canvas& c = w.Surface();
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
@@ -112,17 +112,18 @@ TEST(FrequencyWindow, ThirteenDrawsHasFiveLabelledTicks) {
 
 TEST(FrequencyWindow, WindowButtonsRepaintOnlyTheClientRectangle) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1000);
+  TWindow& w = f.OpenFromMain(CommandId::OpenFrequency);
   int previousStart = 1;
-  for (int button = 718; button <= 721; ++button) {
-    SCOPED_TRACE(button);
+  for (int window = 2; window <= 5; ++window) {
+    const CommandId button = kWindowButtons[static_cast<std::size_t>(window - 1)];
+    SCOPED_TRACE(IdValue(button));
     MarkOutsideRepaintRect(w.Surface());
     const Canvas before = w.Surface();
     f.host.ClickButton(w, button);
-    EXPECT_EQ(f.app.State.DrawsToTest, button - 716);
+    EXPECT_EQ(f.app.State.DrawsToTest, window);
     EXPECT_EQ(DifferencesOutside(before, w.Surface(), Canvas::kRepaintRect), 0);
     EXPECT_GT(DifferencesInside(before, w.Surface(), Canvas::kRepaintRect), 100);
-    const int start = WindowStart[static_cast<std::size_t>(button - 716)];
+    const int start = WindowStart[static_cast<std::size_t>(window)];
     ASSERT_NE(start, previousStart);
     previousStart = start;
     const NumberCounts counts = CountNumbers(f.app.History(), start);
@@ -133,8 +134,8 @@ TEST(FrequencyWindow, WindowButtonsRepaintOnlyTheClientRectangle) {
 TEST(FrequencyWindow, EveryBarAStubWhenTheNewestDrawsAreAbsent) {
   // The 13 newest draws hold 1..5 only: the other 30 numbers sit at Lowest 0.
   ShellFixture f(HistoryEndingWith(std::vector<DrawRecord>(13, MakeDraw(1, 2, 3, 4, 5))));
-  TMainWindow& w = f.OpenFromMain(1000);
-  f.host.ClickButton(w, 721);
+  TWindow& w = f.OpenFromMain(CommandId::OpenFrequency);
+  f.host.ClickButton(w, CommandId::Window13);
   const Canvas& c = w.Surface();
   for (int n = 6; n <= 35; ++n) EXPECT_TRUE(c.Is(NumberBarX(n), 353, Colour::LightGray)) << n;
   // 1..5 at 13 draws rise to the top step: 331 / 13 = 25 pixels a count.
@@ -143,8 +144,8 @@ TEST(FrequencyWindow, EveryBarAStubWhenTheNewestDrawsAreAbsent) {
 
 TEST(FrequencyWindow, TraceOfTheThirteenDrawAxis) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1000);
-  f.host.ClickButton(w, 721);
+  TWindow& w = f.OpenFromMain(CommandId::OpenFrequency);
+  f.host.ClickButton(w, CommandId::Window13);
   const auto trace = PaintTrace(w);
   EXPECT_TRUE(HasRun(trace, {"DrawLine 40 5 40 356 solid 3 Green", "TextColour Maroon",
                              "PutText 500 5 13 \"Past 13 Draws\"", "TextColour Navy", "PutText 8 281 3 \"  1\"",
@@ -157,7 +158,7 @@ TEST(FrequencyWindow, TraceOfTheThirteenDrawAxis) {
 
 TEST(FrequencyWindow, TraceOfThe208DrawTicksAlternates) {
   ShellFixture f;
-  const auto trace = PaintTrace(f.OpenFromMain(1000));
+  const auto trace = PaintTrace(f.OpenFromMain(CommandId::OpenFrequency));
   EXPECT_TRUE(HasRun(trace, {"TextColour Navy", "DrawLine 37 344 39 344 solid 1 Purple", "PutText 8 325 3 \" 22\"",
                              "DrawLine 35 333 39 333 solid 1 Purple", "DrawLine 37 322 39 322 solid 1 Purple"}));
   EXPECT_TRUE(HasRun(trace, {"PutText 8 17 3 \" 50\"", "DrawLine 35 25 39 25 solid 1 Purple",

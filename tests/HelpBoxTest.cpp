@@ -106,42 +106,52 @@ TEST(HelpBoxTable, EveryCommandNamesItsBoxAndCaption) {
   ASSERT_EQ(DialogResources().size(), std::size(kHelpTable));
   for (const auto& row : kHelpTable) {
     SCOPED_TRACE(row.Command);
-    const DialogResource* box = FindDialogForCommand(row.Command);
+    const DialogResource* box = FindDialogForCommand(CommandFromValue(row.Command));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Name, row.Resource);
     EXPECT_EQ(box->Caption, row.Caption);
     EXPECT_EQ(FindDialogByName(row.Resource), box);
   }
-  EXPECT_EQ(FindDialogForCommand(119), nullptr);
+  EXPECT_EQ(FindDialogForCommand(CommandFromValue(119)), nullptr);
 }
 
 // A window reached from the main window by its buttons, and the help commands its menu carries.
 struct MenuRow {
-  std::vector<int> Path;
+  std::vector<CommandId> Path;
   std::set<int> Carried;
 };
 
 TEST(HelpBoxRouting, EachMenuOpensExactlyItsOwnBoxes) {
   const std::set<int> mainItems = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
   const MenuRow rows[] = {
-      {{}, mainItems},          {{1000}, {109}},         {{1001}, {110}},         {{1002}, {111}},
-      {{1003}, {112}},          {{1004}, {1131}},        {{1004, 1020}, {1132}},  {{1005}, {114}},
-      {{1006}, {1151}},         {{1006, 1020}, {1152}},  {{1007}, {1161}},        {{1007, 1020}, {1162}},
-      {{1008}, {117}},          {{1009}, {118}},
+      {{}, mainItems},
+      {{CommandId::OpenFrequency}, {109}},
+      {{CommandId::OpenRegression}, {110}},
+      {{CommandId::OpenConjunction}, {111}},
+      {{CommandId::OpenOverdue}, {112}},
+      {{CommandId::OpenChartDate}, {1131}},
+      {{CommandId::OpenChartDate, CommandId::OpenSubWindow}, {1132}},
+      {{CommandId::OpenPatterns}, {114}},
+      {{CommandId::OpenEntryDate}, {1151}},
+      {{CommandId::OpenEntryDate, CommandId::OpenSubWindow}, {1152}},
+      {{CommandId::OpenTrendDate}, {1161}},
+      {{CommandId::OpenTrendDate, CommandId::OpenSubWindow}, {1162}},
+      {{CommandId::OpenSkipping}, {117}},
+      {{CommandId::OpenRandom}, {118}},
   };
   for (const auto& row : rows) {
     ShellFixture f;
-    for (int button : row.Path) f.host.ClickButton(f.Active(), button);
-    TMainWindow& window = f.Active();
+    for (CommandId button : row.Path) f.host.ClickButton(f.Active(), button);
+    TWindow& window = f.Active();
     SCOPED_TRACE(window.Title());
-    const int state = f.app.State.ViewState;
+    const View state = f.app.State.ViewState;
     for (const auto& help : kHelpTable) {
       const std::size_t before = f.host.Boxes().size();
-      f.host.ChooseMenuItem(window, help.Command);
+      f.host.ChooseMenuItem(window, CommandFromValue(help.Command));
       const bool opened = f.host.Boxes().size() == before + 1;
       EXPECT_EQ(opened, row.Carried.contains(help.Command)) << help.Command;
       if (opened) {
-        EXPECT_EQ(f.host.Boxes().back().Command, help.Command);
+        EXPECT_EQ(IdValue(f.host.Boxes().back().Command), help.Command);
         EXPECT_EQ(f.host.Boxes().back().Caption, help.Caption);
         EXPECT_EQ(f.host.Boxes().back().Owner, &window);
       }
@@ -153,13 +163,16 @@ TEST(HelpBoxRouting, EachMenuOpensExactlyItsOwnBoxes) {
 
 TEST(HelpBoxRouting, GreyedMainItemsOpenNothingWhileAWindowIsOpen) {
   ShellFixture f;
-  TMainWindow& regression = f.OpenFromMain(1001);
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}) {
+  TWindow& regression = f.OpenFromMain(CommandId::OpenRegression);
+  for (CommandId id :
+       {CommandId::About, CommandId::FrequencyHelp, CommandId::RegressionHelp, CommandId::ConjunctionHelp,
+        CommandId::OverdueHelp, CommandId::FrequencyChartHelp, CommandId::PatternsHelp, CommandId::EntryHelp,
+        CommandId::ArchivesHelp, CommandId::SkippingHelp, CommandId::RandomHelp}) {
     EXPECT_FALSE(f.Main().MenuItemEnabled(id)) << id;
     f.host.ChooseMenuItem(f.Main(), id);
   }
   EXPECT_TRUE(f.host.Boxes().empty());
-  f.host.ChooseMenuItem(regression, 110);  // the window's own help item still works
+  f.host.ChooseMenuItem(regression, CommandId::RegressionHelp);  // the window's own help item still works
   ASSERT_EQ(f.host.Boxes().size(), 1u);
   EXPECT_EQ(f.host.Boxes()[0].Owner, &regression);
 }
@@ -170,9 +183,9 @@ TEST(HelpBoxRouting, ItemTextAndCaptionAreSeparateTexts) {
   const MenuItem& help = menu5.Popups.back();
   EXPECT_EQ(help.Text, "Help");
   ASSERT_EQ(help.Items.size(), 1u);
-  EXPECT_EQ(help.Items[0].Id, 1131);
+  EXPECT_EQ(IdValue(help.Items[0].Id), 1131);
   EXPECT_EQ(help.Items[0].Text, "Frequency Chart - Chose Date Help");
-  EXPECT_EQ(FindDialogForCommand(1131)->Caption, "Frequency Chart - Select Date Help");
+  EXPECT_EQ(FindDialogForCommand(CommandId::ChartDateHelp)->Caption, "Frequency Chart - Select Date Help");
 }
 
 // The rendered box shows its texts at their places over the owner's picture.

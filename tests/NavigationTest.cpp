@@ -26,14 +26,15 @@ constexpr DrawMove kDrawMoves[] = {
 };
 
 TEST(Navigation, ChartAndTrendDateWindowsStayWithinTheHistory) {
-  for (int viewState : {5, 8}) {
+  for (View viewState : {View::ChartDate, View::TrendDate}) {
     for (const auto& m : kDrawMoves) {
       SelectionState s;
       s.ViewState = viewState;
       s.DrawCount = 455;
       s.SelectedDraw = m.From;
-      NavigateSelection(s, m.Command);
-      EXPECT_EQ(s.SelectedDraw, m.To) << "state " << viewState << " command " << m.Command << " from " << m.From;
+      NavigateSelection(s, CommandFromValue(m.Command));
+      EXPECT_EQ(s.SelectedDraw, m.To) << "state " << ViewValue(viewState) << " command " << m.Command << " from "
+                                      << m.From;
     }
   }
 }
@@ -47,10 +48,10 @@ TEST(Navigation, LastDrawOfTheCalendarIsTheLastSelectable) {
   };
   for (const auto& m : moves) {
     SelectionState s;
-    s.ViewState = 5;
+    s.ViewState = View::ChartDate;
     s.DrawCount = 14281;
     s.SelectedDraw = m.From;
-    NavigateSelection(s, m.Command);
+    NavigateSelection(s, CommandFromValue(m.Command));
     EXPECT_EQ(s.SelectedDraw, m.To) << "command " << m.Command << " from " << m.From;
   }
 }
@@ -73,11 +74,11 @@ constexpr RowMove kRowMoves[] = {
 TEST(Navigation, EntryDateWindowMovesRowAndDrawTogether) {
   for (const auto& m : kRowMoves) {
     SelectionState s;
-    s.ViewState = 7;
+    s.ViewState = View::EntryDate;
     s.EntryTotal = 455;
     s.EntryRow = m.From;
     s.SelectedDraw = 455 - 209 + m.From;
-    NavigateSelection(s, m.Command);
+    NavigateSelection(s, CommandFromValue(m.Command));
     EXPECT_EQ(s.EntryRow, m.To) << "command " << m.Command << " from row " << m.From;
     EXPECT_EQ(s.SelectedDraw, 455 - 209 + m.To) << "command " << m.Command << " from row " << m.From;
   }
@@ -92,11 +93,11 @@ TEST(Navigation, EntryDateWindowStopsAtRow208WhenTheCalendarIsFull) {
                                {1024, 199, 207}, {1023, 208, 200}};
   for (const auto& m : moves) {
     SelectionState s;
-    s.ViewState = 7;
+    s.ViewState = View::EntryDate;
     s.EntryTotal = 14281;
     s.EntryRow = m.From;
     s.SelectedDraw = 14281 - 209 + m.From;
-    NavigateSelection(s, m.Command);
+    NavigateSelection(s, CommandFromValue(m.Command));
     EXPECT_EQ(s.EntryRow, m.To) << "command " << m.Command << " from row " << m.From;
     EXPECT_EQ(s.SelectedDraw, 14281 - 209 + m.To);
     EXPECT_LE(s.SelectedDraw, kLastDefinedDraw);
@@ -104,13 +105,16 @@ TEST(Navigation, EntryDateWindowStopsAtRow208WhenTheCalendarIsFull) {
 }
 
 TEST(Navigation, OtherStatesChangeNothing) {
-  for (int viewState : {0, 1, 9, 11, 12, 13}) {
+  for (View viewState : {View::Main, View::Frequency, View::Skipping, View::FreqChart, View::TrendGraph, View::Entry}) {
     SelectionState s;
     s.ViewState = viewState;
     s.DrawCount = 455;
     s.SelectedDraw = 200;
     s.EntryRow = 100;
-    for (int command : {1021, 1022, 1023, 1024, 1025, 1026, 301, 404}) NavigateSelection(s, command);
+    for (CommandId command :
+         {CommandId::OneDrawBack, CommandId::OneDrawAhead, CommandId::EightDrawsBack, CommandId::EightDrawsAhead,
+          CommandId::FirstEnteredDraw, CommandId::LastEnteredDraw, CommandId::GoBack100, CommandId::GoForward1000})
+      NavigateSelection(s, command);
     EXPECT_EQ(s.SelectedDraw, 200);
     EXPECT_EQ(s.EntryRow, 100);
   }

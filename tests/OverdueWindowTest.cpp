@@ -13,8 +13,8 @@ namespace {
 
 TEST(OverdueWindow, BuiltinBarsGuidesAndRatings) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1003);
-  EXPECT_EQ(f.app.State.ViewState, 4);
+  TWindow& w = f.OpenFromMain(CommandId::OpenOverdue);
+  EXPECT_EQ(f.app.State.ViewState, View::Overdue);
   const Canvas& c = w.Surface();
   const OverdueScores o = ComputeOverdueScores(f.app.History());
 
@@ -52,7 +52,7 @@ TEST(OverdueWindow, BuiltinBarsGuidesAndRatings) {
 
 TEST(OverdueWindow, TraceOfRatingsAndTheFirstBars) {
   ShellFixture f;
-  const auto trace = PaintTrace(f.OpenFromMain(1003));
+  const auto trace = PaintTrace(f.OpenFromMain(CommandId::OpenOverdue));
   EXPECT_TRUE(HasRun(trace, {"DrawLine 40 5 40 356 solid 3 Green", "TextColour Navy", "PutText 18 347 2 \" 0\"",
                              "DrawLine 36 322 39 322 solid 1 Blue", "PutText 18 314 2 \" 1\""}));
   EXPECT_TRUE(HasRun(trace, {"DrawLine 36 25 39 25 solid 1 Blue", "PutText 18 17 2 \"10\""}));

@@ -13,7 +13,7 @@ namespace {
 int BandY(int number) { return 9 * number + 25; }
 
 struct PatternsFixture : ShellFixture {
-  PatternsFixture() : window(static_cast<TPatternsWindow&>(OpenFromMain(1005))) {}
+  PatternsFixture() : window(static_cast<TPatternsWindow&>(OpenFromMain(CommandId::OpenPatterns))) {}
 
   // The `Recent` rows whose column shows the number's mark in the colour.
   std::vector<int> RowsMarked(int number, Colour colour) {

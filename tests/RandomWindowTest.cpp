@@ -22,8 +22,8 @@ struct RandomFixture {
     host.Attach(app);
     app.Start();
   }
-  TMainWindow& Open() {
-    host.ClickButton(*app.MainWindow(), 1009);
+  TWindow& Open() {
+    host.ClickButton(*app.MainWindow(), CommandId::OpenRandom);
     return app.ActiveWindow();
   }
 
@@ -71,7 +71,7 @@ TEST(RandomWindow, ShowsTheSetSortedInItsBoxes) {
   RandomFixture f;
   f.app.Random.RandomSet = Set{30, 7, 20, 1, 10};
   const Canvas& s = f.Open().Surface();
-  EXPECT_EQ(f.app.Random.RandomSet, (Set{1, 7, 10, 20, 30})) << "sorted in place";
+  EXPECT_EQ(f.app.Random.RandomSet, (Set{30, 7, 20, 1, 10})) << "the paint only draws";
   const char* tens[] = {nullptr, nullptr, "1", "2", "3"};
   const int units[] = {1, 7, 0, 0, 0};
   for (int i = 0; i < 5; ++i) {
@@ -120,7 +120,7 @@ TEST(RandomWindow, ALitBlockIsTenByTwenty) {
 TEST(RandomWindow, TheBoxOperationsInOrder) {
   RandomFixture f;
   f.app.Random.RandomSet = Set{4, 1, 17, 35, 10};
-  TMainWindow& w = f.Open();
+  TWindow& w = f.Open();
   std::vector<std::string> trace;
   w.Surface().SetTrace(&trace);
   w.PaintPass(PassKind::Paint, false);
@@ -155,29 +155,29 @@ TEST(RandomWindow, TheBoxOperationsInOrder) {
 // 1019 asks for the repaint first and then makes the set; the repaint shows the new set.
 TEST(RandomWindow, GenerateRepaintsWithTheNewSet) {
   RandomFixture f;
-  TMainWindow& w = f.Open();
-  const Set first = f.app.Random.RandomSet;
-  f.host.ClickButton(w, 1019, /*idle=*/false);
+  f.app.Random.RandomSet = Set{1, 2, 3, 4, 5};  // not what the fixture's clock draws
+  TWindow& w = f.Open();
+  f.host.ClickButton(w, CommandId::NewRandomNumbers, /*idle=*/false);
   EXPECT_TRUE(w.RepaintPending());
   const Set drawn = f.app.Random.RandomSet;
-  EXPECT_NE(drawn, first);
+  EXPECT_NE(drawn, (Set{1, 2, 3, 4, 5}));
   f.host.RunUntilIdle();
-  Set sorted = drawn;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(f.app.Random.RandomSet, sorted);
+  EXPECT_EQ(f.app.Random.RandomSet, drawn);
 
   RandomFixture fresh;
+  Set sorted = drawn;
+  std::sort(sorted.begin(), sorted.end());
   fresh.app.Random.RandomSet = sorted;
   EXPECT_EQ(w.Surface().Pixels(), fresh.Open().Surface().Pixels());
 }
 
 TEST(RandomWindow, ReopeningShowsTheSameSet) {
   RandomFixture f;
-  TMainWindow& first = f.Open();
+  TWindow& first = f.Open();
   const Set shown = f.app.Random.RandomSet;
   const auto pixels = first.Surface().Pixels();
-  f.host.ClickButton(first, 1013);
-  TMainWindow& again = f.Open();
+  f.host.ClickButton(first, CommandId::Exit);
+  TWindow& again = f.Open();
   EXPECT_EQ(f.app.Random.RandomSet, shown);
   EXPECT_EQ(again.Surface().Pixels(), pixels);
 }
@@ -186,9 +186,9 @@ TEST(RandomWindow, ReopeningShowsTheSameSet) {
 // whatever the client area showed.
 TEST(RandomWindow, PaintsNothingOutsideItsBoxes) {
   RandomFixture f;
-  TMainWindow& w = f.Open();
+  TWindow& w = f.Open();
   w.Surface().Clear(Colour::Cyan);
-  f.host.ClickButton(w, 1019);
+  f.host.ClickButton(w, CommandId::NewRandomNumbers);
   const Canvas& s = w.Surface();
   EXPECT_TRUE(s.Is(300, 300, Colour::Cyan));   // between the lower boxes
   EXPECT_TRUE(s.Is(630, 100, Colour::Cyan));   // right of the last box

@@ -23,7 +23,7 @@ void ExpectStrokes(const Canvas& c, const Appearances& appeared) {
 TEST(RegressionWindow, BuiltinNumberSeven) {
   ShellFixture f;
   f.app.State.TestedNumber = 7;
-  TMainWindow& w = f.OpenFromMain(1001);
+  TWindow& w = f.OpenFromMain(CommandId::OpenRegression);
   const Canvas& c = w.Surface();
   ExpectStrokes(c, MarkAppearances(f.app.History(), 7));
 
@@ -49,14 +49,19 @@ TEST(RegressionWindow, BuiltinNumberSeven) {
 
 TEST(RegressionWindow, NumberCommandsRepaintOnlyTheClientRectangle) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1001);
+  TWindow& w = f.OpenFromMain(CommandId::OpenRegression);
   struct Step {
     bool Menu;
-    int Id, Number;
+    CommandId Id;
+    int Number;
   };
-  constexpr Step kSteps[] = {{false, 1015, 35}, {false, 1016, 1}, {false, 1016, 2}, {true, 607, 7}, {true, 601, 1}};
+  constexpr Step kSteps[] = {{false, CommandId::NumberDown, 35},
+                             {false, CommandId::NumberUp, 1},
+                             {false, CommandId::NumberUp, 2},
+                             {true, TestedNumberCommand(7), 7},
+                             {true, TestedNumberCommand(1), 1}};
   for (const auto& step : kSteps) {
-    SCOPED_TRACE(step.Id);
+    SCOPED_TRACE(IdValue(step.Id));
     MarkOutsideRepaintRect(w.Surface());
     const Canvas before = w.Surface();
     if (step.Menu) f.host.ChooseMenuItem(w, step.Id);
@@ -70,7 +75,7 @@ TEST(RegressionWindow, NumberCommandsRepaintOnlyTheClientRectangle) {
 
 TEST(RegressionWindow, NumberOneHasAFlatThirteenDrawLine) {
   ShellFixture f;
-  const Canvas& c = f.OpenFromMain(1001).Surface();
+  const Canvas& c = f.OpenFromMain(CommandId::OpenRegression).Surface();
   ASSERT_EQ(f.app.State.TestedNumber, 1);
   EXPECT_TRUE(c.Is(600, 161, Colour::Magenta));
   EXPECT_TRUE(c.Is(620, 161, Colour::Magenta));
@@ -80,7 +85,7 @@ TEST(RegressionWindow, NumberOneHasAFlatThirteenDrawLine) {
 TEST(RegressionWindow, TraceOfTheThirteenDrawRowForNumberSeven) {
   ShellFixture f;
   f.app.State.TestedNumber = 7;
-  TMainWindow& w = f.OpenFromMain(1001);
+  TWindow& w = f.OpenFromMain(CommandId::OpenRegression);
   const auto trace = PaintTrace(w);
   EXPECT_TRUE(HasRun(trace, {"Pass paint", "FillBox 1 1 637 439 3 Red", "TextColour Maroon",
                              "PutText 230 375 30 \"Frequency and Regression Chart\"", "TextColour Navy"}));

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/catalog/WindowCatalog.h"
+
 namespace kelvask {
 namespace {
 
@@ -31,6 +38,27 @@ TEST(Scenes, OptionsAreCheckedAgainstTheView) {
     EXPECT_EQ(result.Ok, std::string(c.Error).empty());
     EXPECT_EQ(result.Error, c.Error);
   }
+}
+
+// The user guide shows every window of the window table: docs/pictures.txt has a picture of
+// each row's scene, and every picture it lists is a scene `render` knows.
+TEST(Scenes, TheGuideHasAPictureOfEveryWindow) {
+  std::ifstream list(KELVASK_SOURCE_DIR "/docs/pictures.txt");
+  ASSERT_TRUE(list) << "docs/pictures.txt cannot be read";
+  std::map<std::string, std::string> pictureOf;  // scene -> picture file
+  std::string line;
+  while (std::getline(list, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string file, scene;
+    words >> file >> scene;
+    pictureOf.emplace(scene, file);
+  }
+  const auto names = SceneNames();
+  for (const auto& [scene, file] : pictureOf)
+    EXPECT_NE(std::find(names.begin(), names.end(), scene), names.end()) << file << " shows an unknown scene " << scene;
+  for (const WindowRow& row : WindowCatalog().Rows())
+    EXPECT_TRUE(pictureOf.contains(std::string(row.Scene))) << "docs/pictures.txt has no picture of " << row.Scene;
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ struct ShellFixture {
     host.Attach(app);
     app.Start();
   }
-  TMainWindow& Main() { return *app.MainWindow(); }
-  TMainWindow& Active() { return app.ActiveWindow(); }
+  TWindow& Main() { return *app.MainWindow(); }
+  TWindow& Active() { return app.ActiveWindow(); }
   // Presses a main-window button and returns the window it opened.
-  TMainWindow& OpenFromMain(int button) {
+  TWindow& OpenFromMain(CommandId button) {
     host.ClickButton(Main(), button);
     return Active();
   }

@@ -8,6 +8,9 @@
 namespace kelvask {
 namespace {
 
+// Number DN and UP are buttons; the other commands are menu items.
+bool IsButton(CommandId id) { return id == CommandId::NumberDown || id == CommandId::NumberUp; }
+
 using CellSet = std::set<int>;
 
 bool AnyPixel(const Canvas& s, int left, int top, int right, int bottom, Colour colour) {
@@ -46,20 +49,20 @@ DrawHistory SevenOnlyInDrawZero() {
 TEST(SkippingWindow, Builtin23OverTheLast13Draws) {
   ShellFixture f;
   f.app.State.TestedNumber = 23;
-  TMainWindow& w = f.OpenFromMain(1008);
-  f.host.ChooseMenuItem(w, 105);
+  TWindow& w = f.OpenFromMain(CommandId::OpenSkipping);
+  f.host.ChooseMenuItem(w, CommandId::TestLast13);
   EXPECT_EQ(ShownCells(w.Surface()), (CellSet{0, 1, 3, 14}));
 }
 
 TEST(SkippingWindow, EveryWindowShowsItsCounts) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1008);
+  TWindow& w = f.OpenFromMain(CommandId::OpenSkipping);
   const auto& archive = f.app.History().Archive();
   for (int d = 1; d <= 6; ++d) {
-    f.host.ChooseMenuItem(w, 100 + d);
+    f.host.ChooseMenuItem(w, kDrawsToTestItems[static_cast<std::size_t>(d - 1)]);
     for (int t : {1, 5, 23, 35}) {
       SCOPED_TRACE(testing::Message() << "DrawsToTest " << d << ", number " << t);
-      f.host.ChooseMenuItem(w, 600 + t);
+      f.host.ChooseMenuItem(w, TestedNumberCommand(t));
       EXPECT_EQ(ShownCells(w.Surface()), NonZero(CountSkips(archive, 454, SkipWindowLength(d), t)));
     }
   }
@@ -69,23 +72,25 @@ TEST(SkippingWindow, EveryWindowShowsItsCounts) {
 TEST(SkippingWindow, SinceTheFirstDrawCountsDrawZero) {
   ShellFixture f(SevenOnlyInDrawZero());
   f.app.State.TestedNumber = 7;
-  TMainWindow& w = f.OpenFromMain(1008);
+  TWindow& w = f.OpenFromMain(CommandId::OpenSkipping);
   EXPECT_EQ(ShownCells(w.Surface()), (CellSet{99})) << "window 208: only the open skip";
-  f.host.ChooseMenuItem(w, 106);
+  f.host.ChooseMenuItem(w, CommandId::TestAllDraws);
   EXPECT_EQ(ShownCells(w.Surface()), (CellSet{0, 99}));
 }
 
 TEST(SkippingWindow, NumberAndWindowCommandsRedrawTheTableAtOnce) {
-  const int commands[] = {1015, 1016, 617, 106, 101};
-  for (int command : commands) {
-    SCOPED_TRACE(command);
+  const CommandId commands[] = {CommandId::NumberDown, CommandId::NumberUp, TestedNumberCommand(17),
+                                CommandId::TestAllDraws, CommandId::TestLast208};
+  for (CommandId command : commands) {
+    SCOPED_TRACE(IdValue(command));
     ShellFixture f;
     f.app.State.TestedNumber = 23;
-    TMainWindow& w = f.OpenFromMain(1008);
-    f.host.ChooseMenuItem(w, 105);
+    TWindow& w = f.OpenFromMain(CommandId::OpenSkipping);
+    f.host.ChooseMenuItem(w, CommandId::TestLast13);
     const CellSet before = ShownCells(w.Surface());
     const int presents = f.host.PresentCount();
-    if (command >= 1015) f.host.ClickButton(w, command, /*idle=*/false);
+    if (IsButton(command))
+      f.host.ClickButton(w, command, /*idle=*/false);
     else f.host.ChooseMenuItem(w, command, /*idle=*/false);
     EXPECT_FALSE(f.host.RepaintWaiting());
     EXPECT_FALSE(w.RepaintPending());
@@ -100,19 +105,19 @@ TEST(SkippingWindow, NumberAndWindowCommandsRedrawTheTableAtOnce) {
 
 TEST(SkippingWindow, TheSameNumberCommandRepaintsTheRegressionWindow) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1001);
-  f.host.ChooseMenuItem(w, 617, /*idle=*/false);
+  TWindow& w = f.OpenFromMain(CommandId::OpenRegression);
+  f.host.ChooseMenuItem(w, TestedNumberCommand(17), /*idle=*/false);
   EXPECT_TRUE(w.RepaintPending());
 }
 
 // The total of window 6 stands in yellow left of the caption; the next window's ten blanks erase it.
 TEST(SkippingWindow, TheDrawCountOfWindowSixIsErasedByTheNext) {
   ShellFixture f;
-  TMainWindow& w = f.OpenFromMain(1008);
+  TWindow& w = f.OpenFromMain(CommandId::OpenSkipping);
   EXPECT_FALSE(AnyPixel(w.Surface(), 200, 7, 240, 23, Colour::Yellow));
-  f.host.ChooseMenuItem(w, 106);
+  f.host.ChooseMenuItem(w, CommandId::TestAllDraws);
   EXPECT_TRUE(AnyPixel(w.Surface(), 200, 7, 240, 23, Colour::Yellow));
-  f.host.ChooseMenuItem(w, 104);
+  f.host.ChooseMenuItem(w, CommandId::TestLast26);
   EXPECT_FALSE(AnyPixel(w.Surface(), 200, 7, 240, 23, Colour::Yellow));
   EXPECT_TRUE(AnyPixel(w.Surface(), 240, 7, 500, 23, Colour::Blue));
 }
@@ -122,15 +127,18 @@ TEST(SkippingWindow, TheDrawCountOfWindowSixIsErasedByTheNext) {
 TEST(SkippingWindow, ChangesLeaveNoTraceOfTheOldTable) {
   ShellFixture f;
   f.app.State.TestedNumber = 23;
-  TMainWindow& w = f.OpenFromMain(1008);
-  const int steps[] = {106, 101, 105, 635, 1016, 102, 106, 1015, 103};
-  for (int command : steps) {
-    SCOPED_TRACE(command);
-    if (command >= 1015) f.host.ClickButton(w, command);
+  TWindow& w = f.OpenFromMain(CommandId::OpenSkipping);
+  const CommandId steps[] = {CommandId::TestAllDraws, CommandId::TestLast208, CommandId::TestLast13,
+                             TestedNumberCommand(35), CommandId::NumberUp,    CommandId::TestLast104,
+                             CommandId::TestAllDraws, CommandId::NumberDown,  CommandId::TestLast52};
+  for (CommandId command : steps) {
+    SCOPED_TRACE(IdValue(command));
+    if (IsButton(command))
+      f.host.ClickButton(w, command);
     else f.host.ChooseMenuItem(w, command);
     ShellFixture fresh;
     fresh.app.State.TestedNumber = f.app.State.TestedNumber;
-    TMainWindow& other = fresh.OpenFromMain(1008);
+    TWindow& other = fresh.OpenFromMain(CommandId::OpenSkipping);
     if (f.app.State.DrawsToTest != 1) {
       // The fresh window's first picture is of window 1; paint it over in the wanted one.
       fresh.app.State.DrawsToTest = f.app.State.DrawsToTest;
@@ -143,11 +151,11 @@ TEST(SkippingWindow, ChangesLeaveNoTraceOfTheOldTable) {
 TEST(SkippingWindow, TheTableOperationsInOrder) {
   ShellFixture f;
   f.app.State.TestedNumber = 23;
-  TMainWindow& w = f.OpenFromMain(1008);
-  f.host.ChooseMenuItem(w, 105);
+  TWindow& w = f.OpenFromMain(CommandId::OpenSkipping);
+  f.host.ChooseMenuItem(w, CommandId::TestLast13);
   std::vector<std::string> trace;
   w.Surface().SetTrace(&trace);
-  f.host.ChooseMenuItem(w, 106);
+  f.host.ChooseMenuItem(w, CommandId::TestAllDraws);
   w.Surface().SetTrace(nullptr);
   // The pass, the number, 100 erases and 18 counts, the caption and the draw count.
   ASSERT_EQ(trace.size(), 1u + 3u + 100u + 18u + 3u + 2u);
@@ -164,7 +172,7 @@ TEST(SkippingWindow, TheTableOperationsInOrder) {
 
 TEST(SkippingWindow, PaintDrawsTheGrid) {
   ShellFixture f;
-  const Canvas& s = f.OpenFromMain(1008).Surface();
+  const Canvas& s = f.OpenFromMain(CommandId::OpenSkipping).Surface();
   EXPECT_TRUE(s.Is(1, 200, Colour::Red));
   EXPECT_TRUE(s.Is(300, 32, Colour::Red));   // the 5-pixel border about y 32
   EXPECT_TRUE(s.Is(300, 34, Colour::Red));

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "history/StoredHistory.h"
+#include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
@@ -35,9 +36,9 @@ TEST(Soak, SeededRunsInMemoryKeepEveryRule) {
 // Every commit goes to a database in a fresh folder; its row is read back after each commit,
 // and the whole database as the next start would every few commits and at the end.
 TEST(Soak, SeededRunOverADatabaseKeepsItEqualToMemory) {
-  std::string folder = (fs::temp_directory_path() / "kelvask-soak-XXXXXX").string();
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  const std::string path = folder + "/history.sqlite";
+  const TempFolder folder("kelvask-soak-");
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string path = (folder.Path() / "history.sqlite").string();
   const auto report = RunSoak({.Seed = 11, .Steps = 3000, .DatabasePath = path, .FullCheckEvery = 8});
   EXPECT_TRUE(report.Ok) << report.Failure;
   ExpectEveryWindowVisited(report);
@@ -47,7 +48,6 @@ TEST(Soak, SeededRunOverADatabaseKeepsItEqualToMemory) {
   const auto reopened = OpenStoredHistory(path);
   EXPECT_EQ(reopened.Problem, "");
   EXPECT_GT(reopened.Store->History().TotalDraws(), 455);
-  fs::remove_all(folder);
 }
 
 // A failure report names a seed, and the seed must bring back the same run.

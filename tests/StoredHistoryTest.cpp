@@ -103,12 +103,12 @@ TEST_F(StoredHistoryTest, ReplaceArchiveGrowsAndShrinksTheStoredHistory) {
   longer[10] = MakeDraw(1, 2, 3, 4, 5);
   {
     auto stored = OpenStoredHistory(path.string());
-    ASSERT_TRUE(stored.Store->ReplaceArchive(longer).Stored);
+    ASSERT_TRUE(stored.Store->ReplaceArchive(longer, ChangeNote(ChangeKind::Import)).Stored);
   }
   {
     auto stored = OpenStoredHistory(path.string());
     EXPECT_EQ(stored.Store->History().Archive(), longer);
-    ASSERT_TRUE(stored.Store->ReplaceArchive(DrawHistory::Builtin().Archive()).Stored);
+    ASSERT_TRUE(stored.Store->ReplaceArchive(DrawHistory::Builtin().Archive(), ChangeNote(ChangeKind::Reset)).Stored);
   }
   const auto reset = OpenStoredHistory(path.string());
   EXPECT_TRUE(Tables(reset.Store->History()) == Tables(DrawHistory::Builtin()));
@@ -178,10 +178,10 @@ TEST_F(StoredHistoryTest, DamagedOrForeignFilesAreReportedAndLeftUntouched) {
       {"newer format",
        [](const Bytes& v) {
          auto b = v;
-         b[63] = 2;  // user_version
+         b[63] = 3;  // user_version
          return b;
        },
-       "format 2"},
+       "format 3"},
       {"write-ahead log",
        [](const Bytes& v) {
          auto b = v;
@@ -222,7 +222,7 @@ TEST_F(StoredHistoryTest, DamagedOrForeignFilesAreReportedAndLeftUntouched) {
       const auto refused = stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5));
       EXPECT_FALSE(refused.Stored);
       EXPECT_NE(refused.Reason.find(stored.Problem), std::string::npos) << refused.Reason;
-      EXPECT_FALSE(stored.Store->ReplaceArchive(DrawHistory::Builtin().Archive()).Stored);
+      EXPECT_FALSE(stored.Store->ReplaceArchive(DrawHistory::Builtin().Archive(), ChangeNote(ChangeKind::Reset)).Stored);
       EXPECT_EQ(stored.Store->History().TotalDraws(), 455);
     }
     EXPECT_TRUE(ReadBytes(path) == damaged) << "the file was changed";
@@ -298,7 +298,7 @@ TEST_F(StoredHistoryTest, AFailedWriteLeavesMemoryAsItWas) {
     const auto refused = stored.Store->CommitDraw(208, MakeDraw(2, 3, 4, 5, 6));
     auto longer = before.Archive;
     longer.push_back(MakeDraw(2, 3, 4, 5, 6));
-    const auto replaced = stored.Store->ReplaceArchive(longer);
+    const auto replaced = stored.Store->ReplaceArchive(longer, ChangeNote(ChangeKind::Import));
     chmod(path.parent_path().c_str(), 0700);
     if (refused.Stored || replaced.Stored) return "stored";
     if (refused.Reason.find(path.string()) == std::string::npos) return "reason: " + refused.Reason;

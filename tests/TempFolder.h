@@ -10,29 +10,58 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace kelvask {
 
-// A test whose `root` is a new folder named "<prefix>XXXXXX" (the X's made unique).
+// Removes `folder` with everything in it, first giving its owner every right on each folder
+// inside (a test may leave one read-only). Never throws: a clean-up must not fail a test.
+inline void RemoveTree(const std::filesystem::path& folder) noexcept {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (fs::recursive_directory_iterator it(folder, ignored), end; it != end; it.increment(ignored))
+    if (it->is_directory(ignored)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(folder, ignored);
+}
+
+// A new folder "<prefix>XXXXXX" below the temporary folder (the X's made unique), removed
+// with everything in it when this ends. Path() is empty when it could not be made.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempFolder() {
+    if (!path_.empty()) RemoveTree(path_);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A test whose `root` is a new TempFolder, removed after the test.
 class TempFolderTest : public ::testing::Test {
  protected:
   explicit TempFolderTest(std::string prefix) : prefix_(std::move(prefix)) {}
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix_ + "XXXXXX")).string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    folder_ = std::make_unique<TempFolder>(prefix_);
+    ASSERT_FALSE(folder_->Path().empty()) << "cannot make a folder below " << std::filesystem::temp_directory_path();
+    root = folder_->Path();
   }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::permissions(root, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(root, ignored);
-  }
+  void TearDown() override { folder_.reset(); }
 
   std::filesystem::path root;
 
  private:
   std::string prefix_;
+  std::unique_ptr<TempFolder> folder_;
 };
 
 // Runs `check` in a child process as an ordinary user (the superuser may write any file, so a

@@ -9,6 +9,7 @@
 
 #include "history/DrawCsv.h"
 #include "history/StoredHistory.h"
+#include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
@@ -29,15 +30,13 @@ struct ToolRun {
   std::string Out, Err;
 };
 
-class ToolTest : public ::testing::Test {
+class ToolTest : public TempFolderTest {
  protected:
+  ToolTest() : TempFolderTest("kelvask-tool-") {}
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvask-tool-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    TempFolderTest::SetUp();
     database = root / "data" / "kelvask" / "history.sqlite";
   }
-  void TearDown() override { fs::remove_all(root); }
 
   ToolRun Tool(const std::string& arguments) {
     const auto out = root / "out.txt", err = root / "err.txt";
@@ -54,14 +53,14 @@ class ToolTest : public ::testing::Test {
     return root / name;
   }
 
-  fs::path root, database;
+  fs::path database;
 };
 
 TEST_F(ToolTest, InfoCreatesTheDatabaseAndDescribesIt) {
   const auto run = Tool("info");
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, "draws: 455\nnewest: Monday February 17, 1997: 8 15 16 23 25\ndatabase: " + database.string() +
-                         "\nstatus: in use\n");
+                         "\nstatus: in use\njournal: 0 changes, 0 draws touched, 4 KiB (every change is kept)\n");
   EXPECT_TRUE(fs::is_regular_file(database));
 }
 
@@ -184,6 +183,48 @@ TEST_F(ToolTest, AFullScheduleImportsAndNothingPassesItsEnd) {
   const auto past = Tool("import " + (root / "past.csv").string());
   EXPECT_NE(past.Status, 0);
   EXPECT_NE(past.Err.find("line 2: draw 14281 lies after the last draw of the calendar"), std::string::npos) << past.Err;
+}
+
+// The journal from the command line: log names every change with its file lines, undo takes
+// an import and a reset back (and its own undo), and refusals say why with status 1.
+TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
+  const auto empty = Tool("log");
+  EXPECT_EQ(empty.Status, 0) << empty.Err;
+  EXPECT_EQ(empty.Out, "no change yet: the history holds the draws it was created with\n");
+  const auto nothing = Tool("undo");
+  EXPECT_EQ(nothing.Status, 1);
+  EXPECT_EQ(nothing.Err, "kelvask-tool undo: nothing to undo: the journal holds no change\n");
+
+  const auto csv = Csv("455,1997-02-19,1,2,3,4,5\n456,1997-02-22,6,7,8,9,10\n");
+  ASSERT_EQ(Tool("import " + csv.string()).Status, 0);
+  ASSERT_EQ(Tool("reset --yes").Status, 0);
+  const auto log = Tool("log");
+  EXPECT_EQ(log.Status, 0) << log.Err;
+  EXPECT_NE(log.Out.find("  kelvask-tool  reset to the built-in draws  (2 draws)\n"
+                         "    draw 455: 1 2 3 4 5 -> -\n    draw 456: 6 7 8 9 10 -> -\n1  "),
+            std::string::npos)
+      << log.Out;
+  EXPECT_NE(log.Out.find("import of " + csv.string() + "  (2 draws)\n    draw 455 (line 457): - -> 1 2 3 4 5\n"),
+            std::string::npos)
+      << log.Out;
+
+  const auto undo = Tool("undo");
+  EXPECT_EQ(undo.Status, 0) << undo.Err;
+  EXPECT_EQ(undo.Out, "undo of change 2: 2 draws changed back; the history holds 457 draws\n");
+  EXPECT_EQ(Tool("undo 1").Out, "undo of changes 1 to 3: 2 draws changed back; the history holds 455 draws\n");
+  EXPECT_EQ(Tool("undo 4").Out, "undo of change 4: 2 draws changed back; the history holds 457 draws\n");
+  EXPECT_TRUE(Tool("info").Out.find("journal: 5 changes, 10 draws touched,") != std::string::npos);
+
+  const auto json = Tool("log --all --json");
+  EXPECT_EQ(json.Status, 0);
+  EXPECT_NE(json.Out.find("\"kind\": \"undo\""), std::string::npos);
+  EXPECT_NE(json.Out.find("\"undoes\": 4"), std::string::npos);
+  EXPECT_NE(json.Out.find("\"line\": 458"), std::string::npos);
+
+  const auto missing = Tool("undo 9");
+  EXPECT_EQ(missing.Status, 1);
+  EXPECT_EQ(missing.Err, "kelvask-tool undo: there is no change 9; the journal holds changes 1 to 5\n");
+  EXPECT_EQ(Tool("undo 0").Status, 2);
 }
 
 }  // namespace

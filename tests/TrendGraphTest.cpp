@@ -82,12 +82,12 @@ TEST(TrendFigures, AtMost600DrawsAreShown) {
 }
 
 // Opens the trend graph from `start` for `number`, tracing its paint.
-TMainWindow& OpenTrend(ShellFixture& f, int start, int number, std::vector<std::string>& trace) {
+TWindow& OpenTrend(ShellFixture& f, int start, int number, std::vector<std::string>& trace) {
   f.app.State.TestedNumber = number;
-  TMainWindow& date = f.OpenFromMain(1007);
+  TWindow& date = f.OpenFromMain(CommandId::OpenTrendDate);
   f.app.State.SelectedDraw = start;
-  f.host.ClickButton(date, 1020);
-  TMainWindow& graph = f.Active();
+  f.host.ClickButton(date, CommandId::OpenSubWindow);
+  TWindow& graph = f.Active();
   graph.Surface().SetTrace(&trace);
   graph.PaintPass(PassKind::Paint, true);
   graph.Surface().SetTrace(nullptr);
@@ -104,8 +104,8 @@ std::vector<std::string> LineSegments(const std::vector<std::string>& trace) {
 TEST(TrendGraphWindow, FromTheFirstDrawForNumberFive) {
   ShellFixture f;
   std::vector<std::string> trace;
-  TMainWindow& graph = OpenTrend(f, 0, 5, trace);
-  EXPECT_EQ(f.app.State.ViewState, 12);
+  TWindow& graph = OpenTrend(f, 0, 5, trace);
+  EXPECT_EQ(f.app.State.ViewState, View::TrendGraph);
   const auto segments = LineSegments(trace);
   ASSERT_EQ(segments.size(), 455u);
   EXPECT_EQ(segments[0], "DrawLine 7 220 8 213 solid 4 Red");
@@ -132,10 +132,10 @@ TEST(TrendGraphWindow, FromTheLastDrawIsOneSegment) {
 TEST(TrendGraphWindow, NumberUpRedrawsForTheNextNumber) {
   ShellFixture f;
   std::vector<std::string> trace;
-  TMainWindow& graph = OpenTrend(f, 0, 35, trace);
+  TWindow& graph = OpenTrend(f, 0, 35, trace);
   trace.clear();
   graph.Surface().SetTrace(&trace);
-  f.host.ClickButton(graph, 1016);
+  f.host.ClickButton(graph, CommandId::NumberUp);
   graph.Surface().SetTrace(nullptr);
   EXPECT_EQ(f.app.State.TestedNumber, 1);
   ASSERT_FALSE(trace.empty());
@@ -152,7 +152,7 @@ TEST(TrendGraphWindow, ALineLeavingTheClientAreaIsClipped) {
     if (!draw.Contains(1)) draw.Numbers[0] = 1;
   ShellFixture f(HistoryOf(archive));
   std::vector<std::string> trace;
-  TMainWindow& graph = OpenTrend(f, 0, 1, trace);
+  TWindow& graph = OpenTrend(f, 0, 1, trace);
   const auto segments = LineSegments(trace);
   ASSERT_EQ(segments.size(), 600u);
   EXPECT_EQ(segments.back(), "DrawLine 606 -3733 607 -3740 solid 4 Red");

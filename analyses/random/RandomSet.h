@@ -12,7 +12,7 @@ struct TimeOfDay {
 };
 
 struct RandomState {
-  std::array<std::uint8_t, 5> RandomSet{};  // in the order drawn until the window sorts it
+  std::array<std::uint8_t, 5> RandomSet{};  // in the order drawn; the window shows it sorted
   std::uint32_t RandomSeed = 0;
 };
 

@@ -9,17 +9,16 @@
 namespace kelvask {
 namespace {
 
-// The buttons that lead from the main window to the window whose menu carries a command.
-std::vector<int> PathTo(int command) {
-  switch (command) {
-    case 1131: return {1004};
-    case 1132: return {1004, 1020};
-    case 1151: return {1006};
-    case 1152: return {1006, 1020};
-    case 1161: return {1007};
-    case 1162: return {1007, 1020};
-    default: return {};  // the main window's menu
-  }
+// The buttons that lead from the main window to the window whose menu carries a command:
+// none for About and the items of the main window's Help popup (an analysis window's own item
+// opens the same box).
+std::vector<CommandId> PathTo(const WindowTable& table, CommandId command) {
+  if (command == CommandId::About) return {};
+  for (const WindowRow& row : table.Rows())
+    if (row.MainHelp == command) return {};
+  for (const WindowRow& row : table.Rows())
+    if (row.OwnHelp == command) return table.PathTo(row.Shows);
+  return {};
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ std::vector<std::string> HelpSceneNames() {
 std::string ReachHelpScene(const std::string& dialog, TAnalyzerApp& app) {
   const DialogResource* resource = FindDialogByName(dialog);
   if (!resource) return "unknown box 'help:" + dialog + "'";
-  for (int button : PathTo(resource->Command)) {
+  for (CommandId button : PathTo(app.Catalog(), resource->Command)) {
     app.ButtonPressed(app.ActiveWindow(), button);
     app.ServeRepaints();
   }
@@ -55,8 +54,8 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   TAnalyzerApp app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; });
   host.Attach(app);
   app.Start();
-  for (int button : PathTo(resource->Command)) host.ClickButton(app.ActiveWindow(), button);
-  TMainWindow& owner = app.ActiveWindow();
+  for (CommandId button : PathTo(catalog, resource->Command)) host.ClickButton(app.ActiveWindow(), button);
+  TWindow& owner = app.ActiveWindow();
   host.ChooseMenuItem(owner, resource->Command);
   if (host.Boxes().empty() || host.Boxes().back().Command != resource->Command) {
     result.Error = "the menu of '" + owner.Title() + "' did not open " + dialog;

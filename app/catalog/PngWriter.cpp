@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "resources/PngImage.h"
+
 namespace kelvask {
 namespace {
 
@@ -62,21 +64,13 @@ bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const
 }
 
 bool ReadPng(const std::string& path, std::vector<Rgb>& pixels, int& width, int& height, std::string& error) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    error = "cannot read " + path + ": " + image.message;
-    return false;
-  }
-  image.format = PNG_FORMAT_BGRA;  // the memory order of Rgb; opaque pictures give X = 0xFF
-  width = static_cast<int>(image.width);
-  height = static_cast<int>(image.height);
-  pixels.assign(static_cast<std::size_t>(width * height), Rgb{});
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-    error = "cannot read " + path + ": " + image.message;
-    png_image_free(&image);
-    return false;
-  }
+  PngImage image;
+  if (!ReadPngFile(path, image, error)) return false;
+  width = image.Width;
+  height = image.Height;
+  pixels.clear();
+  pixels.reserve(image.Rgb.size() / 3);
+  for (std::size_t i = 0; i + 2 < image.Rgb.size(); i += 3) pixels.emplace_back(image.Rgb[i], image.Rgb[i + 1], image.Rgb[i + 2]);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Writes a canvas (or part of one) as an 8-bit RGB PNG file through libpng.
+// Writes a canvas (or part of one) as an 8-bit RGB PNG file through libpng, and reads one back
+// as canvas pixels (through the one reader, resources/PngImage.h).
 
 #include <string>
 
@@ -11,7 +12,7 @@ namespace kelvask {
 [[nodiscard]] bool WritePng(const Canvas& canvas, const std::string& path, std::string& error);
 [[nodiscard]] bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const std::string& path,
                                   std::string& error);
-// Reads an 8-bit RGB or RGBA PNG; false with `error` when the file is missing or not such a PNG.
+// False with `error` when the file is missing or not a PNG.
 [[nodiscard]] bool ReadPng(const std::string& path, std::vector<Rgb>& pixels, int& width, int& height,
                            std::string& error);
 

@@ -23,19 +23,24 @@ namespace {
 // repaints an idle event loop serves; so a scene reaches the same state on either host.
 struct SceneDriver {
   explicit SceneDriver(TAnalyzerApp& running) : app(running) {}
-  TMainWindow& Open(int button) {
+  TWindow& Open(CommandId button) {
     ClickButton(*app.MainWindow(), button);
     return app.ActiveWindow();
   }
-  void ClickButton(TMainWindow& window, int id) {
+  // Presses the buttons that lead from the main window to `view`.
+  TWindow& OpenPath(View view) {
+    for (CommandId button : app.Catalog().PathTo(view)) ClickButton(app.ActiveWindow(), button);
+    return app.ActiveWindow();
+  }
+  void ClickButton(TWindow& window, CommandId id) {
     app.ButtonPressed(window, id);
     app.ServeRepaints();
   }
-  void ChooseMenuItem(TMainWindow& window, int id) {
+  void ChooseMenuItem(TWindow& window, CommandId id) {
     app.MenuChosen(window, id);
     app.ServeRepaints();
   }
-  void LeftClick(TMainWindow& window, int x, int y) {
+  void LeftClick(TWindow& window, int x, int y) {
     app.LeftClicked(window, x, y);
     app.ServeRepaints();
   }
@@ -117,82 +122,81 @@ std::string CheckRow(const SceneOptions& o, SceneDriver& s) {
   return {};
 }
 
-const std::map<std::string, Scene>& Scenes() {
-  static const std::map<std::string, Scene> scenes = {
-      {"main", {{}, [](SceneDriver&, const SceneOptions&) { return std::string(); }}},
-      {"frequency", {{"--window"},
+// The scenes of the windows whose view takes options; any other window's scene opens it
+// by its path from the main window.
+const std::map<View, Scene>& SceneOptionsOf() {
+  static const std::map<View, Scene> scenes = {
+      {View::Frequency, {{"--window"},
        [](SceneDriver& s, const SceneOptions& o) {
          int w = 1;
          if (auto e = CheckWindow(o, false, w); !e.empty()) return e;
-         s.ClickButton(s.Open(1000), 716 + w);
+         s.ClickButton(s.Open(CommandId::OpenFrequency), kWindowButtons[static_cast<std::size_t>(w - 1)]);
          return std::string();
        }}},
-      {"regression", {{"--number"},
+      {View::Regression, {{"--number"},
        [](SceneDriver& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         s.Open(1001);
+         s.Open(CommandId::OpenRegression);
          return std::string();
        }}},
-      {"conjunction", {{"--window", "--number"},
+      {View::Conjunction, {{"--window", "--number"},
        [](SceneDriver& s, const SceneOptions& o) {
          int w = 1;
          if (auto e = CheckWindow(o, false, w); !e.empty()) return e;
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         s.ClickButton(s.Open(1002), 716 + w);
+         s.ClickButton(s.Open(CommandId::OpenConjunction), kWindowButtons[static_cast<std::size_t>(w - 1)]);
          return std::string();
        }}},
-      {"overdue", {{}, [](SceneDriver& s, const SceneOptions&) { s.Open(1003); return std::string(); }}},
-      {"patterns", {{"--number"},
+      {View::Patterns, {{"--number"},
        [](SceneDriver& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         s.Open(1005);
+         s.Open(CommandId::OpenPatterns);
          return std::string();
        }}},
-      {"skipping", {{"--window", "--number"},
+      {View::Skipping, {{"--window", "--number"},
        [](SceneDriver& s, const SceneOptions& o) {
          int w = 1;
          if (auto e = CheckWindow(o, true, w); !e.empty()) return e;
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         s.ChooseMenuItem(s.Open(1008), 100 + w);
+         s.ChooseMenuItem(s.Open(CommandId::OpenSkipping), kDrawsToTestItems[static_cast<std::size_t>(w - 1)]);
          return std::string();
        }}},
-      {"random", {{}, [](SceneDriver& s, const SceneOptions&) { s.Open(1009); return std::string(); }}},
-      {"chartdate", {{"--draw"},
+      {View::ChartDate, {{"--draw"},
        [](SceneDriver& s, const SceneOptions& o) {
-         s.Open(1004);
+         s.Open(CommandId::OpenChartDate);
          return CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw);
        }}},
-      {"trenddate", {{"--draw"},
+      {View::TrendDate, {{"--draw"},
        [](SceneDriver& s, const SceneOptions& o) {
-         s.Open(1007);
+         s.Open(CommandId::OpenTrendDate);
          return CheckDraw(o.Draw, "--draw", s, 0, s.app.State.SelectedDraw);
        }}},
-      {"entrydate", {{"--row"},
+      {View::EntryDate, {{"--row"},
        [](SceneDriver& s, const SceneOptions& o) {
-         s.Open(1006);
+         s.Open(CommandId::OpenEntryDate);
          return CheckRow(o, s);
        }}},
-      {"freqchart", {{"--draw"},
+      {View::FreqChart, {{"--draw"},
        [](SceneDriver& s, const SceneOptions& o) {
-         TMainWindow& date = s.Open(1004);
+         TWindow& date = s.Open(CommandId::OpenChartDate);
          if (auto e = CheckDraw(o.Draw, "--draw", s, s.app.State.DrawCount - 1, s.app.State.SelectedDraw); !e.empty())
            return e;
-         s.ClickButton(date, 1020);
+         s.ClickButton(date, CommandId::OpenSubWindow);
          return std::string();
        }}},
-      {"trend", {{"--from", "--number"},
+      {View::TrendGraph, {{"--from", "--number"},
        [](SceneDriver& s, const SceneOptions& o) {
          if (auto e = CheckNumber(o, s); !e.empty()) return e;
-         TMainWindow& date = s.Open(1007);
+         TWindow& date = s.Open(CommandId::OpenTrendDate);
          if (auto e = CheckDraw(o.From, "--from", s, 0, s.app.State.SelectedDraw); !e.empty()) return e;
-         s.ClickButton(date, 1020);
+         s.ClickButton(date, CommandId::OpenSubWindow);
          return std::string();
        }}},
-      {"entry", {{"--row", "--clicks"},
+      {View::Entry, {{"--row", "--clicks"},
        [](SceneDriver& s, const SceneOptions& o) {
-         TMainWindow& date = s.Open(1006);
+         TWindow& date = s.Open(CommandId::OpenEntryDate);
          if (auto e = CheckRow(o, s); !e.empty()) return e;
-         s.ClickButton(date, 1020);
+         s.ClickButton(date, CommandId::OpenSubWindow);
          for (auto [x, y] : o.Clicks) s.LeftClick(s.app.ActiveWindow(), x, y);
          return std::string();
        }}},
@@ -200,12 +204,27 @@ const std::map<std::string, Scene>& Scenes() {
   return scenes;
 }
 
+// The scene of the window table's row named `name`, or nothing.
+std::optional<Scene> FindScene(const std::string& name) {
+  const WindowCatalog catalog;
+  for (const WindowRow& row : catalog.Rows()) {
+    if (row.Scene != name) continue;
+    const auto& withOptions = SceneOptionsOf();
+    if (auto it = withOptions.find(row.Shows); it != withOptions.end()) return it->second;
+    return Scene{{}, [view = row.Shows](SceneDriver& s, const SceneOptions&) {
+                   s.OpenPath(view);
+                   return std::string();
+                 }};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> SceneNames() {
-  std::vector<std::string> names = {"main",      "frequency", "regression", "conjunction", "overdue",
-                                    "patterns",  "skipping",  "random",     "chartdate",   "trenddate",
-                                    "entrydate", "freqchart", "trend",      "entry",       "testcard"};
+  std::vector<std::string> names;
+  for (const WindowRow& row : WindowCatalog().Rows()) names.emplace_back(row.Scene);
+  names.emplace_back("testcard");
   for (auto& help : HelpSceneNames()) names.push_back(std::move(help));
   return names;
 }
@@ -214,11 +233,10 @@ TimeOfDay SceneTime() { return TimeOfDay{12, 0, 0, 0}; }
 
 std::string ReachScene(const std::string& name, TAnalyzerApp& app) {
   if (name.starts_with("help:")) return ReachHelpScene(name.substr(5), app);
-  const auto& scenes = Scenes();
-  auto it = scenes.find(name);
-  if (it == scenes.end()) return "unknown view '" + name + "'";
+  const std::optional<Scene> scene = FindScene(name);
+  if (!scene) return "unknown view '" + name + "'";
   SceneDriver driver(app);
-  if (auto error = it->second.Fn(driver, SceneOptions{}); !error.empty()) return error;
+  if (auto error = scene->Fn(driver, SceneOptions{}); !error.empty()) return error;
   // Some scenes set the selection after the window opened: paint afresh, as render does.
   app.ActiveWindow().PaintPass(PassKind::Paint, true);
   return {};
@@ -234,24 +252,23 @@ SceneResult RenderScene(const std::string& name, const SceneOptions& options, co
     result.Ok = true;
     return result;
   }
-  const auto& scenes = Scenes();
-  auto it = scenes.find(name);
-  if (it == scenes.end()) {
+  const std::optional<Scene> scene = FindScene(name);
+  if (!scene) {
     result.Error = "unknown view '" + name + "'; try one of:";
     for (const auto& known : SceneNames()) result.Error += " " + known;
     return result;
   }
-  if (auto error = UnusedOption(name, it->second, options); !error.empty()) {
+  if (auto error = UnusedOption(name, *scene, options); !error.empty()) {
     result.Error = error;
     return result;
   }
   SceneSession session(history);
   SceneDriver driver(session.app);
-  if (auto error = it->second.Fn(driver, options); !error.empty()) {
+  if (auto error = scene->Fn(driver, options); !error.empty()) {
     result.Error = error;
     return result;
   }
-  TMainWindow& window = session.app.ActiveWindow();
+  TWindow& window = session.app.ActiveWindow();
   window.Surface().SetTrace(&result.Trace);
   window.PaintPass(PassKind::Paint, true);
   window.Surface().SetTrace(nullptr);

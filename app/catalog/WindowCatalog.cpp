@@ -1,5 +1,7 @@
 #include "app/catalog/WindowCatalog.h"
 
+#include <array>
+
 #include "analyses/ConjunctionWindow.h"
 #include "analyses/FrequencyWindow.h"
 #include "analyses/OverdueWindow.h"
@@ -15,24 +17,55 @@
 #include "archive/TrendGraphWindow.h"
 
 namespace kelvask {
+namespace {
 
-std::unique_ptr<TMainWindow> WindowCatalog::Create(int viewState, TAnalyzerApp& app, TMainWindow& owner) {
-  switch (viewState) {
-    case 1: return std::make_unique<TFrequencyWindow>(app, owner, "Frequency Analyzer");
-    case 2: return std::make_unique<TRegressionWindow>(app, owner, "Regression Analyzer");
-    case 3: return std::make_unique<TConjunctionWindow>(app, owner, "Conjunction Analyzer");
-    case 4: return std::make_unique<TOverdueWindow>(app, owner, "'OVERDUE' Chart");
-    case 5: return std::make_unique<TChartDateWindow>(app, owner, "Frequency Chart - Select Date");
-    case 6: return std::make_unique<TPatternsWindow>(app, owner, "Patterns");
-    case 7: return std::make_unique<TEntryDateWindow>(app, owner, "Enter New or Change Old Data - Select Date");
-    case 8: return std::make_unique<TTrendDateWindow>(app, owner, "Archives - Trend Graph Select Date");
-    case 9: return std::make_unique<TSkippingWindow>(app, owner, "Skipping Habit Table");
-    case 10: return std::make_unique<TRandomWindow>(app, owner, "Random Numbers Generator");
-    case 11: return std::make_unique<TFreqChartWindow>(app, owner, "Frequency Chart");
-    case 12: return std::make_unique<TTrendGraphWindow>(app, owner, "Trend Graph");
-    case 13: return std::make_unique<TEntryWindow>(app, owner, "Enter New Data");
-    default: return nullptr;
-  }
+template <class Window>
+std::unique_ptr<TWindow> Make(TAnalyzerApp& app, TWindow& owner, const WindowRow& row) {
+  return std::make_unique<Window>(app, owner, row);
 }
+
+using C = CommandId;
+
+// In the order of the views. A main-window button is placed by its row; the main window
+// creates them in Tab order (see MainWindow.cpp).
+constexpr std::array kRows = {
+    WindowRow{View::Main, View::Main, C::None, {}, "Kelvask", "menum", C::None, C::About, "main", nullptr},
+    WindowRow{View::Frequency, View::Main, C::OpenFrequency, {"Frequency Analyses", 10, 260, 229, 35},
+              "Frequency Analyzer", "menu1", C::FrequencyHelp, C::FrequencyHelp, "frequency",
+              &Make<TFrequencyWindow>},
+    WindowRow{View::Regression, View::Main, C::OpenRegression, {"Regression Analyses", 30, 295, 229, 35},
+              "Regression Analyzer", "menu2", C::RegressionHelp, C::RegressionHelp, "regression",
+              &Make<TRegressionWindow>},
+    WindowRow{View::Conjunction, View::Main, C::OpenConjunction, {"Conjunction Analyses", 50, 330, 229, 35},
+              "Conjunction Analyzer", "menu3", C::ConjunctionHelp, C::ConjunctionHelp, "conjunction",
+              &Make<TConjunctionWindow>},
+    WindowRow{View::Overdue, View::Main, C::OpenOverdue, {"'OVERDUE' Chart", 70, 365, 229, 35}, "'OVERDUE' Chart",
+              "menu4", C::OverdueHelp, C::OverdueHelp, "overdue", &Make<TOverdueWindow>},
+    WindowRow{View::ChartDate, View::Main, C::OpenChartDate, {"Frequency Chart", 90, 400, 229, 35},
+              "Frequency Chart - Select Date", "menu5", C::FrequencyChartHelp, C::ChartDateHelp, "chartdate",
+              &Make<TChartDateWindow>},
+    WindowRow{View::Patterns, View::Main, C::OpenPatterns, {"Patterns", 399, 260, 229, 35}, "Patterns", "menu6",
+              C::PatternsHelp, C::PatternsHelp, "patterns", &Make<TPatternsWindow>},
+    WindowRow{View::EntryDate, View::Main, C::OpenEntryDate, {"Enter New or Change Old Data", 339, 365, 229, 35},
+              "Enter New or Change Old Data - Select Date", "menu7", C::EntryHelp, C::EntryDateHelp, "entrydate",
+              &Make<TEntryDateWindow>},
+    WindowRow{View::TrendDate, View::Main, C::OpenTrendDate, {"Archives and Trend Analyses", 359, 330, 229, 35},
+              "Archives - Trend Graph Select Date", "menu8", C::ArchivesHelp, C::TrendDateHelp, "trenddate",
+              &Make<TTrendDateWindow>},
+    WindowRow{View::Skipping, View::Main, C::OpenSkipping, {"Skipping Habit Table", 379, 295, 229, 35},
+              "Skipping Habit Table", "menu9", C::SkippingHelp, C::SkippingHelp, "skipping", &Make<TSkippingWindow>},
+    WindowRow{View::Random, View::Main, C::OpenRandom, {"Random Generator", 319, 400, 229, 35},
+              "Random Numbers Generator", "menu0", C::RandomHelp, C::RandomHelp, "random", &Make<TRandomWindow>},
+    WindowRow{View::FreqChart, View::ChartDate, C::OpenSubWindow, {}, "Frequency Chart", "menu_1", C::None,
+              C::FreqChartHelp, "freqchart", &Make<TFreqChartWindow>},
+    WindowRow{View::TrendGraph, View::TrendDate, C::OpenSubWindow, {}, "Trend Graph", "menu_2", C::None,
+              C::TrendGraphHelp, "trend", &Make<TTrendGraphWindow>},
+    WindowRow{View::Entry, View::EntryDate, C::OpenSubWindow, {}, "Enter New Data", "menu_3", C::None,
+              C::EntryWindowHelp, "entry", &Make<TEntryWindow>},
+};
+
+}  // namespace
+
+WindowCatalog::WindowCatalog() : WindowTable(kRows) {}
 
 }  // namespace kelvask

@@ -1,14 +1,15 @@
 #pragma once
-// The catalog of the program's window classes: which class and caption belongs to each
-// `ViewState`. Both programs and the tests build their windows through it.
+// The program's window table: the row of every window (its view, the button that opens it,
+// its caption, menu, help items, `kelvask-tool render` scene and class). Both programs and
+// the tests build their windows through it. A new window is its own unit and one row here.
 
-#include "shell/WindowFactory.h"
+#include "shell/WindowTable.h"
 
 namespace kelvask {
 
-class WindowCatalog final : public WindowFactory {
+class WindowCatalog final : public WindowTable {
  public:
-  [[nodiscard]] std::unique_ptr<TMainWindow> Create(int viewState, TAnalyzerApp& app, TMainWindow& owner) override;
+  WindowCatalog();
 };
 
 }  // namespace kelvask

@@ -10,5 +10,7 @@ void AddExportCommand(CLI::App& tool, int& status);
 void AddImportCommand(CLI::App& tool, int& status);
 void AddResetCommand(CLI::App& tool, int& status);
 void AddRenderCommand(CLI::App& tool, int& status);
+void AddLogCommand(CLI::App& tool, int& status);
+void AddUndoCommand(CLI::App& tool, int& status);
 
 }  // namespace kelvask

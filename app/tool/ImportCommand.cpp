@@ -42,7 +42,8 @@ int Import(const ImportArgs& args) {
     return 1;
   }
   if (plan.Added > 0 || plan.Corrected > 0) {
-    auto result = stored.Store->ReplaceArchive(plan.Archive);
+    auto result = stored.Store->ReplaceArchive(
+        plan.Archive, ChangeNote(ChangeKind::Import, args.File == "-" ? "standard input" : args.File, plan.Lines));
     if (!result.Stored) {
       std::cerr << "kelvask-tool import: " << result.Reason << "\nnothing was imported\n";
       return 1;

@@ -8,8 +8,8 @@ namespace kelvask {
 void AddResetCommand(CLI::App& tool, int& status) {
   static bool yes = false;
   auto* command = tool.add_subcommand("reset", "Replace the stored history by the built-in draws");
-  command->add_flag("--yes", yes, "Confirm: every entered or imported draw is lost");
-  command->footer("Export first to keep the draws you entered or imported.\n\n"
+  command->add_flag("--yes", yes, "Confirm: every entered or imported draw is removed (kelvask-tool undo brings them back)");
+  command->footer("The reset is kept in the change journal; kelvask-tool undo takes it back.\n\n"
                   "Example:\n  kelvask-tool export ~/kelvask-backup.csv && kelvask-tool reset --yes\n");
   command->callback([&status] {
     if (!yes) {
@@ -19,7 +19,7 @@ void AddResetCommand(CLI::App& tool, int& status) {
     }
     auto stored = OpenToolHistory("reset");
     const auto builtin = DrawHistory::Builtin();
-    auto result = stored.Store->ReplaceArchive(builtin.Archive());
+    auto result = stored.Store->ReplaceArchive(builtin.Archive(), ChangeNote(ChangeKind::Reset));
     if (!result.Stored) {
       std::cerr << "kelvask-tool reset: " << result.Reason << '\n';
       status = 1;

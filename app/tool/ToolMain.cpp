@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
   kelvask::AddImportCommand(tool, status);
   kelvask::AddResetCommand(tool, status);
   kelvask::AddRenderCommand(tool, status);
+  kelvask::AddLogCommand(tool, status);
+  kelvask::AddUndoCommand(tool, status);
   if (argc > 1 && argv[1][0] != '-') {
     std::string known;
     bool found = false;

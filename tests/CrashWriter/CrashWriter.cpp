@@ -1,15 +1,20 @@
 // kelvask_crash_writer DATABASE SEED: commits draws to the stored history in an endless loop,
 // as the entry window does, and prints a line for each commit before and after it is made:
 //   "begin D N1 N2 N3 N4 N5" then "stored D N1 N2 N3 N4 N5" once CommitDraw has reported it.
+// kelvask_crash_writer DATABASE SEED undo: mixes undos (of the newest change, or of the last
+// few at once) into the commits and names each state by the change number and the archive's
+// fingerprint: "begin C SUM" with the state the change will make, then "stored C SUM".
 // The crash-safety test kills it at a random moment and checks what the file kept.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "history/StoredHistory.h"
+#include "tests/CrashWriter/ArchiveSum.h"
 
 namespace {
 
@@ -28,10 +33,11 @@ std::string Told(int draw, const kelvask::DrawRecord& numbers) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: kelvask_crash_writer DATABASE SEED\n");
+  if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "undo")) {
+    std::fprintf(stderr, "usage: kelvask_crash_writer DATABASE SEED [undo]\n");
     return 2;
   }
+  const bool undos = argc == 4;
   auto stored = kelvask::OpenStoredHistory(argv[1]);
   if (!stored.Problem.empty() || stored.ReadOnly) {
     Say("problem " + stored.StatusText());
@@ -54,12 +60,42 @@ int main(int argc, char** argv) {
       numbers.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(n);
     }
     const int draw = store.History().RowDraw(row);
-    Say("begin " + Told(draw, numbers));
+    if (!undos) {
+      Say("begin " + Told(draw, numbers));
+      const auto result = store.CommitDraw(row, numbers);
+      if (!result.Stored) {
+        Say("refused " + result.Reason);
+        return 1;
+      }
+      Say("stored " + Told(draw, numbers));
+      continue;
+    }
+    // Every second step an undo, of the newest change or of the last three at once.
+    const auto newest = store.NewestChange();
+    const int change = newest ? newest->Number + 1 : 1;
+    std::vector<kelvask::ChangeEntry> undone;
+    const int oldest = newest ? std::max(1, newest->Number - (next(2) == 0 ? 0 : 2)) : 0;
+    if (newest && next(2) == 0 && store.Persistence()->ReadChanges({oldest, 0, -1}, undone).empty()) {
+      const auto plan = kelvask::PlanUndo(store.History().Archive(), undone);
+      if (plan.Problem.empty() && plan.Archive != store.History().Archive()) {
+        Say("begin " + std::to_string(change) + " " + std::to_string(kelvask::ArchiveSum(plan.Archive)));
+        const auto result = store.Undo(oldest);
+        if (!result.Stored) {
+          Say("refused " + result.Reason);
+          return 1;
+        }
+        Say("stored " + std::to_string(change) + " " + std::to_string(kelvask::ArchiveSum(store.History().Archive())));
+        continue;
+      }
+    }
+    auto expected = store.History();
+    (void)expected.CommitDraw(row, numbers);
+    Say("begin " + std::to_string(change) + " " + std::to_string(kelvask::ArchiveSum(expected.Archive())));
     const auto result = store.CommitDraw(row, numbers);
     if (!result.Stored) {
       Say("refused " + result.Reason);
       return 1;
     }
-    Say("stored " + Told(draw, numbers));
+    Say("stored " + std::to_string(change) + " " + std::to_string(kelvask::ArchiveSum(store.History().Archive())));
   }
 }

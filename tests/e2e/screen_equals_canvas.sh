@@ -12,8 +12,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM KELVASK_EXIT_AFTER_FIRST_PAINT
 
-scenes=(main frequency regression conjunction overdue chartdate patterns entrydate trenddate skipping random
-        freqchart trend entry help:DIALOG_2 help:About)
+# Every window of the window table, then a help box and About.
+mapfile -t scenes < <("$compare" --scenes)
+((${#scenes[@]} > 0)) || { echo "screen_equals_canvas: $compare listed no scenes"; exit 1; }
+scenes+=(help:DIALOG_2 help:About)
 failed=0
 for scene in "${scenes[@]}"; do
   name=${scene//:/-}

@@ -1,4 +1,5 @@
 // screen_equals_canvas_compare: the checking half of screen_equals_canvas.sh.
+//   --scenes                      prints the scene of every window of the window table
 //   --title SCENE                 prints the caption of the window that shows the scene
 //   SCENE SCREENSHOT.png RENDER.png
 // compares the client area of a window's screenshot (below its menu bar) with the picture
@@ -7,8 +8,6 @@
 // screenshot is the box's client and the picture holds it at the box's place. Prints the
 // first differing pixel and exits 1 on a difference.
 
-#include <png.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,41 +15,22 @@
 #include "app/catalog/Scenes.h"
 #include "app/catalog/WindowCatalog.h"
 #include "resources/HelpDialogs.h"
+#include "resources/PngImage.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
 #include "shell/HelpBox.h"
 
-namespace {
-
 using namespace kelvask;
 
-struct Image {
-  int Width = 0, Height = 0;
-  std::vector<unsigned char> Rgb;
-  [[nodiscard]] unsigned Pixel(int x, int y) const {
-    const auto* p = &Rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 3];
-    return static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2];
-  }
-};
-
-bool Load(const char* path, Image& image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path)) return false;
-  png.format = PNG_FORMAT_RGB;
-  image.Width = static_cast<int>(png.width);
-  image.Height = static_cast<int>(png.height);
-  image.Rgb.resize(PNG_IMAGE_SIZE(png));
-  return png_image_finish_read(&png, nullptr, image.Rgb.data(), 0, nullptr) != 0;
-}
-
-
-}  // namespace
-
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--scenes") {
+    for (const WindowRow& row : WindowCatalog().Rows())
+      std::printf("%.*s\n", static_cast<int>(row.Scene.size()), row.Scene.data());
+    return 0;
+  }
   const bool titleOnly = argc == 3 && std::string(argv[1]) == "--title";
   if (!titleOnly && argc != 4) {
-    std::fprintf(stderr, "usage: screen_equals_canvas_compare --title SCENE | SCENE SCREENSHOT.png RENDER.png\n");
+    std::fprintf(stderr, "usage: screen_equals_canvas_compare --scenes | --title SCENE | SCENE SCREENSHOT.png RENDER.png\n");
     return 2;
   }
   const std::string scene = titleOnly ? argv[2] : argv[1];
@@ -65,9 +45,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  Image shot, render;
-  if (!Load(argv[2], shot) || !Load(argv[3], render)) {
-    std::fprintf(stderr, "%s: cannot read %s or %s\n", scene.c_str(), argv[2], argv[3]);
+  PngImage shot, render;
+  std::string error;
+  if (!ReadPngFile(argv[2], shot, error) || !ReadPngFile(argv[3], render, error)) {
+    std::fprintf(stderr, "%s: %s\n", scene.c_str(), error.c_str());
     return 2;
   }
   // Where the client lies in each image, its size, and the rectangles left out.
@@ -99,7 +80,7 @@ int main(int argc, char** argv) {
       for (const auto& r : skipped) skip = skip || r.Contains(x, y);
       if (skip) continue;
       ++compared;
-      const unsigned onScreen = shot.Pixel(shotX + x, shotY + y), drawn = render.Pixel(renderX + x, renderY + y);
+      const unsigned onScreen = shot.At(shotX + x, shotY + y), drawn = render.At(renderX + x, renderY + y);
       if (onScreen == drawn) continue;
       if (differing++ == 0) {
         char text[160];

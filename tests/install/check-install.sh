@@ -30,12 +30,15 @@ echo "user data" >"$prefix/share/kelvask/history.sqlite"  # the stored history m
 # --- Every expected file is there.
 expected=(
   bin/kelvask-tool
-  share/applications/kelvask.desktop
+  share/applications/net.kelvask.kelvask.desktop
+  share/metainfo/net.kelvask.kelvask.metainfo.xml
   share/icons/hicolor/32x32/apps/kelvask.png
   share/icons/hicolor/64x64/apps/kelvask.png
   share/icons/hicolor/128x128/apps/kelvask.png
   share/icons/hicolor/256x256/apps/kelvask.png
-  share/man/man1/kelvask-tool.1
+  share/man/man1/kelvask.1.gz
+  share/man/man1/kelvask-tool.1.gz
+  share/doc/kelvask/copyright
   share/doc/kelvask/README.md
   share/doc/kelvask/docs/main.png
   share/doc/kelvask/docs/example-results.csv
@@ -49,7 +52,7 @@ for f in bin/kelvask-tool bin/kelvask; do
 done
 
 # --- The menu entry: valid, naming the installed program and the theme icon.
-entry="$prefix/share/applications/kelvask.desktop"
+entry="$prefix/share/applications/net.kelvask.kelvask.desktop"
 if [[ -f "$entry" ]]; then
   if ! out=$(desktop-file-validate "$entry" 2>&1) || [[ -n "$out" ]]; then
     fail "desktop-file-validate: $out"
@@ -71,26 +74,12 @@ for size in 64 128 256; do
     fail "${size}x${size} icon is not the icon enlarged nearest-neighbour"
 done
 
-# --- The manual page: valid groff, renders, and describes every command and render option.
-page="$prefix/share/man/man1/kelvask-tool.1"
-if [[ -f "$page" ]]; then
-  warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff cannot format the manual page"
-  [[ -z "$warnings" ]] && warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$scratch/page.txt") || true
-  [[ -z "$warnings" ]] || fail "manual page warnings: $warnings"
-  grep -q '^NAME' "$scratch/page.txt" 2>/dev/null || fail "man -l does not render the manual page"
-  tool="$prefix/bin/kelvask-tool"
-  commands=$("$tool" --help | sed -n '/^Subcommands:/,/^$/p' | awk '/^  [a-z]/ { print $1 }')
-  [[ -n "$commands" ]] || fail "kelvask-tool --help lists no subcommands"
-  for c in $commands; do
-    grep -Eq "^\.(B|BI) $c( |$)" "$page" || fail "the manual page has no entry for the command '$c'"
-    "$tool" "$c" --help | grep -q '^Examples\?:' || fail "kelvask-tool $c --help shows no example"
-  done
-  for option in $("$tool" render --help | grep -o -- '--[a-z]*' | sort -u); do
-    [[ "$option" == --help ]] && continue
-    grep -q -- "^\.BI \\\\$option\|^\.B \\\\$option" "$page" ||
-      grep -q -- "^\.BI \\\\-\\\\-${option#--} " "$page" || fail "the manual page does not describe render $option"
-  done
-fi
+# --- The manual pages are installed compressed and man shows them (their text is checked by
+# the test manual_pages).
+for name in kelvask kelvask-tool; do
+  page="$prefix/share/man/man1/$name.1.gz"
+  [[ -f "$page" ]] && { LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q '^NAME' || fail "man -l does not show $name.1.gz"; }
+done
 
 # --- The installed tool runs on its own.
 if ! "$prefix/bin/kelvask-tool" render main --out "$scratch/main.png" || [[ ! -s "$scratch/main.png" ]]; then

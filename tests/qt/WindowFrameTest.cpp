@@ -36,22 +36,22 @@ struct QtFixture {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
-  WindowFrame& Frame(const TMainWindow& window) {
+  WindowFrame& Frame(const TWindow& window) {
     WindowFrame* frame = host.Frame(window);
     EXPECT_NE(frame, nullptr);
     return *frame;
   }
   WindowFrame& MainFrame() { return Frame(*app.MainWindow()); }
   WindowFrame& ActiveFrame() { return Frame(app.ActiveWindow()); }
-  void Click(WindowFrame& frame, int id) {
+  void Click(WindowFrame& frame, CommandId id) {
     QPushButton* button = frame.Button(id);
-    ASSERT_NE(button, nullptr) << id;
+    ASSERT_NE(button, nullptr) << IdValue(id);
     QTest::mouseClick(button, Qt::LeftButton);
     Settle();
   }
-  void Choose(WindowFrame& frame, int id) {
+  void Choose(WindowFrame& frame, CommandId id) {
     QAction* action = frame.MenuAction(id);
-    ASSERT_NE(action, nullptr) << id;
+    ASSERT_NE(action, nullptr) << IdValue(id);
     action->trigger();  // a greyed action ignores the trigger, as a greyed item ignores a click
     Settle();
   }
@@ -72,7 +72,7 @@ TEST(QtFrame, MainWindowHasItsButtonsInTabOrderAndAFixedClient) {
   EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
   QWidget* previous = nullptr;
-  for (const ButtonSpec& layout : f.app.MainWindow()->Buttons()) {
+  for (const ButtonLayout& layout : f.app.MainWindow()->Buttons()) {
     SCOPED_TRACE(layout.Caption);
     QPushButton* button = main.Button(layout.Id);
     ASSERT_NE(button, nullptr);
@@ -108,8 +108,8 @@ TEST(QtFrame, ClientShowsTheCanvasPixelForPixel) {
 TEST(QtFrame, AnalysisWindowOpensOverItsOwnerAndExitReturns) {
   QtFixture f;
   WindowFrame& main = f.MainFrame();
-  f.Click(main, 1001);
-  ASSERT_EQ(f.app.State.ViewState, 2);
+  f.Click(main, CommandId::OpenRegression);
+  ASSERT_EQ(f.app.State.ViewState, View::Regression);
   WindowFrame& regression = f.ActiveFrame();
   EXPECT_EQ(regression.windowTitle(), "Regression Analyzer");
   EXPECT_EQ(regression.parentWidget(), &main);
@@ -118,30 +118,34 @@ TEST(QtFrame, AnalysisWindowOpensOverItsOwnerAndExitReturns) {
   EXPECT_EQ(regression.pos(), main.pos());
   EXPECT_FALSE(regression.windowFlags() & Qt::WindowMinimizeButtonHint);
   // The main menu is really greyed, and the main buttons do nothing.
-  for (int id : {12, 109, 113, 118}) EXPECT_FALSE(main.MenuAction(id)->isEnabled()) << id;
-  f.Choose(main, 12);
-  f.Click(main, 1000);
-  EXPECT_EQ(f.app.State.ViewState, 2);
+  for (CommandId id :
+       {CommandId::About, CommandId::FrequencyHelp, CommandId::FrequencyChartHelp, CommandId::RandomHelp})
+    EXPECT_FALSE(main.MenuAction(id)->isEnabled()) << id;
+  f.Choose(main, CommandId::About);
+  f.Click(main, CommandId::OpenFrequency);
+  EXPECT_EQ(f.app.State.ViewState, View::Regression);
   EXPECT_EQ(f.app.Windows().size(), 2u);
   // Menu items and buttons of the analysis window.
-  f.Choose(regression, 617);
+  f.Choose(regression, TestedNumberCommand(17));
   EXPECT_EQ(f.app.State.TestedNumber, 17);
-  QTest::mouseClick(regression.Button(1016), Qt::LeftButton);
+  QTest::mouseClick(regression.Button(CommandId::NumberUp), Qt::LeftButton);
   EXPECT_TRUE(f.app.ActiveWindow().RepaintPending());  // served when the loop is idle
   f.Settle();
   EXPECT_FALSE(f.app.ActiveWindow().RepaintPending());
   EXPECT_EQ(f.app.State.TestedNumber, 18);
-  f.Click(regression, 1013);
-  EXPECT_EQ(f.app.State.ViewState, 0);
+  f.Click(regression, CommandId::Exit);
+  EXPECT_EQ(f.app.State.ViewState, View::Main);
   EXPECT_EQ(f.host.Frame(*f.app.MainWindow()), &main);
   EXPECT_EQ(main.findChildren<WindowFrame*>().size(), 0);
-  for (int id : {12, 109, 113, 118}) EXPECT_TRUE(main.MenuAction(id)->isEnabled()) << id;
+  for (CommandId id :
+       {CommandId::About, CommandId::FrequencyHelp, CommandId::FrequencyChartHelp, CommandId::RandomHelp})
+    EXPECT_TRUE(main.MenuAction(id)->isEnabled()) << id;
 }
 
 TEST(QtFrame, LeftClicksReachTheWindowInClientPixels) {
   QtFixture f;
-  f.Click(f.MainFrame(), 1005);  // patterns: a click picks the number of its row
-  ASSERT_EQ(f.app.State.ViewState, 6);
+  f.Click(f.MainFrame(), CommandId::OpenPatterns);  // patterns: a click picks the number of its row
+  ASSERT_EQ(f.app.State.ViewState, View::Patterns);
   WindowFrame& patterns = f.ActiveFrame();
   const int before = f.app.State.TestedNumber;
   // Probe rows down the field until a click changes the number under test.
@@ -156,19 +160,19 @@ TEST(QtFrame, LeftClicksReachTheWindowInClientPixels) {
 
 TEST(QtFrame, WindowManagerCloseIsExitAndClosingMainEndsAll) {
   QtFixture f;
-  f.Click(f.MainFrame(), 1004);
-  f.Click(f.ActiveFrame(), 1020);
-  ASSERT_EQ(f.app.State.ViewState, 11);
+  f.Click(f.MainFrame(), CommandId::OpenChartDate);
+  f.Click(f.ActiveFrame(), CommandId::OpenSubWindow);
+  ASSERT_EQ(f.app.State.ViewState, View::FreqChart);
   WindowFrame& date = f.Frame(*f.app.ActiveWindow().Owner());
   date.close();  // ignored while the chart is open
   f.Settle();
-  EXPECT_EQ(f.app.State.ViewState, 11);
+  EXPECT_EQ(f.app.State.ViewState, View::FreqChart);
   f.ActiveFrame().close();
   f.Settle();
-  EXPECT_EQ(f.app.State.ViewState, 5);
+  EXPECT_EQ(f.app.State.ViewState, View::ChartDate);
   EXPECT_EQ(&f.ActiveFrame(), &date);
-  EXPECT_TRUE(date.MenuAction(1131)->isEnabled());
-  f.Click(date, 1020);
+  EXPECT_TRUE(date.MenuAction(CommandId::ChartDateHelp)->isEnabled());
+  f.Click(date, CommandId::OpenSubWindow);
   f.MainFrame().close();
   f.Settle();
   EXPECT_FALSE(f.app.Running());
@@ -177,7 +181,7 @@ TEST(QtFrame, WindowManagerCloseIsExitAndClosingMainEndsAll) {
 }
 
 // Runs `inBox` on the help box as soon as it is open; returns after the box has closed.
-void WithOpenBox(QtFixture& f, WindowFrame& frame, int command, const std::function<void(QDialog&)>& inBox) {
+void WithOpenBox(QtFixture& f, WindowFrame& frame, CommandId command, const std::function<void(QDialog&)>& inBox) {
   bool ran = false;
   QTimer poll;
   poll.setInterval(2);
@@ -196,36 +200,36 @@ void WithOpenBox(QtFixture& f, WindowFrame& frame, int command, const std::funct
 
 TEST(QtHelpBox, ClosesWithEscapeOkEnterAndLeavesTheStateAlone) {
   QtFixture f;
-  f.Click(f.MainFrame(), 1001);
+  f.Click(f.MainFrame(), CommandId::OpenRegression);
   WindowFrame& regression = f.ActiveFrame();
-  WithOpenBox(f, regression, 110, [&](QDialog& box) {
+  WithOpenBox(f, regression, CommandId::RegressionHelp, [&](QDialog& box) {
     EXPECT_EQ(box.windowTitle(), "Regression Analyses Help");
     EXPECT_EQ(box.parentWidget(), &regression);
     EXPECT_EQ(box.windowModality(), Qt::WindowModal);
     EXPECT_TRUE(QApplication::activeModalWidget() == &box);
     QTest::keyClick(&box, Qt::Key_Escape);
   });
-  WithOpenBox(f, regression, 110, [&](QDialog& box) {
+  WithOpenBox(f, regression, CommandId::RegressionHelp, [&](QDialog& box) {
     auto buttons = box.findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), "OK");
     QTest::mouseClick(buttons[0], Qt::LeftButton);
   });
-  WithOpenBox(f, regression, 110, [&](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
-  EXPECT_EQ(f.app.State.ViewState, 2);
+  WithOpenBox(f, regression, CommandId::RegressionHelp, [&](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
+  EXPECT_EQ(f.app.State.ViewState, View::Regression);
   EXPECT_EQ(&f.ActiveFrame(), &regression);
 }
 
 TEST(QtHelpBox, TheOwnerTakesNoInputWhileTheBoxIsOpen) {
   QtFixture f;
   WindowFrame& main = f.MainFrame();
-  WithOpenBox(f, main, 12, [&](QDialog& box) {
+  WithOpenBox(f, main, CommandId::About, [&](QDialog& box) {
     EXPECT_EQ(box.windowTitle(), "About ");
     // A click through the window system, as a user's would come, is blocked by the box.
-    QPushButton* button = main.Button(1001);
+    QPushButton* button = main.Button(CommandId::OpenRegression);
     QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, button->mapTo(&main, button->rect().center()));
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.app.State.ViewState, 0);
+    EXPECT_EQ(f.app.State.ViewState, View::Main);
     box.reject();
   });
   EXPECT_EQ(f.app.Windows().size(), 1u);

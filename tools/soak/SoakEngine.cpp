@@ -55,20 +55,24 @@ constexpr Weighted kActions[] = {
 constexpr int kStrayIds[] = {-1, 0, 1, 11, 13, 100, 107, 119, 300, 305, 400, 405, 600, 636, 716,
                              722, 1011, 1012, 1014, 1018, 1027, 1130, 1133, 11114, 11119, 32767};
 
-// The caption of the active window in each `ViewState`.
-const char* const kTitles[14] = {
-    "Kelvask", "Frequency Analyzer", "Regression Analyzer", "Conjunction Analyzer", "'OVERDUE' Chart",
-    "Frequency Chart - Select Date", "Patterns", "Enter New or Change Old Data - Select Date",
-    "Archives - Trend Graph Select Date", "Skipping Habit Table", "Random Numbers Generator",
-    "Frequency Chart", "Trend Graph", "Enter New Data"};
+// The internal commands, as a handler sends them.
+constexpr CommandId kRedrawCommands[] = {CommandId::RedrawCalendar, CommandId::RedrawPatternField,
+                                         CommandId::RedrawSkipTable, CommandId::RedrawEntrySlots};
 
-// The `ViewState` transition table; a step changes the state at most once.
-bool Reachable(int from, int to) {
+// The `ViewState` transition table, from the window table: a step changes the state at most
+// once, into a window opened from the active one or back to the window it was opened from.
+bool Reachable(const WindowTable& windows, View from, View to) {
   if (from == to) return true;
-  if (from == 0) return to >= 1 && to <= 10;
-  if (from >= 1 && from <= 10)
-    return to == 0 || (from == 5 && to == 11) || (from == 7 && to == 13) || (from == 8 && to == 12);
-  return (from == 11 && to == 5) || (from == 12 && to == 8) || (from == 13 && to == 7);
+  if (to != View::Main && windows.Row(to).OpenedFrom == from) return true;
+  return from != View::Main && windows.Row(from).OpenedFrom == to;
+}
+
+// The views whose windows show a draw of the calendar: the date windows and their sub-windows.
+bool ShowsADate(const WindowTable& windows, View view) {
+  if (windows.IsSubWindow(view)) return true;
+  for (const WindowRow& row : windows.Rows())
+    if (row.Make && row.OpenedFrom == view && view != View::Main) return true;
+  return false;
 }
 
 // One step as it is told in a failure report.
@@ -153,8 +157,8 @@ class Soak final {
     model_ = store_->History();
     for (long long step = 1; step <= options_.Steps && report_.Ok; ++step) {
       report_.Steps = step;
-      record_ = Record{step, "", State().ViewState, 0, 0, 0, true};
-      const int before = State().ViewState;
+      record_ = Record{step, "", ViewValue(State().ViewState), 0, 0, 0, true};
+      const int before = ViewValue(State().ViewState);
       commitTried_ = false;
       Act();
       Remember();
@@ -166,7 +170,7 @@ class Soak final {
         restarted = true;
       }
       if (auto why = Check(before, restarted); !why.empty()) Fail(why);
-      if (report_.Ok) ++report_.StepsInState[static_cast<std::size_t>(State().ViewState)];
+      if (report_.Ok) ++report_.StepsInState[static_cast<std::size_t>(ViewValue(State().ViewState))];
     }
     return report_;
   }
@@ -192,7 +196,7 @@ class Soak final {
   HeadlessHost& Host() { return session_->host; }
 
   // The active window mostly; now and then one of the windows it covers.
-  TMainWindow& Pick(bool covered) {
+  TWindow& Pick(bool covered) {
     const auto& windows = App().Windows();
     const int count = static_cast<int>(windows.size());
     const int level = covered && count > 1 ? dice_.Below(count - 1) : count - 1;
@@ -231,27 +235,31 @@ class Soak final {
     switch (kind) {
       case Kind::ActiveButton:
       case Kind::OtherButton: {
-        TMainWindow& window = Pick(kind == Kind::OtherButton);
+        TWindow& window = Pick(kind == Kind::OtherButton);
         if (window.Buttons().empty()) break;
-        const int id = window.Buttons()[static_cast<std::size_t>(dice_.Below(static_cast<int>(window.Buttons().size())))].Id;
-        record_.A = id;
-        if (auto* entry = dynamic_cast<TEntryWindow*>(&window); entry && id == 1000) ExpectSave(*entry);
+        const CommandId id =
+            window.Buttons()[static_cast<std::size_t>(dice_.Below(static_cast<int>(window.Buttons().size())))].Id;
+        record_.A = IdValue(id);
+        if (auto* entry = dynamic_cast<TEntryWindow*>(&window); entry && id == CommandId::SaveNewData)
+          ExpectSave(*entry);
         Host().ClickButton(window, id, idle);
         break;
       }
       case Kind::ActiveMenu:
       case Kind::OtherMenu: {
-        TMainWindow& window = Pick(kind == Kind::OtherMenu);
+        TWindow& window = Pick(kind == Kind::OtherMenu);
         const auto ids = MenuCommandIds(window.Menu());
-        const int id = ids.empty() || dice_.Chance(5) ? dice_.Between(1, 1200) : ids[static_cast<std::size_t>(dice_.Below(static_cast<int>(ids.size())))];
-        record_.A = id;
+        const CommandId id = ids.empty() || dice_.Chance(5)
+                                 ? CommandFromValue(dice_.Between(1, 1200))
+                                 : ids[static_cast<std::size_t>(dice_.Below(static_cast<int>(ids.size())))];
+        record_.A = IdValue(id);
         record_.B = window.MenuItemEnabled(id);
         Host().ChooseMenuItem(window, id, idle);
         break;
       }
       case Kind::ActiveClick:
       case Kind::OtherClick: {
-        TMainWindow& window = Pick(kind == Kind::OtherClick);
+        TWindow& window = Pick(kind == Kind::OtherClick);
         const auto [x, y] = Point();
         record_.A = x;
         record_.B = y;
@@ -259,7 +267,7 @@ class Soak final {
         break;
       }
       case Kind::Paint: {
-        TMainWindow& window = Pick(dice_.Chance(30));
+        TWindow& window = Pick(dice_.Chance(30));
         const bool erase = dice_.Chance(50);
         record_.A = erase;
         window.PaintPass(PassKind::Paint, erase);
@@ -269,26 +277,26 @@ class Soak final {
       case Kind::Idle: break;
       case Kind::Immediate: {
         // As a handler sends it: to the main window, which passes it to the active one.
-        const int id = RedrawCalendar + dice_.Below(4);
-        record_.A = id;
+        const CommandId id = kRedrawCommands[static_cast<std::size_t>(dice_.Below(4))];
+        record_.A = IdValue(id);
         record_.Window = 1;
         App().MainWindow()->Command(id);
         break;
       }
       case Kind::StrayCommand: {
-        TMainWindow& window = Pick(dice_.Chance(50));
+        TWindow& window = Pick(dice_.Chance(50));
         const int id = kStrayIds[dice_.Below(static_cast<int>(std::size(kStrayIds)))];
         record_.A = id;
         const SelectionState before = State();
         const auto windows = App().Windows().size();
-        window.Command(id);
+        window.Command(CommandFromValue(id));
         if (!SameState(before, State()) || windows != App().Windows().size())
           Fail("the unknown command " + std::to_string(id) + " changed the program");
         break;
       }
       case Kind::Close: {
         // The main window only now and then, so that runs reach the deeper windows.
-        TMainWindow& window = dice_.Chance(20) ? *App().MainWindow() : Pick(false);
+        TWindow& window = dice_.Chance(20) ? *App().MainWindow() : Pick(false);
         record_.A = &window == App().MainWindow();
         Host().CloseWindow(window, idle);
         break;
@@ -305,13 +313,13 @@ class Soak final {
     committedDraw_ = model_.RowDraw(State().EntryRow);
     expectedStored_ = model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
     record_.B = State().EntryRow;
-    expectedState_ = expectedStored_ ? 7 : 13;
+    expectedState_ = ViewValue(expectedStored_ ? View::EntryDate : View::Entry);
   }
 
   // A commit straight to the store, as a second writer in the program would make it; not
   // while the entry windows are open, since they reckon their rows from the history.
   void DirectCommit() {
-    if (State().ViewState == 7 || State().ViewState == 13) return;
+    if (State().ViewState == View::EntryDate || State().ViewState == View::Entry) return;
     int row = dice_.Chance(40) ? 209 : dice_.Between(1, 208);
     if (dice_.Chance(5)) {
       constexpr int outside[] = {-3, 0, 210, 500};
@@ -334,23 +342,24 @@ class Soak final {
 
   std::string Check(int before, bool restarted) {
     const SelectionState& s = State();
+    const int view = ViewValue(s.ViewState);
     const DrawHistory& history = store_->History();
-    if (s.ViewState < 0 || s.ViewState > 13) return "ViewState " + std::to_string(s.ViewState) + " is out of range";
-    if (!restarted && !Reachable(before, s.ViewState))
-      return "ViewState went from " + std::to_string(before) + " to " + std::to_string(s.ViewState) +
+    if (view < 0 || view >= kViewCount) return "ViewState " + std::to_string(view) + " is out of range";
+    const WindowTable& windows = App().Catalog();
+    if (!restarted && !Reachable(windows, static_cast<View>(before), s.ViewState))
+      return "ViewState went from " + std::to_string(before) + " to " + std::to_string(view) +
              ", which no transition allows";
-    const std::size_t windows = App().Windows().size();
-    const std::size_t level = s.ViewState == 0 ? 1 : s.ViewState <= 10 ? 2 : 3;
-    if (windows != level)
-      return std::to_string(windows) + " windows are open in ViewState " + std::to_string(s.ViewState);
-    if (App().ActiveWindow().Title() != kTitles[s.ViewState])
-      return "the active window is \"" + App().ActiveWindow().Title() + "\" in ViewState " + std::to_string(s.ViewState);
+    const std::size_t open = App().Windows().size();
+    if (open != static_cast<std::size_t>(windows.Depth(s.ViewState)))
+      return std::to_string(open) + " windows are open in ViewState " + std::to_string(view);
+    if (App().ActiveWindow().Title() != windows.Row(s.ViewState).Title)
+      return "the active window is \"" + App().ActiveWindow().Title() + "\" in ViewState " + std::to_string(view);
     if (s.TestedNumber < 1 || s.TestedNumber > 35) return "TestedNumber is " + std::to_string(s.TestedNumber);
     if (s.DrawsToTest < 1 || s.DrawsToTest > 6) return "DrawsToTest is " + std::to_string(s.DrawsToTest);
-    const bool dated = s.ViewState == 5 || s.ViewState == 7 || s.ViewState == 8 || s.ViewState >= 11;
+    const bool dated = ShowsADate(windows, s.ViewState);
     if (dated && (s.SelectedDraw < 0 || s.SelectedDraw > history.TotalDraws()))
       return "SelectedDraw is " + std::to_string(s.SelectedDraw) + " of " + std::to_string(history.TotalDraws());
-    if ((s.ViewState == 7 || s.ViewState == 13) && (s.EntryRow < 1 || s.EntryRow > 209))
+    if ((s.ViewState == View::EntryDate || s.ViewState == View::Entry) && (s.EntryRow < 1 || s.EntryRow > 209))
       return "EntryRow is " + std::to_string(s.EntryRow);
     // Every draw's validity only when the history may have changed or now and then; the ring
     // and its tables after every step.
@@ -364,9 +373,9 @@ class Soak final {
       for (const auto& window : App().Windows())
         if (window->RepaintPending()) return "\"" + window->Title() + "\" still waits for a repaint after the loop went idle";
 
-    if (commitTried_ && expectedState_ >= 0 && !restarted && s.ViewState != expectedState_)
+    if (commitTried_ && expectedState_ >= 0 && !restarted && view != expectedState_)
       return std::string("Save ") + (expectedStored_ ? "stored" : "refused") + " a draw but left ViewState " +
-             std::to_string(s.ViewState);
+             std::to_string(view);
     if (commitTried_ || record_.Step % 64 == 0) {
       if (auto why = ArchiveDifference(history, model_); !why.empty()) return "the history " + why + " from the reference";
     }

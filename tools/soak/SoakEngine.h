@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/View.h"
+
 namespace kelvask {
 
 struct SoakOptions {
@@ -29,7 +31,7 @@ struct SoakReport {
   bool Ok = true;
   long long Steps = 0;           // steps run (up to and including a failing one)
   std::string Failure;           // the broken rule, the step and the actions that led there
-  std::array<long long, 14> StepsInState{};  // steps that ended in each `ViewState`
+  std::array<long long, kViewCount> StepsInState{};  // steps that ended in each `ViewState`
   long long Commits = 0;         // commits stored
   long long RefusedCommits = 0;  // commits refused (bad input, calendar limit)
   long long DatabaseChecks = 0;  // commits whose row was read back from the database and compared

@@ -1,0 +1,39 @@
+#include <iostream>
+
+#include "app/tool/Commands.h"
+#include "app/tool/ToolHistory.h"
+
+namespace kelvask {
+
+void AddUndoCommand(CLI::App& tool, int& status) {
+  static int number = 0;
+  auto* command = tool.add_subcommand(
+      "undo", "Take back change N (the newest when left out) and every change after it, as one new change");
+  command->add_option("N", number, "The change to take back, as kelvask-tool log numbers it")
+      ->check(CLI::PositiveNumber);
+  command->footer("The draws return to what they were before change N. The undo is itself a change in the\n"
+                  "journal, so kelvask-tool undo right after an undo brings the changes back. It is refused,\n"
+                  "with nothing written, when there is nothing to undo or a draw no longer holds what its\n"
+                  "change left.\n\n"
+                  "Examples:\n  kelvask-tool undo\n  kelvask-tool log && kelvask-tool undo 4\n");
+  command->callback([&status] {
+    auto stored = OpenToolHistory("undo");
+    if (!stored.Problem.empty()) {
+      status = 1;
+      return;
+    }
+    auto& store = *stored.Store;
+    const auto result = store.Undo(number);
+    if (!result.Stored) {
+      std::cerr << "kelvask-tool undo: " << result.Reason << '\n';
+      status = 1;
+      return;
+    }
+    const auto undo = store.NewestChange();
+    std::cout << (undo ? ChangeTitle(*undo) : std::string("undone")) << ": " << (undo ? undo->DrawsTouched : 0)
+              << " draws changed back; the history holds " << store.History().TotalDraws() << " draws\n";
+    status = 0;
+  });
+}
+
+}  // namespace kelvask

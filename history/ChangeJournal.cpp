@@ -1,0 +1,164 @@
+#include "history/ChangeJournal.h"
+
+#include <algorithm>
+#include <array>
+
+#include "history/Calendar.h"
+#include "history/DrawHistory.h"
+
+namespace kelvask {
+namespace {
+
+constexpr std::array<std::pair<ChangeKind, std::string_view>, 5> kKindNames = {{
+    {ChangeKind::NewDraw, "new draw"},
+    {ChangeKind::Correction, "correction"},
+    {ChangeKind::Import, "import"},
+    {ChangeKind::Reset, "reset"},
+    {ChangeKind::Undo, "undo"},
+}};
+
+}  // namespace
+
+std::string_view ChangeKindName(ChangeKind kind) {
+  for (const auto& [k, name] : kKindNames)
+    if (k == kind) return name;
+  return "change";
+}
+
+std::optional<ChangeKind> ChangeKindNamed(std::string_view name) {
+  for (const auto& [k, word] : kKindNames)
+    if (word == name) return k;
+  return std::nullopt;
+}
+
+namespace {
+
+void PutWord(std::string& bytes, std::uint32_t word) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((word >> shift) & 0xff));
+}
+[[nodiscard]] std::uint32_t WordAt(std::string_view bytes, std::size_t at) {
+  std::uint32_t word = 0;
+  for (std::size_t i = 0; i < 4; ++i) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return word;
+}
+void PutNumbers(std::string& bytes, const std::optional<DrawRecord>& record) {
+  for (std::size_t j = 0; j < 5; ++j) bytes.push_back(static_cast<char>(record ? record->Numbers[j] : 0));
+}
+[[nodiscard]] bool NumbersAt(std::string_view bytes, std::size_t at, std::optional<DrawRecord>& record) {
+  DrawRecord numbers;
+  for (std::size_t j = 0; j < 5; ++j) numbers.Numbers[j] = static_cast<std::uint8_t>(bytes[at + j]);
+  if (numbers.IsEmpty()) record.reset();
+  else record = numbers;
+  return numbers.IsEmpty() || DrawRecordProblem(numbers).empty();
+}
+
+}  // namespace
+
+std::string PackedDrawChanges(const std::vector<DrawChange>& draws, const std::map<int, int>& lines) {
+  std::string bytes;
+  bytes.reserve(draws.size() * kDrawChangeBytes);
+  for (const auto& draw : draws) {
+    const auto line = lines.find(draw.Draw);
+    bytes.push_back(static_cast<char>(draw.Draw >> 8 & 0xff));
+    bytes.push_back(static_cast<char>(draw.Draw & 0xff));
+    PutWord(bytes, static_cast<std::uint32_t>(line != lines.end() ? line->second : draw.Line));
+    PutNumbers(bytes, draw.Before);
+    PutNumbers(bytes, draw.After);
+  }
+  return bytes;
+}
+
+bool UnpackedDrawChanges(std::string_view bytes, std::vector<DrawChange>& out) {
+  out.clear();
+  if (bytes.size() % kDrawChangeBytes != 0) return false;
+  for (std::size_t at = 0; at < bytes.size(); at += kDrawChangeBytes) {
+    DrawChange draw;
+    const auto index = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) << 8 |
+                                                  static_cast<unsigned char>(bytes[at + 1]));
+    const auto line = WordAt(bytes, at + 2);
+    if (index > static_cast<std::uint32_t>(kLastDefinedDraw) || line > 0x7fffffffu) return false;
+    draw.Draw = static_cast<int>(index);
+    draw.Line = static_cast<int>(line);
+    if (!NumbersAt(bytes, at + 6, draw.Before) || !NumbersAt(bytes, at + 11, draw.After)) return false;
+    if (!draw.Before && !draw.After) return false;
+    if (!out.empty() && out.back().Draw >= draw.Draw) return false;
+    out.push_back(draw);
+  }
+  return true;
+}
+
+std::vector<DrawChange> ArchiveDifference(const std::vector<DrawRecord>& from, const std::vector<DrawRecord>& to) {
+  std::vector<DrawChange> changes;
+  const std::size_t longer = std::max(from.size(), to.size());
+  for (std::size_t d = 0; d < longer; ++d) {
+    DrawChange change{static_cast<int>(d), {}, {}, 0};
+    if (d < from.size()) change.Before = from[d];
+    if (d < to.size()) change.After = to[d];
+    if (change.Before != change.After) changes.push_back(change);
+  }
+  return changes;
+}
+
+UndoPlan PlanUndo(const std::vector<DrawRecord>& current, const std::vector<ChangeEntry>& changes) {
+  UndoPlan plan;
+  std::map<int, DrawRecord> draws;
+  for (std::size_t d = 0; d < current.size(); ++d) draws.emplace(static_cast<int>(d), current[d]);
+  for (const auto& change : changes) {
+    if (static_cast<int>(change.Draws.size()) != change.DrawsTouched) {
+      plan.Problem = "the journal of change " + std::to_string(change.Number) + " is incomplete";
+      return plan;
+    }
+    for (const auto& draw : change.Draws) {
+      const auto at = draws.find(draw.Draw);
+      const std::optional<DrawRecord> now = at == draws.end() ? std::nullopt : std::optional(at->second);
+      if (now != draw.After) {
+        plan.Problem = "change " + std::to_string(change.Number) + " (" + ChangeTitle(change) +
+                       ") cannot be reverted cleanly: draw " + std::to_string(draw.Draw) + " holds " +
+                       DrawRecordText(now) + ", not the " + DrawRecordText(draw.After) +
+                       " that change left; it was changed outside the journal";
+        return plan;
+      }
+      if (draw.Before) draws[draw.Draw] = *draw.Before;
+      else draws.erase(draw.Draw);
+    }
+  }
+  for (const auto& [d, record] : draws) {
+    if (d != static_cast<int>(plan.Archive.size())) {
+      plan.Problem = "undoing would leave a gap before draw " + std::to_string(d);
+      plan.Archive.clear();
+      return plan;
+    }
+    plan.Archive.push_back(record);
+  }
+  return plan;
+}
+
+std::string ChangeTitle(const ChangeEntry& change) {
+  const std::string kind(ChangeKindName(change.Kind));
+  switch (change.Kind) {
+    case ChangeKind::NewDraw:
+    case ChangeKind::Correction:
+      if (change.Draws.empty()) return kind;
+      return kind + " of " + DateText(change.Draws.front().Draw);
+    case ChangeKind::Import:
+      return change.Source.empty() ? kind : kind + " of " + change.Source;
+    case ChangeKind::Reset:
+      return "reset to the built-in draws";
+    case ChangeKind::Undo:
+      if (change.Undoes == change.Number - 1) return "undo of change " + std::to_string(change.Undoes);
+      return "undo of changes " + std::to_string(change.Undoes) + " to " + std::to_string(change.Number - 1);
+  }
+  return kind;
+}
+
+std::string DrawRecordText(const std::optional<DrawRecord>& record) {
+  if (!record) return "-";
+  std::string text;
+  for (auto n : record->Numbers) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(n);
+  }
+  return text;
+}
+
+}  // namespace kelvask

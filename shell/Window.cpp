@@ -1,0 +1,66 @@
+#include "shell/Window.h"
+
+#include "shell/AnalyzerApp.h"
+
+namespace kelvask {
+
+TWindow::TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row)
+    : app_(app),
+      title_(row.Title),
+      style_(owner ? FrameStyle::Child : FrameStyle::Main),
+      menu_(FindMenu(row.Menu)),
+      owner_(owner) {
+  for (CommandId id : MenuCommandIds(menu_)) menuEnabled_[id] = true;
+  app_.State.ViewState = row.Shows;
+}
+
+void TWindow::AddButton(CommandId id, std::string caption, int x, int y, int width, int height) {
+  buttons_.push_back(ButtonLayout{id, std::move(caption), x, y, width, height});
+}
+
+bool TWindow::HasMenuItem(CommandId id) const { return menuEnabled_.contains(id); }
+
+bool TWindow::MenuItemEnabled(CommandId id) const {
+  auto it = menuEnabled_.find(id);
+  return it != menuEnabled_.end() && it->second;
+}
+
+void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
+  auto it = menuEnabled_.find(id);
+  if (it == menuEnabled_.end()) return;
+  it->second = enabled;
+  app_.host().MenuItemChanged(*this, id, enabled);
+}
+
+void TWindow::LeftButtonDown(int, int) {}
+
+void TWindow::PaintPass(PassKind kind, bool erase) {
+  // A full paint covers the repaint rectangle too, so a waiting request merges into it.
+  repaintPending_ = false;
+  BeforePaint();
+  canvas_.BeginPass(kind, erase);
+  Paint(canvas_);
+  app_.host().Present(*this);
+}
+
+void TWindow::RepaintClient() {
+  if (repaintPending_) return;
+  repaintPending_ = true;
+  app_.host().RepaintRequested();
+}
+
+void TWindow::RunInternal(CommandId command) {
+  canvas_.BeginPass(PassKind::Immediate, false);
+  if (!IsRedrawCommand(command)) return;
+  BeforeImmediate(command);
+  switch (command) {
+    case CommandId::RedrawCalendar: DrawCalendarMonth(canvas_); break;
+    case CommandId::RedrawPatternField: DrawPatternField(canvas_); break;
+    case CommandId::RedrawSkipTable: DrawSkipTable(canvas_); break;
+    case CommandId::RedrawEntrySlots: UpdateEntrySlots(canvas_); break;
+    default: return;
+  }
+  app_.host().Present(*this);
+}
+
+}  // namespace kelvask

@@ -1,0 +1,111 @@
+#pragma once
+// `TWindow`: the base of every window of the program. A window is a fixed 640 x 480 frame
+// with a title, push buttons, a menu and a client canvas. Every window shares one command
+// table (CommandTable.cpp) that decides by `ViewState`, not by class. A window's row of the
+// window table gives its title, menu and `ViewState`; derived classes add their buttons and
+// a paint, and a few a left-button handler, an immediate operation or a command of their own.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "resources/CommandId.h"
+#include "resources/Menus.h"
+#include "shell/Canvas.h"
+#include "shell/WindowTable.h"
+
+namespace kelvask {
+
+class TAnalyzerApp;
+
+struct ButtonLayout {
+  CommandId Id = CommandId::None;
+  std::string Caption;
+  int X = 0, Y = 0, Width = 0, Height = 0;  // client coordinates
+};
+
+// The main window has a system menu and a minimise box; every other window only a caption.
+enum class FrameStyle { Main, Child };
+
+class TWindow {
+ public:
+  virtual ~TWindow() = default;
+  TWindow(const TWindow&) = delete;
+  TWindow& operator=(const TWindow&) = delete;
+
+  // --- Layout, fixed at construction.
+  [[nodiscard]] const std::string& Title() const { return title_; }
+  [[nodiscard]] FrameStyle Style() const { return style_; }
+  [[nodiscard]] const MenuBar& Menu() const { return menu_; }
+  [[nodiscard]] const std::vector<ButtonLayout>& Buttons() const { return buttons_; }
+  [[nodiscard]] TWindow* Owner() const { return owner_; }
+  [[nodiscard]] Canvas& Surface() { return canvas_; }
+  [[nodiscard]] const Canvas& Surface() const { return canvas_; }
+
+  // --- Menu items: present in this window's menu, and greyed or enabled.
+  [[nodiscard]] bool HasMenuItem(CommandId id) const;
+  [[nodiscard]] bool MenuItemEnabled(CommandId id) const;
+  // Greys or enables an item; an item the menu lacks is ignored.
+  void SetMenuItemEnabled(CommandId id, bool enabled);
+
+  // --- Events. A button's command goes to its window; a menu command (if the item is
+  // enabled) to the active window; both end in the shared table.
+  void Command(CommandId id);
+  virtual void LeftButtonDown(int x, int y);
+  // Runs one of the redraw commands (IsRedrawCommand) as an immediate pass on this window.
+  void RunInternal(CommandId command);
+
+  // --- Painting.
+  // A paint pass: `erase` when the window is shown or uncovered; after RepaintClient it is a
+  // Repaint pass clipped to (3, 3)-(637, 394) without erasing.
+  void PaintPass(PassKind kind, bool erase);
+  // Asks for a clipped repaint when the event loop is idle; several requests merge into one.
+  void RepaintClient();
+  [[nodiscard]] bool RepaintPending() const { return repaintPending_; }
+
+ protected:
+  // Shows the row's title and menu and makes its view the `ViewState`.
+  TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row);
+  void AddButton(CommandId id, std::string caption, int x, int y, int width, int height);
+
+  // A paint and the immediate operations only draw. A click that takes effect at the next
+  // pass (a number picked on a chart, a number toggled in the entry grid) is applied in
+  // these steps, which run just before the pass draws.
+  virtual void BeforePaint() {}
+  virtual void BeforeImmediate(CommandId /*operation*/) {}
+
+  virtual void Paint(Canvas& canvas) = 0;
+  // The immediate operations; each class overrides only the one it was written for.
+  virtual void DrawCalendarMonth(Canvas&) {}
+  virtual void DrawPatternField(Canvas&) {}
+  virtual void DrawSkipTable(Canvas&) {}
+  virtual void UpdateEntrySlots(Canvas&) {}
+  // A command this class handles before the shared table (the entry window's Save); true if handled.
+  virtual bool OwnCommand(CommandId) { return false; }
+  // Runs on a date window when its sub-window has closed with ExitToDateWindow, before it repaints.
+  virtual void ControlReturned() {}
+
+  TAnalyzerApp& app_;
+
+ private:
+  friend class TAnalyzerApp;
+  void SharedCommand(CommandId id);
+  void OpenAnalysisWindow(const WindowRow& row);
+  void EnableMainMenu(TWindow& main, bool enabled);
+  void OpenSubWindow();
+  void ExitToMain();
+  void ExitToDateWindow();
+  void Navigate(CommandId id);
+  void ChangeTestedNumber(int number);
+
+  std::string title_;
+  FrameStyle style_;
+  const MenuBar& menu_;
+  std::vector<ButtonLayout> buttons_;
+  TWindow* owner_ = nullptr;
+  std::map<CommandId, bool> menuEnabled_;
+  Canvas canvas_;
+  bool repaintPending_ = false;
+};
+
+}  // namespace kelvask

@@ -1,0 +1,319 @@
+// The change journal over a real database file: every kind of change is journalled, undone
+// and redone across restarts; undo refuses what it cannot do cleanly and writes nothing then;
+// a file of the format before the journal gains it with every draw kept.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "history/StoredHistory.h"
+#include "tests/HandMadeHistory.h"
+#include "tests/HistoryTables.h"
+#include "tests/TempFolder.h"
+
+namespace kelvask {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Runs SQL on the file with a connection of its own, as another program (or a user with the
+// sqlite3 shell) would.
+void RunSql(const fs::path& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+std::vector<ChangeEntry> Journal(HistoryStore& store) {
+  std::vector<ChangeEntry> changes;
+  EXPECT_EQ(store.Persistence()->ReadChanges({}, changes), "");
+  return changes;
+}
+
+class ChangeJournalTest : public TempFolderTest {
+ protected:
+  ChangeJournalTest() : TempFolderTest("kelvask-journal-") {}
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    path = root / "history.sqlite";
+  }
+  StoredHistory Open() {
+    auto stored = OpenStoredHistory(path.string());
+    EXPECT_EQ(stored.Problem, "");
+    EXPECT_FALSE(stored.ReadOnly);
+    return stored;
+  }
+  // The draws after a restart.
+  std::vector<DrawRecord> Reopened() { return Open().Store->History().Archive(); }
+
+  fs::path path;
+};
+
+struct ChangeCase {
+  const char* Name;
+  ChangeKind Kind;
+  std::function<CommitResult(HistoryStore&)> Make;
+  std::string Title;  // what the journal calls the change
+};
+
+std::vector<DrawRecord> ImportedArchive() {
+  auto archive = DrawHistory::Builtin().Archive();
+  archive[450] = MakeDraw(1, 2, 3, 4, 5);
+  for (int i = 0; i < 30; ++i) archive.push_back(MakeDraw(1 + i, 31, 32, 33, 34));
+  return archive;
+}
+
+TEST_F(ChangeJournalTest, EveryKindOfChangeIsJournalledUndoneAndRedoneAcrossRestarts) {
+  const ChangeCase cases[] = {
+      {"append", ChangeKind::NewDraw, [](HistoryStore& s) { return s.CommitDraw(209, MakeDraw(3, 9, 17, 22, 31)); },
+       "new draw of Wednesday February 19, 1997"},
+      {"correction", ChangeKind::Correction,
+       [](HistoryStore& s) { return s.CommitDraw(208, MakeDraw(1, 2, 3, 4, 6)); },
+       "correction of Monday February 17, 1997"},
+      {"import", ChangeKind::Import,
+       [](HistoryStore& s) {
+         return s.ReplaceArchive(ImportedArchive(), ChangeNote(ChangeKind::Import, "results.csv", {{450, 7}}));
+       },
+       "import of results.csv"},
+      {"reset", ChangeKind::Reset,
+       [](HistoryStore& s) { return s.ReplaceArchive(DrawHistory::Builtin().Archive(), ChangeNote(ChangeKind::Reset)); },
+       "reset to the built-in draws"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove(path);
+    // A reset needs something to take away: an import first.
+    if (c.Kind == ChangeKind::Reset) {
+      auto stored = Open();
+      ASSERT_TRUE(stored.Store->ReplaceArchive(ImportedArchive(), ChangeNote(ChangeKind::Import)).Stored);
+    }
+    const auto before = Reopened();
+    {
+      auto stored = Open();
+      stored.Store->SetProgram("kelvask-tool");
+      const auto made = c.Make(*stored.Store);
+      ASSERT_TRUE(made.Stored) << made.Reason;
+    }
+    const auto after = Reopened();
+    ASSERT_NE(after, before);
+    {
+      auto stored = Open();
+      const auto journal = Journal(*stored.Store);
+      ASSERT_FALSE(journal.empty());
+      const auto& entry = journal.front();
+      EXPECT_EQ(entry.Kind, c.Kind);
+      EXPECT_EQ(entry.Program, "kelvask-tool");
+      EXPECT_EQ(ChangeTitle(entry), c.Title);
+      EXPECT_EQ(entry.Time.size(), 20u) << entry.Time;
+      // Each touched draw with its numbers on both sides, and nothing else.
+      auto expected = ArchiveDifference(before, after);
+      for (auto& d : expected)
+        if (c.Kind == ChangeKind::Import && d.Draw == 450) d.Line = 7;
+      EXPECT_EQ(entry.Draws, expected);
+      EXPECT_EQ(entry.DrawsTouched, static_cast<int>(expected.size()));
+
+      const auto undone = stored.Store->Undo();
+      ASSERT_TRUE(undone.Stored) << undone.Reason;
+      EXPECT_EQ(stored.Store->History().Archive(), before);
+      EXPECT_EQ(stored.Store->History().InvariantProblem(), "");
+    }
+    EXPECT_EQ(Reopened(), before);
+    {
+      auto stored = Open();
+      const auto undo = stored.Store->NewestChange();
+      ASSERT_TRUE(undo);
+      EXPECT_EQ(undo->Kind, ChangeKind::Undo);
+      EXPECT_EQ(undo->Undoes, undo->Number - 1);
+      EXPECT_EQ(undo->Program, "kelvask");
+      ASSERT_TRUE(stored.Store->Undo().Stored);  // the undo undone: the change is back
+    }
+    EXPECT_TRUE(HistoryTables(Open().Store->History()) == HistoryTables([&] {
+                  DrawHistory h;
+                  std::string problem;
+                  EXPECT_TRUE(DrawHistory::FromArchive(after, h, problem)) << problem;
+                  return h;
+                }()));
+  }
+}
+
+TEST_F(ChangeJournalTest, UndoOfAnOlderChangeTakesBackEveryLaterOneAsOneChange) {
+  auto stored = Open();
+  auto& store = *stored.Store;
+  const auto start = store.History().Archive();
+  ASSERT_TRUE(store.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+  const auto afterFirst = store.History().Archive();
+  ASSERT_TRUE(store.CommitDraw(209, MakeDraw(2, 3, 4, 5, 6)).Stored);
+  ASSERT_TRUE(store.CommitDraw(100, MakeDraw(7, 8, 9, 10, 11)).Stored);
+  ASSERT_TRUE(store.Undo(2).Stored);
+  EXPECT_EQ(store.History().Archive(), afterFirst);
+  auto undo = store.NewestChange();
+  ASSERT_TRUE(undo);
+  EXPECT_EQ(undo->Number, 4);
+  EXPECT_EQ(ChangeTitle(*undo), "undo of changes 2 to 3");
+  EXPECT_EQ(undo->DrawsTouched, 2);
+  ASSERT_TRUE(store.Undo(1).Stored);  // over the earlier undo as well
+  EXPECT_EQ(store.History().Archive(), start);
+  EXPECT_EQ(Reopened(), start);
+}
+
+TEST_F(ChangeJournalTest, UndoRefusesWhatItCannotDoCleanlyAndWritesNothing) {
+  struct RefusalCase {
+    const char* Name;
+    std::function<void(HistoryStore&)> Prepare;
+    std::string Sql;  // run by another connection after Prepare, before the undo
+    int Number;
+    const char* Reason;
+  };
+  const RefusalCase cases[] = {
+      {"an empty journal", [](HistoryStore&) {}, "", 0, "nothing to undo: the journal holds no change"},
+      {"a change that does not exist",
+       [](HistoryStore& s) { ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored); }, "", 2,
+       "there is no change 2; the journal holds changes 1 to 1"},
+      {"draws already as they were",
+       [](HistoryStore& s) {
+         const auto old = s.History().Recent(208);
+         ASSERT_TRUE(s.CommitDraw(208, MakeDraw(1, 2, 3, 4, 5)).Stored);
+         ASSERT_TRUE(s.CommitDraw(208, old).Stored);
+       },
+       "", 1, "nothing to undo: the draws already are as they were before change 1"},
+      {"a draw changed outside the journal",
+       [](HistoryStore& s) { ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored); },
+       "UPDATE draws SET n5 = 6 WHERE draw = 455", 0,
+       "change 1 (new draw of Wednesday February 19, 1997) cannot be reverted cleanly: draw 455 holds 1 2 3 4 6, "
+       "not the 1 2 3 4 5 that change left"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove(path);
+    { c.Prepare(*Open().Store); }
+    if (!c.Sql.empty()) RunSql(path, c.Sql);
+    const auto bytes = ReadBytes(path);
+    auto stored = Open();
+    const HistoryTables memory(stored.Store->History());
+    const auto refused = stored.Store->Undo(c.Number);
+    EXPECT_FALSE(refused.Stored);
+    EXPECT_NE(refused.Reason.find(c.Reason), std::string::npos) << refused.Reason;
+    EXPECT_TRUE(HistoryTables(stored.Store->History()) == memory);
+    EXPECT_EQ(ReadBytes(path), bytes);
+  }
+}
+
+TEST_F(ChangeJournalTest, AReadOnlyHistoryRefusesUndo) {
+  { ASSERT_TRUE(Open().Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored); }
+  fs::permissions(root, fs::perms::all);
+  RunAsUser(root, [this]() -> std::string {
+    chmod(path.c_str(), 0444);
+    auto stored = OpenStoredHistory(path.string());
+    if (!stored.ReadOnly) return "not read-only";
+    const auto refused = stored.Store->Undo();
+    if (refused.Stored) return "undo stored";
+    if (refused.Reason.find("read-only") == std::string::npos) return "reason: " + refused.Reason;
+    return stored.Store->History().TotalDraws() == 456 ? "" : "memory changed";
+  });
+}
+
+// A file as the Kelvask before the journal wrote it: format 1, the draws table only.
+void WriteFormatOne(const fs::path& path, const std::vector<DrawRecord>& archive) {
+  std::string sql =
+      "PRAGMA application_id = 1263294035; PRAGMA user_version = 1;"
+      "CREATE TABLE draws (draw INTEGER PRIMARY KEY CHECK (draw >= 0), n1 INTEGER NOT NULL, n2 INTEGER NOT NULL,"
+      " n3 INTEGER NOT NULL, n4 INTEGER NOT NULL, n5 INTEGER NOT NULL,"
+      " CHECK (1 <= n1 AND n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5 AND n5 <= 35)) STRICT;"
+      "BEGIN;";
+  for (std::size_t d = 0; d < archive.size(); ++d) {
+    sql += "INSERT INTO draws VALUES (" + std::to_string(d);
+    for (int n : archive[d].Numbers) sql += ", " + std::to_string(n);
+    sql += ");";
+  }
+  RunSql(path, sql + "COMMIT;");
+}
+
+int UserVersion(const fs::path& path) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &query, nullptr);
+  const int version = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : -1;
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  return version;
+}
+
+TEST_F(ChangeJournalTest, AFileWithoutTheJournalGainsItKeepingEveryDraw) {
+  auto archive = ImportedArchive();
+  WriteFormatOne(path, archive);
+  ASSERT_EQ(UserVersion(path), 1);
+  {
+    auto stored = Open();
+    EXPECT_EQ(stored.Store->History().Archive(), archive);
+    EXPECT_TRUE(Journal(*stored.Store).empty());
+    EXPECT_FALSE(stored.Store->Undo().Stored);
+    ASSERT_TRUE(stored.Store->CommitDraw(1, MakeDraw(5, 6, 7, 8, 9)).Stored);
+  }
+  EXPECT_EQ(UserVersion(path), 2);
+  auto stored = Open();
+  EXPECT_EQ(Journal(*stored.Store).size(), 1u);
+  ASSERT_TRUE(stored.Store->Undo().Stored);
+  EXPECT_EQ(Reopened(), archive);
+}
+
+TEST_F(ChangeJournalTest, AReadOnlyFileWithoutTheJournalIsReadAndLeftAsItIs) {
+  WriteFormatOne(path, ImportedArchive());
+  fs::permissions(root, fs::perms::all);
+  RunAsUser(root, [this]() -> std::string {
+    chmod(path.c_str(), 0444);
+    const auto bytes = ReadBytes(path);
+    auto stored = OpenStoredHistory(path.string());
+    if (!stored.Problem.empty()) return "problem: " + stored.Problem;
+    if (stored.Store->History().Archive() != ImportedArchive()) return "the draws were not read";
+    std::vector<ChangeEntry> changes;
+    if (!stored.Store->Persistence()->ReadChanges({}, changes).empty() || !changes.empty()) return "a journal was read";
+    return ReadBytes(path) == bytes ? "" : "the file was changed";
+  });
+}
+
+TEST_F(ChangeJournalTest, AChangeByAnotherProgramIsReloadedAndThenCommitsGoOn) {
+  auto desktop = Open();
+  auto tool = Open();
+  EXPECT_FALSE(desktop.Store->ReloadIfChanged().Reloaded);
+  ASSERT_TRUE(tool.Store->ReplaceArchive(ImportedArchive(), ChangeNote(ChangeKind::Import, "results.csv")).Stored);
+  const auto reload = desktop.Store->ReloadIfChanged();
+  EXPECT_TRUE(reload.Reloaded) << reload.Problem;
+  EXPECT_EQ(desktop.Store->History().Archive(), ImportedArchive());
+  EXPECT_FALSE(desktop.Store->ReloadIfChanged().Reloaded);
+  ASSERT_TRUE(desktop.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+  EXPECT_EQ(Reopened().size(), ImportedArchive().size() + 1);
+}
+
+TEST(ChangeJournalRows, DamagedBytesAreNotTakenForDraws) {
+  const std::vector<DrawChange> draws = {{3, MakeDraw(1, 2, 3, 4, 5), MakeDraw(1, 2, 3, 4, 6), 9},
+                                         {455, std::nullopt, MakeDraw(7, 8, 9, 10, 11), 0}};
+  const auto bytes = PackedDrawChanges(draws, {});
+  ASSERT_EQ(bytes.size(), 2u * kDrawChangeBytes);
+  std::vector<DrawChange> back;
+  ASSERT_TRUE(UnpackedDrawChanges(bytes, back));
+  EXPECT_EQ(back, draws);
+  const std::pair<const char*, std::function<std::string(std::string)>> damages[] = {
+      {"cut short", [](std::string b) { return b.substr(0, b.size() - 1); }},
+      {"a number out of range", [](std::string b) { return b[10] = 36, b; }},
+      {"numbers out of order", [](std::string b) { return b[6] = 9, b; }},
+      {"no side at all", [](std::string b) { return b.replace(16 + 6, 10, 10, '\0'), b; }},
+      {"draws out of order", [](std::string b) { return b.substr(16) + b.substr(0, 16); }},
+  };
+  for (const auto& [name, damage] : damages) EXPECT_FALSE(UnpackedDrawChanges(damage(bytes), back)) << name;
+}
+
+}  // namespace
+}  // namespace kelvask
