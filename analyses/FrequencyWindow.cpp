@@ -15,14 +15,14 @@ TFrequencyWindow::TFrequencyWindow(TAnalyzerApp& app, TWindow& owner, const Wind
 
 void TFrequencyWindow::Paint(Canvas& canvas) {
   const int drawsToTest = app_.State.DrawsToTest;
-  canvas.FillBox(1, 1, 637, 439, 3, Colour::Red);
-  canvas.DrawLine(38, 357, 630, 357, PenStyle::Solid, 3, Colour::Green);
+  canvas.FillBox({1, 1, 637, 439}, 3, Colour::Red);
+  canvas.DrawLine({38, 357}, {630, 357}, PenStyle::Solid, 3, Colour::Green);
   canvas.SetTextColour(Colour::Yellow);
   for (int n = 1; n <= 35; ++n) PutNumberLabel(canvas, n);
-  canvas.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green);
+  canvas.DrawLine({40, 5}, {40, 356}, PenStyle::Solid, 3, Colour::Green);
   canvas.SetTextColour(Colour::Maroon);
   if (auto title = PastDrawsTitle(drawsToTest); !title.empty())
-    canvas.PutText(500, 5, title, static_cast<int>(title.size()));
+    canvas.PutText({500, 5}, title);
 
   const NumberCounts counts = CountNumbers(app_.History(), TestedWindowStart(drawsToTest));
   const FrequencyScale scale = ScaleFrequencyChart(counts);
@@ -33,21 +33,21 @@ void TFrequencyWindow::Paint(Canvas& canvas) {
     const int h = k * scale.PixelsPerCount;
     const int value = scale.Lowest + k;
     if (value % scale.LabelStep == 0) {
-      canvas.PutText(8, 347 - h, NumText(value, 3), 3);
-      canvas.DrawLine(35, 355 - h, 39, 355 - h, PenStyle::Solid, 1, Colour::Purple);
+      canvas.PutText({8, 347 - h}, NumText(value, 3), 3);
+      canvas.DrawLine({35, 355 - h}, {39, 355 - h}, PenStyle::Solid, 1, Colour::Purple);
     } else {
-      canvas.DrawLine(37, 355 - h, 39, 355 - h, PenStyle::Solid, 1, Colour::Purple);
+      canvas.DrawLine({37, 355 - h}, {39, 355 - h}, PenStyle::Solid, 1, Colour::Purple);
     }
   }
-  canvas.PutText(8, 350, NumText(scale.Lowest, 3), 3);
+  canvas.PutText({8, 350}, NumText(scale.Lowest, 3), 3);
 
   // Descending, so that a lower number's bar covers the dotted guides of the higher ones.
   for (int n = 35; n >= 1; --n) {
     const int count = counts[static_cast<std::size_t>(n)];
     const int x = NumberBarX(n);
     const int y = FrequencyBarTop(count, scale);
-    canvas.DrawLine(x, 355, x, y, PenStyle::Solid, 3, Colour::Purple);
-    if (count != scale.Lowest) canvas.DrawLine(41, y, x, y, PenStyle::Dotted, 1, Colour::Magenta);
+    canvas.DrawLine({x, 355}, {x, y}, PenStyle::Solid, 3, Colour::Purple);
+    if (count != scale.Lowest) canvas.DrawLine({41, y}, {x, y}, PenStyle::Dotted, 1, Colour::Magenta);
   }
 }
 

@@ -14,11 +14,11 @@ TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TWindow& owner, const WindowRo
 }
 
 void TOverdueWindow::Paint(Canvas& canvas) {
-  canvas.FillBox(1, 1, 637, 439, 3, Colour::Red);
-  canvas.DrawLine(38, 357, 630, 357, PenStyle::Solid, 3, Colour::Green);
+  canvas.FillBox({1, 1, 637, 439}, 3, Colour::Red);
+  canvas.DrawLine({38, 357}, {630, 357}, PenStyle::Solid, 3, Colour::Green);
   canvas.SetTextColour(Colour::Yellow);
   for (int n = 1; n <= 35; ++n) PutNumberLabel(canvas, n);
-  canvas.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green);
+  canvas.DrawLine({40, 5}, {40, 356}, PenStyle::Solid, 3, Colour::Green);
 
   const OverdueScores scores = ComputeOverdueScores(app_.History());
 
@@ -26,15 +26,15 @@ void TOverdueWindow::Paint(Canvas& canvas) {
   canvas.SetTextColour(Colour::Navy);
   for (int k = 0; k <= 10; ++k) {
     const int tickY = 33 * k;
-    if (k >= 1) canvas.DrawLine(36, 355 - tickY, 39, 355 - tickY, PenStyle::Solid, 1, Colour::Blue);
-    canvas.PutText(18, 347 - tickY, NumText(k, 2), 2);
+    if (k >= 1) canvas.DrawLine({36, 355 - tickY}, {39, 355 - tickY}, PenStyle::Solid, 1, Colour::Blue);
+    canvas.PutText({18, 347 - tickY}, NumText(k, 2), 2);
   }
 
   for (int n = 35; n >= 1; --n) {
     const int x = NumberBarX(n);
     const int y = scores.Top[static_cast<std::size_t>(n)];
-    canvas.DrawLine(x, 355, x, y, PenStyle::Solid, 3, Colour::Maroon);
-    if (y < 355) canvas.DrawLine(45, y - 1, x, y - 1, PenStyle::Dotted, 1, Colour::Magenta);
+    canvas.DrawLine({x, 355}, {x, y}, PenStyle::Solid, 3, Colour::Maroon);
+    if (y < 355) canvas.DrawLine({45, y - 1}, {x, y - 1}, PenStyle::Dotted, 1, Colour::Magenta);
   }
 }
 

@@ -18,16 +18,16 @@ void TPatternsWindow::LeftButtonDown(int, int y) {
 }
 
 void TPatternsWindow::Paint(Canvas& canvas) {
-  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Violet);
+  canvas.DrawFrame(Rect{1, 1, 637, 439}, 3, Colour::Violet);
   for (int row = 1; row <= kRingSize; ++row)
-    canvas.DrawLine(PatternColumnX(row), 357, PatternColumnX(row), 363, PenStyle::Solid, 1, Colour::Maroon);
+    canvas.DrawLine({PatternColumnX(row), 357}, {PatternColumnX(row), 363}, PenStyle::Solid, 1, Colour::Maroon);
   canvas.SetTextColour(Colour::Navy);
-  canvas.PutText(7, 370, "<-208 Draws Back", 16);
-  canvas.PutText(569, 370, "Present->", 9);
+  canvas.PutText({7, 370}, "<-208 Draws Back");
+  canvas.PutText({569, 370}, "Present->");
   canvas.SetTextColour(Colour::Blue);
-  canvas.PutText(260, 370, "Past 208 Draws", 14);
+  canvas.PutText({260, 370}, "Past 208 Draws");
   canvas.SetTextColour(Colour::Maroon);
-  canvas.PutText(480, 10, "Indicated Number:", 17);
+  canvas.PutText({480, 10}, "Indicated Number:");
   canvas.RunImmediate([this](Canvas& c) { DrawPatternField(c); });
 }
 
@@ -44,14 +44,14 @@ void TPatternsWindow::BeforeImmediate(CommandId operation) {
 void TPatternsWindow::DrawPatternField(Canvas& canvas) {
   const SelectionState& s = app_.State;
   canvas.SetTextColour(Colour::Yellow);
-  canvas.PutText(604, 10, NumText(s.TestedNumber, 2) + " ", 3);
+  canvas.PutText({604, 10}, NumText(s.TestedNumber, 2) + " ", 3);
   // Every mark is redrawn in its colour, so a change of number needs no erasing.
   const DrawHistory& history = app_.History();
   for (int row = 1; row <= kRingSize; ++row) {
     const int x = PatternColumnX(row);
     for (int number : history.Recent(row).Numbers) {
       const Colour colour = number == s.TestedNumber ? Colour::Yellow : Colour::Purple;
-      canvas.FillBox(x, PatternMarkTop(number), x + 1, PatternMarkTop(number) + 6, 1, colour);
+      canvas.FillBox({x, PatternMarkTop(number), x + 1, PatternMarkTop(number) + 6}, 1, colour);
     }
   }
 }

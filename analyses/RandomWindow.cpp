@@ -23,7 +23,7 @@ constexpr std::array<BoxColours, 5> kBoxColours = {{
 
 // A lit cell: a block of ten one-pixel vertical lines about cx, their end points not drawn.
 void DrawCell(Canvas& canvas, int cx, int top, int bottom, Colour colour) {
-  for (int x = cx - 3; x <= cx + 6; ++x) canvas.DrawLine(x, top, x, bottom, PenStyle::Solid, 1, colour);
+  for (int x = cx - 3; x <= cx + 6; ++x) canvas.DrawLine({x, top}, {x, bottom}, PenStyle::Solid, 1, colour);
 }
 
 // The two digit places of box i, row by row and cell by cell; numbers 1..9 leave the tens
@@ -50,7 +50,7 @@ TRandomWindow::TRandomWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow&
 }
 
 void TRandomWindow::Paint(Canvas& canvas) {
-  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Magenta);
+  canvas.DrawFrame(Rect{1, 1, 637, 439}, 3, Colour::Magenta);
   // The boxes show the set in ascending order; the set itself stays as it was drawn.
   auto set = app_.Random.RandomSet;
   for (std::size_t i = 0; i < 4; ++i)
@@ -61,7 +61,7 @@ void TRandomWindow::Paint(Canvas& canvas) {
     const int n = set[static_cast<std::size_t>(i)];
     const int yoff = i % 2 == 0 ? 0 : 198;  // upper and lower boxes alternate
     const BoxColours& colours = kBoxColours[static_cast<std::size_t>(i)];
-    canvas.FillBox(120 * i + 18, yoff + 10, 120 * i + 140, yoff + 180, 5, colours.Frame);
+    canvas.FillBox({120 * i + 18, yoff + 10, 120 * i + 140, yoff + 180}, 5, colours.Frame);
     DrawNumber(canvas, i, n, yoff, colours.Digits);
   }
 }

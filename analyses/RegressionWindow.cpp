@@ -24,9 +24,6 @@ constexpr std::array<TextRow, 6> kRows = {{{Colour::Black, 0},
                                            {Colour::Red, 63},
                                            {Colour::Magenta, 78}}};
 
-void PutFixedText(Canvas& canvas, int x, int y, std::string_view text) {
-  canvas.PutText(x, y, text, static_cast<int>(text.size()));
-}
 
 }  // namespace
 
@@ -40,40 +37,40 @@ TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TWindow& owner, const Wi
 
 void TRegressionWindow::Paint(Canvas& canvas) {
   const int tested = app_.State.TestedNumber;
-  canvas.FillBox(1, 1, 637, 439, 3, Colour::Red);
+  canvas.FillBox({1, 1, 637, 439}, 3, Colour::Red);
   canvas.SetTextColour(Colour::Maroon);
-  PutFixedText(canvas, 230, 375, "Frequency and Regression Chart");
+  canvas.PutText({230, 375}, "Frequency and Regression Chart");
   canvas.SetTextColour(Colour::Navy);
-  PutFixedText(canvas, 10, 3, "Tested Draws");
-  PutFixedText(canvas, 7, 375, "<-208 Draws Back");
-  PutFixedText(canvas, 569, 375, "Present->");
-  PutFixedText(canvas, 500, 3, "Tested Number:");
+  canvas.PutText({10, 3}, "Tested Draws");
+  canvas.PutText({7, 375}, "<-208 Draws Back");
+  canvas.PutText({569, 375}, "Present->");
+  canvas.PutText({500, 3}, "Tested Number:");
   for (int row = 1; row <= kRingSize; ++row)
-    canvas.DrawLine(RowX(row), 368, RowX(row), 371, PenStyle::Solid, 2, Colour::Navy);
+    canvas.DrawLine({RowX(row), 368}, {RowX(row), 371}, PenStyle::Solid, 2, Colour::Navy);
   canvas.SetTextColour(Colour::Yellow);
-  canvas.PutText(610, 3, NumText(tested, 2), 2);
+  canvas.PutText({610, 3}, NumText(tested, 2), 2);
 
   const Appearances appeared = MarkAppearances(app_.History(), tested);
   for (int row = 1; row <= kRingSize; ++row)
     if (appeared[static_cast<std::size_t>(row)] == 1)
-      canvas.DrawLine(RowX(row), 365, RowX(row), 95, PenStyle::Solid, 2, Colour::Purple);
+      canvas.DrawLine({RowX(row), 365}, {RowX(row), 95}, PenStyle::Solid, 2, Colour::Purple);
 
   // Texts are cut to their fixed counts; every one is built at least that long.
   for (int w = 1; w <= 5; ++w) {
     const TextRow& row = kRows[static_cast<std::size_t>(w)];
     canvas.SetTextColour(row.Ink);
-    PutFixedText(canvas, 10, row.Y, PastDrawsTitle(w));
+    canvas.PutText({10, row.Y}, PastDrawsTitle(w));
     const WindowFit fit = FitWindow(appeared, w);
-    canvas.PutText(280, row.Y, "Cor=", 4);
-    canvas.PutText(310, row.Y, CorrelationText(fit), 8);
-    canvas.PutText(370, row.Y, SquaredCorrelationText(fit), 9);
-    canvas.PutText(130, row.Y, "Reg.Factor=", 11);
-    canvas.PutText(205, row.Y, FactorText(fit), 7);
-    canvas.PutText(470, row.Y, "Freq=", 5);
-    canvas.PutText(510, row.Y, FrequencyText(fit), 6);
-    canvas.PutText(570, row.Y, "{14.29%}", 8);
+    canvas.PutText({280, row.Y}, "Cor=");
+    canvas.PutText({310, row.Y}, CorrelationText(fit), 8);
+    canvas.PutText({370, row.Y}, SquaredCorrelationText(fit), 9);
+    canvas.PutText({130, row.Y}, "Reg.Factor=");
+    canvas.PutText({205, row.Y}, FactorText(fit), 7);
+    canvas.PutText({470, row.Y}, "Freq=");
+    canvas.PutText({510, row.Y}, FrequencyText(fit), 6);
+    canvas.PutText({570, row.Y}, "{14.29%}");
     const TrendLine line = TrendLineOf(fit, w);
-    canvas.DrawLine(line.X1, line.Y1, line.X2, line.Y2, PenStyle::Solid, 3, row.Ink);
+    canvas.DrawLine({line.X1, line.Y1}, {line.X2, line.Y2}, PenStyle::Solid, 3, row.Ink);
   }
 }
 

@@ -14,27 +14,27 @@ TFreqChartWindow::TFreqChartWindow(TAnalyzerApp& app, TWindow& owner, const Wind
 
 void TFreqChartWindow::Paint(Canvas& canvas) {
   const int lastDraw = app_.State.SelectedDraw;
-  canvas.FillBox(1, 1, 637, 439, 3, Colour::Red);
-  canvas.DrawLine(38, 357, 630, 357, PenStyle::Solid, 3, Colour::Green);
+  canvas.FillBox({1, 1, 637, 439}, 3, Colour::Red);
+  canvas.DrawLine({38, 357}, {630, 357}, PenStyle::Solid, 3, Colour::Green);
 
   // Each number's label stands under its bar in two rows: tens above units.
   canvas.SetTextColour(Colour::Yellow);
   for (int n = 1; n <= 35; ++n) {
     const std::string label = NumText(n, 2);
-    canvas.PutText(16 * n + 45, 363, label.substr(0, 1), 1);
-    canvas.PutText(16 * n + 45, 376, label.substr(1, 1), 1);
+    canvas.PutText({16 * n + 45, 363}, label.substr(0, 1), 1);
+    canvas.PutText({16 * n + 45, 376}, label.substr(1, 1), 1);
   }
 
   canvas.SetTextColour(Colour::Navy);
-  canvas.PutText(50, 5, "Number of Times Numbers Drawn", 29);
-  canvas.PutText(5, 395, "From:", 5);
-  canvas.PutText(22, 415, "To:", 3);
+  canvas.PutText({50, 5}, "Number of Times Numbers Drawn");
+  canvas.PutText({5, 395}, "From:");
+  canvas.PutText({22, 415}, "To:");
   canvas.SetTextColour(Colour::Blue);
-  canvas.PutText(51, 395, "Saturday April 11, 1992", 23);
+  canvas.PutText({51, 395}, "Saturday April 11, 1992");
   const std::string to = DrawCountText(lastDraw);
-  canvas.PutText(51, 415, to, static_cast<int>(to.size()));
+  canvas.PutText({51, 415}, to);
 
-  canvas.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green);
+  canvas.DrawLine({40, 5}, {40, 356}, PenStyle::Solid, 3, Colour::Green);
   canvas.SetTextColour(Colour::Purple);
 
   const ArchiveCounts counts = CountToDraw(app_.History(), lastDraw);
@@ -42,21 +42,21 @@ void TFreqChartWindow::Paint(Canvas& canvas) {
   for (const FreqAxisTick& tick : FreqAxisTicks(scale)) {
     const int y = 355 - tick.Level;
     if (tick.Labelled) {
-      canvas.PutText(3, 347 - tick.Level, NumText(tick.Value, 4), 4);
-      canvas.DrawLine(35, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
+      canvas.PutText({3, 347 - tick.Level}, NumText(tick.Value, 4), 4);
+      canvas.DrawLine({35, y}, {39, y}, PenStyle::Solid, 1, Colour::Purple);
     } else {
-      canvas.DrawLine(37, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
+      canvas.DrawLine({37, y}, {39, y}, PenStyle::Solid, 1, Colour::Purple);
     }
   }
-  canvas.PutText(3, 355, NumText(scale.Lowest, 4), 4);
+  canvas.PutText({3, 355}, NumText(scale.Lowest, 4), 4);
 
   // From 35 down, so that a smaller number's bar covers the guides of the larger ones.
   for (int n = 35; n >= 1; --n) {
     const int count = counts[static_cast<std::size_t>(n)];
     const int x = 16 * n + 49;
     const int y = FreqBarTop(count, scale);
-    canvas.DrawLine(x, 355, x, y, PenStyle::Solid, 3, Colour::Purple);
-    if (count != scale.Lowest) canvas.DrawLine(41, y, x, y, PenStyle::Dotted, 1, Colour::Magenta);
+    canvas.DrawLine({x, 355}, {x, y}, PenStyle::Solid, 3, Colour::Purple);
+    if (count != scale.Lowest) canvas.DrawLine({41, y}, {x, y}, PenStyle::Dotted, 1, Colour::Magenta);
   }
 }
 

@@ -42,7 +42,7 @@ void BM_WideSegments600(benchmark::State& state) {
     int y = 220;
     for (int x = 7; x < 607; ++x) {
       const int next = y + ((x * 7) % 5 == 0 ? -6 : 1);
-      canvas.DrawLine(x, y, x + 1, next, PenStyle::Solid, 4, Colour::Red);
+      canvas.DrawLine({x, y}, {x + 1, next}, PenStyle::Solid, 4, Colour::Red);
       y = next < 20 ? 220 : next;
     }
     benchmark::DoNotOptimize(canvas.Pixels().data());
@@ -58,9 +58,9 @@ void BM_ShortLines10000(benchmark::State& state) {
       const int width = 1 + i % 5;
       const auto style = width == 1 && i % 2 ? PenStyle::Dotted : PenStyle::Solid;
       switch (i % 3) {
-        case 0: canvas.DrawLine(x, y, x + 16, y, style, width, Colour::Purple); break;
-        case 1: canvas.DrawLine(x, y, x, y + 16, style, width, Colour::Green); break;
-        default: canvas.DrawLine(x, y, x + 13, y + 9, style, width, Colour::Red); break;
+        case 0: canvas.DrawLine({x, y}, {x + 16, y}, style, width, Colour::Purple); break;
+        case 1: canvas.DrawLine({x, y}, {x, y + 16}, style, width, Colour::Green); break;
+        default: canvas.DrawLine({x, y}, {x + 13, y + 9}, style, width, Colour::Red); break;
       }
     }
     benchmark::DoNotOptimize(canvas.Pixels().data());
@@ -73,7 +73,7 @@ void BM_PutText1000x30(benchmark::State& state) {
   canvas.SetTextColour(Colour::Navy);
   const std::string text = "Reg.Factor= -0.16 Cor= -0.0285";
   for (auto _ : state) {
-    for (int i = 0; i < 1000; ++i) canvas.PutText((i * 7) % 400, (i * 16) % 424, text, 30);
+    for (int i = 0; i < 1000; ++i) canvas.PutText({(i * 7) % 400, (i * 16) % 424}, text, 30);
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
 }

@@ -3,10 +3,6 @@
 // (shell/Painter.h, with the pixel rules) and the trace recorder the painter reports to
 // (shell/TraceRecorder.h). The canvas owns the three and keeps them together; drawing goes
 // through `Paint()`.
-//
-// The coordinate forms below with separate ints are the older spelling of the painter's
-// primitives and draw exactly the same: rectangles right and bottom exclusive, DrawFrame
-// by its outline's corners inclusive.
 
 #include <functional>
 #include <string>
@@ -49,27 +45,14 @@ class Canvas {
   }
   void FillBox(const Rect& box, int width, Colour colour) { painter_.FillBox(box, width, colour); }
   void DrawFrame(const Rect& box, int width, Colour colour) { painter_.DrawFrame(box, width, colour); }
+  void DrawFrame(Point corner, Point oppositeCorner, int width, Colour colour) {
+    painter_.DrawFrame(corner, oppositeCorner, width, colour);
+  }
   void PutText(Point at, std::string_view text) { painter_.PutText(at, text); }
   void PutText(Point at, std::string_view text, int cells) { painter_.PutText(at, text, cells); }
   void DrawBitmap(Point at, const Bitmap& bitmap) { painter_.DrawBitmap(at, bitmap); }
   void RoundRect(const Rect& box, int ellipseWidth, int ellipseHeight, Colour colour) {
     painter_.RoundRect(box, ellipseWidth, ellipseHeight, colour);
-  }
-
-  // --- The same in separate coordinates.
-  void DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) {
-    painter_.DrawLine(Point{x1, y1}, Point{x2, y2}, style, width, colour);
-  }
-  void FillBox(int left, int top, int right, int bottom, int width, Colour colour) {
-    painter_.FillBox(Rect{left, top, right, bottom}, width, colour);
-  }
-  void DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour) {
-    painter_.DrawFrame(Point{x1, y1}, Point{x2, y2}, width, colour);
-  }
-  void PutText(int x, int y, std::string_view text, int count) { painter_.PutText(Point{x, y}, text, count); }
-  void DrawBitmap(int x, int y, const Bitmap& bitmap) { painter_.DrawBitmap(Point{x, y}, bitmap); }
-  void RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight, Colour colour) {
-    painter_.RoundRect(Rect{left, top, right, bottom}, ellipseWidth, ellipseHeight, colour);
   }
 
   // --- Pixels.

@@ -37,8 +37,8 @@ TMainWindow::TMainWindow(TAnalyzerApp& app) : TWindow(app, nullptr, app.Catalog(
 
 // The main window's logo panel; the class background has already made the ground LightGray.
 void TMainWindow::Paint(Canvas& canvas) {
-  canvas.RoundRect(224, 30, 416, 211, 20, 20, Colour::Green);
-  canvas.DrawBitmap(237, 42, LogoBitmap());
+  canvas.RoundRect({224, 30, 416, 211}, 20, 20, Colour::Green);
+  canvas.DrawBitmap({237, 42}, LogoBitmap());
 }
 
 }  // namespace kelvask

@@ -41,7 +41,7 @@ inline void MarkOutsideRepaintRect(Canvas& canvas) {
   const Rect r = Canvas::kRepaintRect;
   for (int y = 0; y < Canvas::Height; ++y)
     for (int x = 0; x < Canvas::Width; ++x)
-      if (!r.Contains(x, y)) canvas.DrawLine(x, y, x + 1, y, PenStyle::Solid, 1, Colour::Cyan);
+      if (!r.Contains(x, y)) canvas.DrawLine({x, y}, {x + 1, y}, PenStyle::Solid, 1, Colour::Cyan);
 }
 
 }  // namespace kelvask
