@@ -7,10 +7,10 @@
 
 namespace kelvask {
 
-void PutNumberLabel(Canvas& canvas, int n) {
+void PutNumberLabel(Painter& painter, int n) {
   const std::string text = NumText(n, 2);
-  canvas.PutText({NumberLabelX(n), 363}, std::string_view(text).substr(0, 1), 1);
-  canvas.PutText({NumberLabelX(n), 376}, std::string_view(text).substr(1, 1), 1);
+  painter.PutText({NumberLabelX(n), 363}, std::string_view(text).substr(0, 1), 1);
+  painter.PutText({NumberLabelX(n), 376}, std::string_view(text).substr(1, 1), 1);
 }
 
 std::string_view PastDrawsTitle(int drawsToTest) {

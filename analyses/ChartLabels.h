@@ -17,7 +17,7 @@ namespace kelvask {
 
 // Number n read downwards in the current text colour: the tens cell at y 363, the units cell at
 // y 376 (a blank above 1..9).
-void PutNumberLabel(Canvas& canvas, int n);
+void PutNumberLabel(Painter& painter, int n);
 
 // "Past 208 Draws" .. "Past 13 Draws" for windows 1..5; empty (draw nothing) for any other value.
 [[nodiscard]] std::string_view PastDrawsTitle(int drawsToTest);

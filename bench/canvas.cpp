@@ -29,7 +29,7 @@ void BM_FullCanvasClear(benchmark::State& state) {
 void BM_NewCanvasErased(benchmark::State& state) {
   for (auto _ : state) {
     Canvas canvas;
-    canvas.BeginPass(PassKind::Paint, true);
+    canvas.Draw().BeginPass(PassKind::Paint, true);
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
 }
@@ -37,12 +37,12 @@ void BM_NewCanvasErased(benchmark::State& state) {
 // A line of 600 segments one pixel wide across and a few pixels up or down, with a pen of 4.
 void BM_WideSegments600(benchmark::State& state) {
   Canvas canvas;
-  canvas.BeginPass(PassKind::Paint, false);
+  canvas.Draw().BeginPass(PassKind::Paint, false);
   for (auto _ : state) {
     int y = 220;
     for (int x = 7; x < 607; ++x) {
       const int next = y + ((x * 7) % 5 == 0 ? -6 : 1);
-      canvas.DrawLine({x, y}, {x + 1, next}, PenStyle::Solid, 4, Colour::Red);
+      canvas.Draw().DrawLine({x, y}, {x + 1, next}, PenStyle::Solid, 4, Colour::Red);
       y = next < 20 ? 220 : next;
     }
     benchmark::DoNotOptimize(canvas.Pixels().data());
@@ -51,16 +51,16 @@ void BM_WideSegments600(benchmark::State& state) {
 
 void BM_ShortLines10000(benchmark::State& state) {
   Canvas canvas;
-  canvas.BeginPass(PassKind::Paint, false);
+  canvas.Draw().BeginPass(PassKind::Paint, false);
   for (auto _ : state) {
     for (int i = 0; i < 10000; ++i) {
       const int x = (i * 37) % 620, y = (i * 53) % 420;
       const int width = 1 + i % 5;
       const auto style = width == 1 && i % 2 ? PenStyle::Dotted : PenStyle::Solid;
       switch (i % 3) {
-        case 0: canvas.DrawLine({x, y}, {x + 16, y}, style, width, Colour::Purple); break;
-        case 1: canvas.DrawLine({x, y}, {x, y + 16}, style, width, Colour::Green); break;
-        default: canvas.DrawLine({x, y}, {x + 13, y + 9}, style, width, Colour::Red); break;
+        case 0: canvas.Draw().DrawLine({x, y}, {x + 16, y}, style, width, Colour::Purple); break;
+        case 1: canvas.Draw().DrawLine({x, y}, {x, y + 16}, style, width, Colour::Green); break;
+        default: canvas.Draw().DrawLine({x, y}, {x + 13, y + 9}, style, width, Colour::Red); break;
       }
     }
     benchmark::DoNotOptimize(canvas.Pixels().data());
@@ -69,11 +69,11 @@ void BM_ShortLines10000(benchmark::State& state) {
 
 void BM_PutText1000x30(benchmark::State& state) {
   Canvas canvas;
-  canvas.BeginPass(PassKind::Paint, false);
-  canvas.SetTextColour(Colour::Navy);
+  canvas.Draw().BeginPass(PassKind::Paint, false);
+  canvas.Draw().SetTextColour(Colour::Navy);
   const std::string text = "Reg.Factor= -0.16 Cor= -0.0285";
   for (auto _ : state) {
-    for (int i = 0; i < 1000; ++i) canvas.PutText({(i * 7) % 400, (i * 16) % 424}, text, 30);
+    for (int i = 0; i < 1000; ++i) canvas.Draw().PutText({(i * 7) % 400, (i * 16) % 424}, text, 30);
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
 }
@@ -81,7 +81,7 @@ void BM_PutText1000x30(benchmark::State& state) {
 void BM_TestCard(benchmark::State& state) {
   Canvas canvas;
   for (auto _ : state) {
-    DrawTestCard(canvas);
+    DrawTestCard(canvas.Draw());
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
 }

@@ -247,7 +247,7 @@ SceneResult RenderScene(const std::string& name, const SceneOptions& options, co
   SceneResult result;
   if (name == "testcard") {  // a canvas drawn directly, no window
     result.Picture.SetTrace(&result.Trace);
-    DrawTestCard(result.Picture);
+    DrawTestCard(result.Picture.Draw());
     result.Picture.SetTrace(nullptr);
     result.Ok = true;
     return result;

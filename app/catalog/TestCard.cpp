@@ -24,7 +24,7 @@ const Bitmap& RampBitmap() {
 }
 
 // Pen widths 1..5: horizontal solid and dotted lines, vertical ones, and a fan of slanted ones.
-void DrawPens(Canvas& c) {
+void DrawPens(Painter& c) {
   c.SetTextColour(Colour::Navy);
   for (int w = 1; w <= 5; ++w) {
     const int y = 32 + 18 * (w - 1);
@@ -46,7 +46,7 @@ void DrawPens(Canvas& c) {
 
 // A dotted line across a coloured area leaves its gaps LightGray; a FillBox over coloured
 // lines leaves its interior LightGray; a frame drawn again in LightGray disappears.
-void DrawOverlaps(Canvas& c) {
+void DrawOverlaps(Painter& c) {
   for (int y = 24; y < 48; y += 4) c.DrawLine({510, y}, {612, y}, PenStyle::Solid, 4, Colour::Yellow);
   c.DrawLine({505, 30}, {615, 30}, PenStyle::Dotted, 1, Colour::Red);
   c.DrawLine({505, 40}, {615, 42}, PenStyle::Dotted, 1, Colour::Black);
@@ -57,7 +57,7 @@ void DrawOverlaps(Canvas& c) {
 }
 
 // Fifteen swatches: a FillBox with a 5-pixel border and the colour's name in that colour.
-void DrawColours(Canvas& c) {
+void DrawColours(Painter& c) {
   for (int i = 0; i < kColourCount; ++i) {
     const int x = 8 + 42 * i;
     c.FillBox({x, 124, x + 38, 150}, 5, kAllColours[i]);
@@ -68,7 +68,7 @@ void DrawColours(Canvas& c) {
 }
 
 // The printable characters 32..126 in three lines, and texts that overwrite each other.
-void DrawCharacters(Canvas& c) {
+void DrawCharacters(Painter& c) {
   std::string all;
   for (char ch = ' '; ch <= '~'; ++ch) all += ch;
   const Colour colours[] = {Colour::Black, Colour::Maroon, Colour::Blue};
@@ -87,7 +87,7 @@ void DrawCharacters(Canvas& c) {
 }
 
 // Boxes and frames of every width, a rounded panel, a bitmap.
-void DrawShapes(Canvas& c) {
+void DrawShapes(Painter& c) {
   for (int w = 1; w <= 5; ++w) {
     const int x = 10 + 52 * (w - 1);
     c.FillBox({x, 240, x + 44, 280}, w, Colour::Navy);
@@ -101,7 +101,7 @@ void DrawShapes(Canvas& c) {
 }
 
 // Lines and boxes that leave the surface, down to the ends of the 16-bit range.
-void DrawClipped(Canvas& c) {
+void DrawClipped(Painter& c) {
   c.DrawLine({-32768, 330}, {32767, 340}, PenStyle::Solid, 3, Colour::Violet);
   c.DrawLine({32767, 350}, {-32768, 344}, PenStyle::Dotted, 1, Colour::Blue);
   c.DrawLine({622, -32768}, {628, 32767}, PenStyle::Solid, 1, Colour::Gray);
@@ -118,15 +118,15 @@ void DrawClipped(Canvas& c) {
 
 }  // namespace
 
-void DrawTestCard(Canvas& canvas) {
-  canvas.BeginPass(PassKind::Paint, true);
-  canvas.DrawFrame(Rect{1, 1, 637, 439}, 1, Colour::Black);
-  DrawPens(canvas);
-  DrawOverlaps(canvas);
-  DrawColours(canvas);
-  DrawCharacters(canvas);
-  DrawShapes(canvas);
-  DrawClipped(canvas);
+void DrawTestCard(Painter& painter) {
+  painter.BeginPass(PassKind::Paint, true);
+  painter.DrawFrame(Rect{1, 1, 637, 439}, 1, Colour::Black);
+  DrawPens(painter);
+  DrawOverlaps(painter);
+  DrawColours(painter);
+  DrawCharacters(painter);
+  DrawShapes(painter);
+  DrawClipped(painter);
 }
 
 }  // namespace kelvask
