@@ -18,17 +18,23 @@ WindowFit FitWindow(const Appearances& appeared, int w) {
   fit.Length = WindowLength[static_cast<std::size_t>(w)];
   const double length = fit.Length;
 
-  double sumX = 0, sumY = 0;
+  // Positions and appearances are whole numbers, so Sxy = sum(x y) - (n + 1) / 2 * sum(y) is a
+  // multiple of one half: computed from whole-number sums it is exact, and a window whose
+  // appearances lie symmetrically gets a slope of exactly 0 (summing rounded deviations gave
+  // a tiny negative one, shown as "-0.00").
+  long sumX = 0, sumY = 0, sumXY = 0;
   for (int row = fit.Start; row <= kRingSize; ++row) {
-    sumX += row - fit.Start + 1;
-    sumY += appeared[static_cast<std::size_t>(row)];
+    const long x = row - fit.Start + 1, y = appeared[static_cast<std::size_t>(row)];
+    sumX += x;
+    sumY += y;
+    sumXY += x * y;
   }
-  fit.MeanPosition = sumX / length;
-  fit.Frequency = sumY / length;
+  fit.MeanPosition = static_cast<double>(sumX) / length;
+  fit.Frequency = static_cast<double>(sumY) / length;
+  fit.Sxy = static_cast<double>(2 * sumXY - (fit.Length + 1) * sumY) / 2;
   for (int row = fit.Start; row <= kRingSize; ++row) {
     const double dx = (row - fit.Start + 1) - fit.MeanPosition;
     const double dy = appeared[static_cast<std::size_t>(row)] - fit.Frequency;
-    fit.Sxy += dx * dy;
     fit.Sxx += dx * dx;
     fit.Syy += dy * dy;
   }
@@ -46,10 +52,12 @@ WindowFit FitWindow(const Appearances& appeared, int w) {
 }
 
 std::string Fixed(double v, int decimals) {
-  if (v == 0) v = 0;  // no "-0.00" for a negative zero
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-  return buffer;
+  std::string text = buffer;
+  // A figure that rounds to zero reads "0.00", never "-0.00".
+  if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+  return text;
 }
 
 std::string Pad(std::string text, int width) {

@@ -107,9 +107,8 @@ void BM_ImportCsv(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto stored = OpenStoredHistory((folder.Path / ("history" + std::to_string(round++) + ".sqlite")).string());
-    std::istringstream in(csv);
     state.ResumeTiming();
-    const auto plan = PlanImport(stored.Store->History().Archive(), in, false);
+    const auto plan = PlanImport(stored.Store->History().Archive(), csv);
     auto result = stored.Store->ReplaceArchive(plan.Archive, ChangeNote(ChangeKind::Import, "bench.csv", plan.Lines));
     if (!plan.Errors.empty() || !result.Stored) state.SkipWithError("import failed");
   }

@@ -2,30 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <istream>
 #include <map>
 #include <ostream>
 
 #include "history/Calendar.h"
+#include "history/CsvShape.h"
 
 namespace kelvask {
 namespace {
 
-// A strict splitter for this numeric format: commas only, no quoting, no blanks.
-std::vector<std::string> SplitFields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (char c : line) {
-    if (c == ',') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
 // A plain decimal number of at most five digits, or -1.
-int FieldNumber(const std::string& field) {
+int FieldNumber(std::string_view field) {
   if (field.empty() || field.size() > 5) return -1;
   int value = 0;
   for (char c : field) {
@@ -35,50 +22,92 @@ int FieldNumber(const std::string& field) {
   return value;
 }
 
-// A field as a message quotes it: at most 20 characters, anything unprintable as '?'.
-std::string Shown(const std::string& field) {
-  constexpr std::size_t kMost = 20;
-  std::string shown;
-  for (char c : field.substr(0, kMost)) shown += c >= ' ' && c <= '~' ? c : '?';
-  if (field.size() > kMost) shown += "...";
-  return shown;
-}
+std::string DrawName(int draw) { return "draw " + std::to_string(draw) + " (" + DateText(draw) + ")"; }
 
-std::string NumbersText(const DrawRecord& record) {
-  std::string text;
-  for (auto n : record.Numbers) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(n);
+struct Row {
+  int Line = 0;
+  int Draw = -1;  // known as soon as the date or index is read, even when the row is refused
+  DrawRecord Record;
+};
+
+// The draw a dated row stands for; the reason there is none, or "".
+std::string DrawOfDate(const CivilDate& date, int& draw) {
+  const auto found = FindDrawDay(date);
+  if (found.Draw) {
+    draw = *found.Draw;
+    return {};
   }
-  return text;
+  const std::string day = LongDateText(date);
+  if (found.Before < 0) return day + " is before the first draw, " + DateText(0);
+  if (found.After < 0) return day + " is after the last draw of the calendar, " + DateText(kLastDefinedDraw);
+  return day + " is not a draw day; the nearest draw days are " + DateText(found.Before) + " and " +
+         DateText(found.After);
 }
 
-// Checks one data line; the reason it is bad, or "" with `draw` and `record` filled.
-std::string ParseRow(const std::string& line, bool withDate, int& draw, DrawRecord& record) {
-  if (line.empty()) return "empty line";
-  const auto fields = SplitFields(line);
-  const std::size_t expected = withDate ? 7 : 6;
-  if (fields.size() != expected)
-    return "expected " + std::to_string(expected) + " fields, found " + std::to_string(fields.size());
-  draw = FieldNumber(fields[0]);
-  if (draw < 0) return "draw '" + Shown(fields[0]) + "' is not a draw index";
-  if (draw > kLastDefinedDraw)
-    return "draw " + fields[0] + " lies after the last draw of the calendar (" + std::to_string(kLastDefinedDraw) + ")";
-  if (withDate && fields[1] != IsoDateOfDraw(draw))
-    return "draw " + std::to_string(draw) + " was drawn on " + IsoDateOfDraw(draw) + ", not '" + Shown(fields[1]) + "'";
+// Reads one data line's fields; the reason it is bad, or "" with `row` filled.
+std::string ReadRow(const CsvShape& shape, const std::vector<std::string>& fields, Row& row) {
+  if (fields.size() != shape.Roles.size())
+    return "expected " + std::to_string(shape.Roles.size()) + " fields, found " + std::to_string(fields.size());
+  auto field = [&](int column) -> const std::string& { return fields[static_cast<std::size_t>(column)]; };
+  if (shape.DrawColumn >= 0) {
+    const auto& text = field(shape.DrawColumn);
+    const int draw = FieldNumber(text);
+    if (draw < 0) return "draw '" + Shown(text) + "' is not a draw index";
+    if (draw > kLastDefinedDraw)
+      return "draw " + text + " lies after the last draw of the calendar (" + std::to_string(kLastDefinedDraw) + ")";
+    row.Draw = draw;
+    if (shape.DateColumn >= 0 && field(shape.DateColumn) != IsoDateOfDraw(draw))
+      return "draw " + std::to_string(draw) + " was drawn on " + IsoDateOfDraw(draw) + ", not '" +
+             Shown(field(shape.DateColumn)) + "'";
+  } else {
+    CivilDate date;
+    if (auto bad = ReadDate(field(shape.DateColumn), shape.Dates, date); !bad.empty()) return bad;
+    if (auto bad = DrawOfDate(date, row.Draw); !bad.empty()) return bad;
+  }
+
+  std::array<std::string_view, 5> texts;
+  if (shape.NumbersColumn >= 0) {
+    const auto& all = field(shape.NumbersColumn);
+    if (!SplitNumberSet(all, texts)) return "numbers '" + Shown(all) + "' are not five numbers apart by blanks or dashes";
+  } else {
+    for (std::size_t j = 0; j < 5; ++j) texts[j] = field(shape.NumberColumns[j]);
+  }
   std::array<int, 5> numbers{};
   for (std::size_t j = 0; j < 5; ++j) {
-    const auto& field = fields[fields.size() - 5 + j];
-    const int n = FieldNumber(field);
-    if (n < 1 || n > 35) return "number '" + Shown(field) + "' is not a number from 1 to 35";
-    numbers[j] = n;
+    numbers[j] = BallNumber(texts[j]);
+    if (numbers[j] < 0) return "number '" + Shown(texts[j]) + "' is not a number from 1 to 35";
   }
   std::sort(numbers.begin(), numbers.end());
   if (auto twice = std::adjacent_find(numbers.begin(), numbers.end()); twice != numbers.end())
     return "number " + std::to_string(*twice) + " appears twice";
-  for (std::size_t j = 0; j < 5; ++j) record.Numbers[j] = static_cast<std::uint8_t>(numbers[j]);
+  for (std::size_t j = 0; j < 5; ++j) row.Record.Numbers[j] = static_cast<std::uint8_t>(numbers[j]);
   return {};
 }
+
+// Reads a line into `row`; the reason it is bad, or "".
+std::string ReadLine(const CsvShape& shape, std::string_view text, std::vector<std::string>& fields, Row& row) {
+  auto why = SplitCsvFields(text, shape.Delimiter, fields);
+  return why.empty() ? ReadRow(shape, fields, row) : why;
+}
+
+// A good last line without a line end may be cut short: "…,3" could have gone on as "…,35".
+// It is whole when no further digit would still make a row, or only the same draw.
+bool MayBeCutShort(const CsvShape& shape, std::string_view text, const Row& row) {
+  std::vector<std::string> fields;
+  std::string longer(text);
+  longer += '0';
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    longer.back() = digit;
+    Row more;
+    if (ReadLine(shape, longer, fields, more).empty() && (more.Draw != row.Draw || more.Record != row.Record)) return true;
+  }
+  return false;
+}
+
+struct LineError {
+  int Line;
+  std::string Why;
+};
 
 }  // namespace
 
@@ -98,64 +127,119 @@ void WriteDrawCsv(const std::vector<DrawRecord>& archive, std::ostream& out) {
   }
 }
 
-ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::istream& csv, bool replace) {
+ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view csv, const ImportOptions& options) {
   ImportPlan plan;
-  plan.Archive = current;
-  const int stored = static_cast<int>(current.size());
-  auto fail = [&plan](int line, const std::string& why) {
-    plan.Errors.push_back("line " + std::to_string(line) + ": " + why);
+  std::vector<LineError> errors;
+  auto finish = [&plan, &errors] {
+    std::stable_sort(errors.begin(), errors.end(), [](const auto& a, const auto& b) { return a.Line < b.Line; });
+    for (const auto& e : errors)
+      plan.Errors.push_back(e.Line > 0 ? "line " + std::to_string(e.Line) + ": " + e.Why : e.Why);
+    if (!plan.Errors.empty()) {
+      plan.Archive.clear();
+      plan.Corrections.clear();
+      plan.Lines.clear();
+    }
+    return plan;
   };
 
-  std::string line;
-  if (!std::getline(csv, line)) {
-    fail(1, "the file is empty; the first line must be the header " + std::string(kCsvHeader));
-    return plan;
+  if (const auto nul = csv.find('\0'); nul != std::string_view::npos) {
+    const int line = 1 + static_cast<int>(std::count(csv.begin(), csv.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
+    errors.push_back({line, "a NUL byte: this is not a text file of results"});
+    return finish();
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);  // a byte-order mark some editors write
-  const bool withDate = line == kCsvHeader;
-  if (!withDate && line != kCsvHeaderWithoutDate) {
-    fail(1, "the header must be " + std::string(kCsvHeader) + " (or " + kCsvHeaderWithoutDate + ")");
-    return plan;
+  const auto split = SplitCsvLines(csv);
+  if (split.CrOnly) {
+    errors.push_back({1, "the lines end in CR only (old Mac line ends); save the file with LF or CRLF line ends"});
+    return finish();
+  }
+  if (split.LoneCrLine > 0) {
+    errors.push_back({split.LoneCrLine, "a CR without LF inside the line (mixed line ends); save the file with LF or "
+                                        "CRLF line ends"});
+    return finish();
+  }
+  std::vector<CsvLine> lines;
+  for (const auto& line : split.Lines)
+    if (line.Text.find_first_not_of(' ') != std::string_view::npos) lines.push_back(line);
+  if (lines.empty()) {
+    errors.push_back({1, "the file is empty; expected " + std::string(kExpectedShape)});
+    return finish();
+  }
+  const auto found = FindCsvShape(lines, options.Columns);
+  if (!found.Problem.empty()) {
+    errors.push_back({found.ProblemLine, found.Problem});
+    return finish();
+  }
+  const auto& shape = found.Shape;
+  plan.Understood = shape.Understood();
+
+  std::vector<Row> rows;
+  rows.reserve(lines.size());
+  std::map<int, int> refusedDraws;  // draw -> line of a refused row that names it
+  std::vector<std::string> fields;
+  for (std::size_t i = shape.Header ? 1 : 0; i < lines.size(); ++i) {
+    const auto& line = lines[i];
+    Row row;
+    row.Line = line.Number;
+    auto why = ReadLine(shape, line.Text, fields, row);
+    if (!line.Terminated) {
+      // The writer may not have finished: a cut last line is often still a valid row.
+      if (why.empty() && MayBeCutShort(shape, line.Text, row)) why = "the last field may be cut short";
+      if (!why.empty()) why += "; the last line has no line end, so the file may still be being written";
+    }
+    if (!why.empty()) {
+      errors.push_back({line.Number, why});
+      if (row.Draw >= 0) refusedDraws.emplace(row.Draw, line.Number);
+      continue;
+    }
+    rows.push_back(row);
   }
 
-  std::map<int, int> firstLine;  // draw index -> line that gave it
-  for (int number = 2; std::getline(csv, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    int draw = -1;
-    DrawRecord record;
-    if (auto why = ParseRow(line, withDate, draw, record); !why.empty()) {
-      fail(number, why);
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.Draw < b.Draw; });
+  plan.Archive = current;
+  const int stored = static_cast<int>(current.size());
+  bool gapTold = false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    if (i > 0 && rows[i - 1].Draw == row.Draw) {
+      // Rows for one draw: the same numbers again are harmless, other numbers a contradiction.
+      std::size_t first = i - 1;
+      while (first > 0 && rows[first - 1].Draw == row.Draw) --first;
+      if (row.Record != rows[first].Record)
+        errors.push_back({row.Line, DrawName(row.Draw) + " is on line " + std::to_string(rows[first].Line) + " with " +
+                                        DrawNumbersText(rows[first].Record) + " and on line " + std::to_string(row.Line) +
+                                        " with " + DrawNumbersText(row.Record)});
       continue;
     }
-    if (auto [at, fresh] = firstLine.emplace(draw, number); !fresh) {
-      fail(number, "draw " + std::to_string(draw) + " appears again (first on line " + std::to_string(at->second) + ")");
-      continue;
-    }
-    if (draw < stored) {
-      const auto& old = current[static_cast<std::size_t>(draw)];
-      if (old == record) {
+    plan.Lines.emplace(row.Draw, row.Line);
+    if (row.Draw < stored) {
+      const auto& old = current[static_cast<std::size_t>(row.Draw)];
+      if (old == row.Record) {
         ++plan.Unchanged;
-      } else if (replace) {
-        plan.Archive[static_cast<std::size_t>(draw)] = record;
+      } else if (options.Replace) {
+        plan.Archive[static_cast<std::size_t>(row.Draw)] = row.Record;
+        plan.Corrections.push_back({row.Draw, row.Line, old, row.Record});
         ++plan.Corrected;
       } else {
-        fail(number, "draw " + std::to_string(draw) + " is stored as " + NumbersText(old) + ", the file has " +
-                         NumbersText(record) + " (--replace corrects stored draws)");
+        errors.push_back({row.Line, "draw " + std::to_string(row.Draw) + " is stored as " + DrawNumbersText(old) +
+                                        ", the file has " + DrawNumbersText(row.Record) + " (--replace corrects stored draws)"});
       }
       continue;
     }
+    if (gapTold) continue;
     const int next = static_cast<int>(plan.Archive.size());
-    if (draw != next) {
-      fail(number, "draw " + std::to_string(draw) + " leaves a gap: the next new draw is " + std::to_string(next));
+    if (row.Draw != next) {
+      std::string why = "the file has no row for " + DrawName(next) + ", the first missing draw: new draws must follow " +
+                        (next == stored ? "the newest stored draw" : "each other") + " without gaps";
+      if (auto refused = refusedDraws.find(next); refused != refusedDraws.end())
+        why += " (line " + std::to_string(refused->second) + " names it but is refused)";
+      errors.push_back({row.Line, why});
+      gapTold = true;
       continue;
     }
-    plan.Archive.push_back(record);
+    plan.Archive.push_back(row.Record);
     ++plan.Added;
   }
-  if (!plan.Errors.empty()) plan.Archive.clear();
-  plan.Lines = std::move(firstLine);
-  return plan;
+  return finish();
 }
 
 }  // namespace kelvask

@@ -13,4 +13,13 @@ std::string DrawRecordProblem(const DrawRecord& record) {
   return {};
 }
 
+std::string DrawNumbersText(const DrawRecord& record) {
+  std::string text;
+  for (auto n : record.Numbers) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(n);
+  }
+  return text;
+}
+
 }  // namespace kelvask

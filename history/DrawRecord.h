@@ -23,4 +23,7 @@ struct DrawRecord {
 // (five distinct numbers 1..35, strictly ascending).
 [[nodiscard]] std::string DrawRecordProblem(const DrawRecord& record);
 
+// The numbers apart by blanks, as messages show a draw ("8 15 16 23 25").
+[[nodiscard]] std::string DrawNumbersText(const DrawRecord& record);
+
 }  // namespace kelvask

@@ -1,6 +1,9 @@
 #include "platform/QtHost.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -98,6 +101,17 @@ void QtHost::ShowMessage(TWindow& owner, const std::string& caption, const std::
                   QMessageBox::Ok, frame);
   box.setWindowModality(Qt::WindowModal);
   box.exec();
+}
+
+std::string QtHost::ChooseFile(TWindow& owner, FileChoice choice) {
+  if (Chooser) return Chooser(choice);
+  WindowFrame* frame = Frame(owner);
+  const QString filter = "Results (*.csv *.txt *.tsv);;All files (*)";
+  const QString path =
+      choice == FileChoice::OpenResults
+          ? QFileDialog::getOpenFileName(frame, "Import Results", QDir::homePath(), filter)
+          : QFileDialog::getSaveFileName(frame, "Export Results", QDir::homePath() + "/kelvask-results.csv", filter);
+  return QFile::encodeName(path).toStdString();
 }
 
 void QtHost::Quit() {

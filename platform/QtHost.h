@@ -38,7 +38,12 @@ class QtHost final : public QObject, public Host {
   void RepaintRequested() override;
   void ShowHelpBox(TWindow& owner, CommandId command) override;
   void ShowMessage(TWindow& owner, const std::string& caption, const std::string& text) override;
+  // The desktop's file dialog, owned by the window's frame, unless Chooser is set.
+  std::string ChooseFile(TWindow& owner, FileChoice choice) override;
   void Quit() override;
+
+  // Answers the file choosers instead of a dialog (the tests set it: nobody answers a dialog there).
+  std::function<std::string(FileChoice)> Chooser;
 
  private:
   TAnalyzerApp* app_ = nullptr;

@@ -95,6 +95,14 @@ enum class CommandId : int {
   TrendDateHelp = 1161,
   TrendGraphHelp = 1162,
 
+  // The main window's File menu, and the import preview's buttons.
+  ImportResults = 1201,      // "Import Results…": a file chooser, then the preview
+  ExportResults = 1202,      // "Export Results…"
+  ShowImportPreview = 1203,  // opens the preview of the chosen file (sent by ImportResults)
+  ConfirmImport = 1204,      // the preview's "Import"
+  PreviewPageBack = 1205,
+  PreviewPageOn = 1206,
+
   // The internal commands a handler sends to the active window; each runs an immediate pass.
   RedrawCalendar = 11115,  // DrawCalendarMonth
   RedrawPatternField = 11116,

@@ -43,7 +43,9 @@ MenuBar Bar(std::string name, std::vector<MenuItem> popups) {
 
 std::vector<MenuBar> BuildMenus() {
   std::vector<MenuBar> menus;
-  menus.push_back(Bar("menum", {Popup("About", {Item(CommandId::About, "About Kelvask")}),
+  menus.push_back(Bar("menum", {Popup("File", {Item(CommandId::ImportResults, "Import Results\u2026"),
+                                               Item(CommandId::ExportResults, "Export Results\u2026")}),
+                                Popup("About", {Item(CommandId::About, "About Kelvask")}),
                                 Popup("Help", {Item(CommandId::FrequencyHelp, "Frequency Analyzer Help"),
                                                Item(CommandId::RegressionHelp, "Regression Analyzer Help"),
                                                Item(CommandId::ConjunctionHelp, "Conjunction Analyzer Help"),

@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 tool=${KELVASK_TOOL:-$root/build/app/kelvask-tool}
 if [[ ! -x "$tool" ]]; then
-  echo "render-docs: $tool is missing; build first (cmake --build build) or set KELVASK_TOOL" >&2
+  echo "render-docs: $tool is missing; build first (cmake --build --preset release) or set KELVASK_TOOL" >&2
   exit 1
 fi
 

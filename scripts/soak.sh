@@ -12,8 +12,8 @@ seed=${1:-$(date +%s)}
 steps=${2:-1000000}
 where=${3:-disk}
 build="$root/build"
-[[ -f "$build/build.ninja" ]] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target soak >/dev/null
+[[ -f "$build/build.ninja" ]] || (cd "$root" && cmake --preset release >/dev/null)
+(cd "$root" && cmake --build --preset release --target soak >/dev/null)
 
 case "$where" in
   memory) exec "$build/tools/soak/soak" --seed "$seed" --steps "$steps" ;;

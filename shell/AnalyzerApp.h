@@ -12,6 +12,7 @@
 #include "history/HistoryStore.h"
 #include "shell/Host.h"
 #include "shell/MainWindow.h"
+#include "shell/PendingImport.h"
 #include "shell/SelectionState.h"
 #include "shell/WindowTable.h"
 
@@ -35,6 +36,7 @@ class TAnalyzerApp {
   void NewRandomSet() { GenerateRandomSet(Random, clock_()); }
 
   SelectionState State;
+  PendingImport Import;  // what the import preview shows
   RandomState Random;
 
   // --- Window stack, bottom (main window) first.

@@ -43,6 +43,10 @@ void TWindow::SharedCommand(CommandId id) {
   } else if (auto window = ChoiceIn(kWindowButtons, id)) {
     s.DrawsToTest = *window;
     RepaintClient();
+  } else if (id == CommandId::ImportResults) {
+    if (s.ViewState == View::Main) ImportChosenFile();
+  } else if (id == CommandId::ExportResults) {
+    if (s.ViewState == View::Main) ExportToChosenFile();
   } else if (const WindowRow* opened = app_.Catalog().OpenedBy(View::Main, id)) {
     if (s.ViewState == View::Main) OpenAnalysisWindow(*opened);
   } else if (id == CommandId::ExitProgram) {
@@ -83,8 +87,11 @@ void TWindow::Navigate(CommandId id) {
   }
 }
 
-// About and every window's item of the main Help popup, greyed while another window is open.
+// The File items, About and every window's item of the main Help popup, greyed while another
+// window is open.
 void TWindow::EnableMainMenu(TWindow& main, bool enabled) {
+  main.SetMenuItemEnabled(CommandId::ImportResults, enabled);
+  main.SetMenuItemEnabled(CommandId::ExportResults, enabled);
   main.SetMenuItemEnabled(CommandId::About, enabled);
   for (const WindowRow& row : app_.Catalog().Rows())
     if (row.MainHelp != CommandId::None) main.SetMenuItemEnabled(row.MainHelp, enabled);

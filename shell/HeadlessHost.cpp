@@ -25,6 +25,11 @@ void HeadlessHost::ShowMessage(TWindow& owner, const std::string& caption, const
   boxes_.push_back(Box{&owner, CommandId::None, caption, text});
 }
 
+std::string HeadlessHost::ChooseFile(TWindow&, FileChoice choice) {
+  log_.push_back(choice == FileChoice::OpenResults ? "choose a file to open" : "choose a file to save");
+  return Chooser ? Chooser(choice) : std::string();
+}
+
 void HeadlessHost::RunUntilIdle() {
   if (app_ && repaintWaiting_) {
     repaintWaiting_ = false;

@@ -3,6 +3,7 @@
 // show (the open windows, greyed items, boxes opened, messages) and serves repaint requests
 // when the test says the event loop is idle, exactly as the Qt host does between events.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,12 @@ class HeadlessHost final : public Host {
   void RepaintRequested() override;
   void ShowHelpBox(TWindow& owner, CommandId command) override;
   void ShowMessage(TWindow& owner, const std::string& caption, const std::string& text) override;
+  // What Chooser answers; "" (cancelled) without one.
+  std::string ChooseFile(TWindow& owner, FileChoice choice) override;
   void Quit() override { quit_ = true; }
+
+  // Plays the user in front of a file chooser.
+  std::function<std::string(FileChoice)> Chooser;
 
   // --- What a user does, routed as on the desktop. Each returns after the event loop is
   // idle again (pending repaints served), unless `idle` is false.

@@ -11,6 +11,9 @@ namespace kelvask {
 
 class TWindow;
 
+// What a file chooser is asked for.
+enum class FileChoice { OpenResults = 1, SaveResults = 2 };
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -28,6 +31,8 @@ class Host {
   virtual void ShowHelpBox(TWindow& owner, CommandId command) = 0;
   // A modal message box owned by the window, for a refused save.
   virtual void ShowMessage(TWindow& owner, const std::string& caption, const std::string& text) = 0;
+  // A modal file chooser owned by the window: the chosen path, or "" when the user cancelled.
+  virtual std::string ChooseFile(TWindow& owner, FileChoice choice) = 0;
   // The main window was closed: the program ends.
   virtual void Quit() = 0;
 };

@@ -13,7 +13,7 @@ namespace {
 std::vector<const WindowRow*> ButtonsInTabOrder(const WindowTable& table) {
   std::vector<const WindowRow*> rows;
   for (const WindowRow& row : table.Rows())
-    if (row.Make && row.OpenedFrom == View::Main) rows.push_back(&row);
+    if (row.Make && row.OpenedFrom == View::Main && !row.Button.Caption.empty()) rows.push_back(&row);
   auto inRightColumn = [](const MainButton& b) { return b.X + b.Width / 2 >= Canvas::Width / 2; };
   std::stable_sort(rows.begin(), rows.end(), [&](const WindowRow* a, const WindowRow* b) {
     if (inRightColumn(a->Button) != inRightColumn(b->Button)) return !inRightColumn(a->Button);

@@ -23,10 +23,11 @@ enum class View : int {
   FreqChart = 11,
   TrendGraph = 12,
   Entry = 13,
+  ImportPreview = 14,
 };
 
 // The number of views, for tables indexed by view.
-inline constexpr int kViewCount = 14;
+inline constexpr int kViewCount = 15;
 
 [[nodiscard]] constexpr int ViewValue(View view) { return static_cast<int>(view); }
 // Written as its `ViewState` number, as reports and test messages show it.

@@ -94,6 +94,9 @@ class TWindow {
   void EnableMainMenu(TWindow& main, bool enabled);
   void OpenSubWindow();
   void ExitToMain();
+  // The File menu (ResultsFiles.cpp): a file chooser, then the preview or the export.
+  void ImportChosenFile();
+  void ExportToChosenFile();
   void ExitToDateWindow();
   void Navigate(CommandId id);
   void ChangeTestedNumber(int number);

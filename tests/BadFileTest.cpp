@@ -162,15 +162,15 @@ TEST_F(BadFileTest, BadCsvFilesAreNamedByFileAndLineAndImportNothing) {
   WriteDrawCsv(DrawHistory::Builtin().Archive(), exported);
   const Bytes good = exported.str();
   const CsvCase cases[] = {
-      {"random bytes", RandomBytes(3000, 4), "line 1: the header must be"},
-      {"a database given as CSV", before, "line 1: the header must be"},
+      {"random bytes", RandomBytes(3000, 4), "line "},
+      {"a database given as CSV", before, "line 1: a NUL byte: this is not a text file"},
       {"cut in the middle of a row", good + "455,1997-02-19,1,2", "line 457: expected 7 fields, found 4"},
-      {"a NUL byte in a number", good + Bytes("455,1997-02-19,1,2,3\0,4,5\n", 26), "line 457: number '3"},
+      {"a NUL byte in a number", good + Bytes("455,1997-02-19,1,2,3\0,4,5\n", 26), "line 457: a NUL byte"},
       {"a very long row", good + "455,1997-02-19,1,2,3,4," + Bytes(100000, '5') + "\n",
        "line 457: number '55555"},
-      {"new draws in the wrong order", good + "456,1997-02-22,1,2,3,4,5\n455,1997-02-19,1,2,3,4,5\n",
-       "line 457: draw 456 leaves a gap"},
-      {"only a header", "draw,date,n1,n2\n", "line 1: the header must be"},
+      {"new draws with a gap", good + "457,1997-02-24,1,2,3,4,5\n455,1997-02-19,1,2,3,4,5\n",
+       "line 457: the file has no row for draw 456 (Saturday February 22, 1997)"},
+      {"only a header", "draw,date,n1,n2\n", "line 1: the header names 2 of the five number columns"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -82,10 +82,10 @@ TEST(CommandTable, MainMenuGreysAndEnablesInOrder) {
   ShellFixture f;
   f.host.ClearLog();
   TWindow& window = f.OpenFromMain(CommandId::OpenOverdue);
-  EXPECT_EQ(MenuLog(f.host), Expected("grey", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
+  EXPECT_EQ(MenuLog(f.host), Expected("grey", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
   f.host.ClearLog();
   f.host.ClickButton(window, CommandId::Exit);
-  EXPECT_EQ(MenuLog(f.host), Expected("enable", {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
+  EXPECT_EQ(MenuLog(f.host), Expected("enable", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
 }
 
 TEST(CommandTable, MainButtonsAndExitProgramAreIgnoredWhileAWindowIsOpen) {

@@ -10,8 +10,7 @@ namespace kelvask {
 namespace {
 
 ImportPlan Plan(const std::string& text, bool replace = false) {
-  std::istringstream csv(text);
-  return PlanImport(DrawHistory::Builtin().Archive(), csv, replace);
+  return PlanImport(DrawHistory::Builtin().Archive(), text, {replace, {}});
 }
 
 TEST(DrawCsv, IsoDatesFollowTheSchedule) {
@@ -76,13 +75,13 @@ TEST(DrawCsv, EveryBadRowIsNamedByItsLine) {
   const BadLine cases[] = {
       {"456,1997-02-22,1,2,3,4", "expected 7 fields, found 6"},
       {"456,1997-02-22,1,2,3,4,5,6", "expected 7 fields, found 8"},
-      {"", "empty line"},
       {"456,1997-02-22,0,2,3,4,5", "number '0' is not a number from 1 to 35"},
       {"456,1997-02-22,1,2,3,4,36", "number '36' is not a number from 1 to 35"},
-      {"456,1997-02-22,1,2, 3,4,5", "number ' 3' is not a number from 1 to 35"},
+      {"456,1997-02-22,1,2,3 4,4,5", "number '3 4' is not a number from 1 to 35"},
       {"456,1997-02-22,1,2,+3,4,5", "number '+3' is not a number from 1 to 35"},
       {"456,1997-02-22,1,2,,4,5", "number '' is not a number from 1 to 35"},
-      {"456,1997-02-22,1,2,3,4,\"5\"", "number '\"5\"' is not a number from 1 to 35"},
+      {"456,1997-02-22,1,2,3,4,\"5", "a quoted field has no closing quote"},
+      {"456,1997-02-22,1,2,3,4,\"5\"x", "text after the closing quote of field 7"},
       {"456,1997-02-22,9,2,3,4,9", "number 9 appears twice"},
       {"456,1997-02-23,1,2,3,4,5", "draw 456 was drawn on 1997-02-22, not '1997-02-23'"},
       {"456,22/02/1997,1,2,3,4,5", "draw 456 was drawn on 1997-02-22, not '22/02/1997'"},
@@ -90,8 +89,11 @@ TEST(DrawCsv, EveryBadRowIsNamedByItsLine) {
       {"456,1997-02-22,1,2,3,4," + std::string(100000, '5'),
        "number '55555555555555555555...' is not a number from 1 to 35"},
       {"456,1997-02-22,1,2,3,4,5\t", "number '5?' is not a number from 1 to 35"},
-      {"457,1997-02-24,1,2,3,4,5", "draw 457 leaves a gap: the next new draw is 456"},
-      {"455,1997-02-19,1,2,3,4,5", "draw 455 appears again (first on line 2)"},
+      {"457,1997-02-24,1,2,3,4,5",
+       "the file has no row for draw 456 (Saturday February 22, 1997), the first missing draw: new draws must "
+       "follow each other without gaps"},
+      {"455,1997-02-19,1,2,3,4,6",
+       "draw 455 (Wednesday February 19, 1997) is on line 2 with 1 2 3 4 5 and on line 3 with 1 2 3 4 6"},
       {"14281,2085-06-18,1,2,3,4,5", "draw 14281 lies after the last draw of the calendar (14280)"},
       {"17,1992-08-08,1,2,3,4,5", "draw 17 is stored as"},
   };
@@ -104,20 +106,21 @@ TEST(DrawCsv, EveryBadRowIsNamedByItsLine) {
 }
 
 TEST(DrawCsv, HeaderProblemsAreLineOne) {
-  for (const std::string text : {"", "n1,n2,n3,n4,n5\n1,2,3,4,5\n", "draw;date;n1;n2;n3;n4;n5\n"}) {
+  for (const std::string text : {"", "n1,n2,n3,n4,n5\n1,2,3,4,5\n", "draw;day;n1;n2;n3;n4;n5\n"}) {
     const auto plan = Plan(text);
     ASSERT_EQ(plan.Errors.size(), 1u);
     EXPECT_TRUE(plan.Errors[0].starts_with("line 1: ")) << plan.Errors[0];
   }
 }
 
-TEST(DrawCsv, AllBadLinesAreReported) {
-  const auto plan = Plan("draw,n1,n2,n3,n4,n5\n455,1,2,3,4\n456,1,2,3,4,5\n458,1,2,3,4,5\n457,1,1,2,3,4\n");
-  ASSERT_EQ(plan.Errors.size(), 4u);
-  EXPECT_EQ(plan.Errors[0], "line 2: expected 6 fields, found 5");
-  EXPECT_EQ(plan.Errors[1], "line 3: draw 456 leaves a gap: the next new draw is 455");
-  EXPECT_EQ(plan.Errors[2], "line 4: draw 458 leaves a gap: the next new draw is 455");
-  EXPECT_EQ(plan.Errors[3], "line 5: number 1 appears twice");
+TEST(DrawCsv, AllBadLinesAreReportedInLineOrder) {
+  const auto plan = Plan("draw,n1,n2,n3,n4,n5\n458,1,2,3,4,5\n455,1,2,3,4\n456,1,2,3,4,5\n457,1,1,2,3,4\n");
+  ASSERT_EQ(plan.Errors.size(), 3u);
+  EXPECT_EQ(plan.Errors[0], "line 3: expected 6 fields, found 5");
+  EXPECT_EQ(plan.Errors[1],
+            "line 4: the file has no row for draw 455 (Wednesday February 19, 1997), the first missing draw: new draws "
+            "must follow the newest stored draw without gaps");
+  EXPECT_EQ(plan.Errors[2], "line 5: number 1 appears twice");
 }
 
 }  // namespace

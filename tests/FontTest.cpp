@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+
 #include "resources/SystemFontTable.h"
 
 namespace kelvask {
@@ -45,6 +48,22 @@ TEST(Font, EveryGlyphLiesInsideItsCellAndTheLineIsCentred) {
     EXPECT_EQ(Glyph(c).Rows[13], 0) << c;
   }
   EXPECT_NE(Glyph('g').Rows[15], 0);  // a descender
+}
+
+// "--.---" must read as dashes, not as one bar: the hyphen leaves its cell's right-hand column
+// blank, and its stroke stays wider than high so that a minus does not read as a dot.
+TEST(Font, HyphensInARowStaySeparateDashes) {
+  const FontGlyph& hyphen = Glyph('-');
+  const unsigned rightEdge = 1u << (hyphen.Advance - 1);
+  int inkRows = 0, inkWidth = 0;
+  for (const auto row : hyphen.Rows) {
+    EXPECT_EQ(row & rightEdge, 0u);
+    if (row == 0) continue;
+    ++inkRows;
+    inkWidth = std::max(inkWidth, std::popcount(static_cast<unsigned>(row)));
+  }
+  EXPECT_GT(inkRows, 0);
+  EXPECT_GT(inkWidth, inkRows);
 }
 
 TEST(Font, CharactersOutsidePrintableAsciiAreDrawnAsQuestionMarks) {

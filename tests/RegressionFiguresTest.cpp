@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/HandMadeHistory.h"
 
 namespace kelvask {
@@ -86,11 +88,33 @@ TEST(RegressionFigures, FixedRoundsAndPadPrependsBlanks) {
   constexpr Row kRows[] = {
       {0.03228, 4, "0.0323"}, {-60.4396, 2, "-60.44"}, {0.0, 2, "0.00"}, {-0.0, 2, "0.00"},
       {100.0, 2, "100.00"},   {39.2857, 3, "39.286"},  {-0.125, 1, "-0.1"},
+      {-0.004, 2, "0.00"},    {-0.00003, 4, "0.0000"}, {-0.006, 2, "-0.01"}, {-1e-300, 3, "0.000"},
   };
   for (const auto& row : kRows) EXPECT_EQ(Fixed(row.Value, row.Decimals), row.Text) << row.Value;
   EXPECT_EQ(Pad("0.18", 7), "   0.18");
   EXPECT_EQ(Pad("-60.44", 7), " -60.44");
   EXPECT_EQ(Pad("100.00", 5), "100.00");
+}
+
+// Appearances that lie symmetrically in a window have no trend at all: the figures read zero
+// without a sign (they read "-0.00" and "-0.0000" when the slope came out a hair below zero).
+TEST(RegressionFigures, SymmetricAppearancesHaveAnExactlyLevelTrend) {
+  struct Case {
+    int W;
+    std::vector<int> Positions;  // 1 = the window's oldest draw
+  };
+  const Case kCases[] = {{5, {1, 2, 3, 11, 12, 13}}, {4, {2, 5, 22, 25}}, {3, {9, 14, 22, 25, 28, 31, 39, 44}},
+                         {1, {8, 32, 38, 51, 66, 69, 75, 80, 101, 102, 107, 108, 129, 134, 140, 143, 158, 171, 177, 201}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.W);
+    Appearances appeared{};
+    for (int p : c.Positions) appeared[static_cast<std::size_t>(WindowStart[static_cast<std::size_t>(c.W)] + p - 1)] = 1;
+    const WindowFit fit = FitWindow(appeared, c.W);
+    EXPECT_EQ(fit.Sxy, 0.0);
+    EXPECT_EQ(FactorText(fit), "   0.00");
+    EXPECT_EQ(CorrelationText(fit), "  0.0000");
+    EXPECT_EQ(SquaredCorrelationText(fit), "{ 0.000%}");
+  }
 }
 
 TEST(RegressionFigures, FactorPlaceholderForASlopeOfTenOrMore) {

@@ -1,6 +1,7 @@
 // kelvask-tool's data commands, run as a program over a temporary XDG_DATA_HOME.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -81,7 +82,7 @@ TEST_F(ToolTest, ImportedDrawsAreStoredForBothPrograms) {
   const auto csv = Csv("455,1997-02-19,21,3,7,14,35\n456,1997-02-22,1,2,3,4,5\n457,1997-02-24,6,7,8,9,10\n");
   const auto run = Tool("import " + csv.string());
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(run.Out, "imported 3 new draws, corrected 0, unchanged 455; the history holds 458 draws\n");
+  EXPECT_TRUE(run.Out.ends_with("imported 3 new draws, corrected 0, unchanged 455; the history holds 458 draws\n")) << run.Out;
   EXPECT_TRUE(Tool("info").Out.starts_with("draws: 458\nnewest: Monday February 24, 1997: 6 7 8 9 10\n"));
   // The desktop program opens the same file and sees the same draws.
   const auto stored = OpenStoredHistory(database.string());
@@ -89,7 +90,7 @@ TEST_F(ToolTest, ImportedDrawsAreStoredForBothPrograms) {
   EXPECT_EQ(stored.Store->History().TotalDraws(), 458);
   EXPECT_EQ(stored.Store->History().Recent(206).Numbers, (std::array<std::uint8_t, 5>{3, 7, 14, 21, 35}));
   // Importing the same file again changes nothing.
-  EXPECT_EQ(Tool("import " + csv.string()).Out, "imported 0 new draws, corrected 0, unchanged 458; the history holds 458 draws\n");
+  EXPECT_TRUE(Tool("import " + csv.string()).Out.ends_with("imported 0 new draws, corrected 0, unchanged 458; the history holds 458 draws\n"));
 }
 
 TEST_F(ToolTest, ImportWithoutDatesAndFromStandardInput) {
@@ -112,9 +113,11 @@ TEST_F(ToolTest, ABadImportWritesNothingAndNamesTheLine) {
       {"456,1997-02-22,1,2,3,4,36\n", "line 458: number '36' is not a number from 1 to 35"},
       {"456,1997-02-22,1,2,3,4,4\n", "line 458: number 4 appears twice"},
       {"456,1997-02-21,1,2,3,4,5\n", "line 458: draw 456 was drawn on 1997-02-22, not '1997-02-21'"},
-      {"457,1997-02-24,1,2,3,4,5\n", "line 458: draw 457 leaves a gap: the next new draw is 456"},
+      {"457,1997-02-24,1,2,3,4,5\n",
+       "line 458: the file has no row for draw 456 (Saturday February 22, 1997), the first missing draw: new draws "
+       "must follow the newest stored draw without gaps"},
       {"456,1997-02-22,1,2,3,4,5\n455,1997-02-19,1,2,3,4,6\n",
-       "line 459: draw 455 appears again (first on line 457)"},
+       "line 459: draw 455 (Wednesday February 19, 1997) is on line 457 with 1 2 3 4 5 and on line 459 with 1 2 3 4 6"},
   };
   for (const auto& c : cases) {
     const auto run = Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n" + c.Extra).string());
@@ -136,7 +139,11 @@ TEST_F(ToolTest, ABadImportWritesNothingAndNamesTheLine) {
   // --replace lets the same file correct draw 100 and add draw 456.
   const auto replaced = Tool("import --replace " + (root / "conflict.csv").string());
   EXPECT_EQ(replaced.Status, 0) << replaced.Err;
-  EXPECT_EQ(replaced.Out, "imported 1 new draws, corrected 1, unchanged 455; the history holds 457 draws\n");
+  EXPECT_EQ(replaced.Out,
+            "read 7 columns: draw index, date (YYYY-MM-DD), numbers (five fields); a header line, fields separated by "
+            "commas\nnew draws: 1 (Saturday February 22, 1997)\ncorrections: 1\n  draw 100 (Saturday March 12, 1994), "
+            "line 102: 6 18 24 26 32 -> 1 2 3 4 5\nunchanged: 455\nrefused lines: 0\nimported 1 new draws, corrected 1, "
+            "unchanged 455; the history holds 457 draws\n");
   EXPECT_NE(Tool("import " + (root / "missing.csv").string()).Status, 0);
 }
 
@@ -225,6 +232,88 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
   EXPECT_EQ(missing.Status, 1);
   EXPECT_EQ(missing.Err, "kelvask-tool undo: there is no change 9; the journal holds changes 1 to 5\n");
   EXPECT_EQ(Tool("undo 0").Status, 2);
+}
+
+}  // namespace
+}  // namespace kelvask
+
+namespace kelvask {
+namespace {
+
+TEST_F(ToolTest, ADryRunSaysWhatWouldChangeAndChangesNothing) {
+  ASSERT_EQ(Tool("info").Status, 0);
+  const std::string before = ReadText(database);
+  WriteText(root / "results.csv", "Draw Date,Winning Numbers,Jackpot\n02/22/1997,01-02-03-04-05,0\n"
+                                  "02/19/1997,06-07-08-09-10,0\n02/17/1997,08-15-16-23-26,0\n");
+  const auto dry = Tool("import --dry-run --replace " + (root / "results.csv").string());
+  EXPECT_EQ(dry.Status, 0) << dry.Err;
+  EXPECT_EQ(dry.Out,
+            "read 3 columns: date (MM/DD/YYYY), numbers (one field, dashes), ignored (Jackpot); a header line, fields "
+            "separated by commas\nnew draws: 2 (Wednesday February 19, 1997 to Saturday February 22, 1997)\n"
+            "corrections: 1\n  draw 454 (Monday February 17, 1997), line 4: 8 15 16 23 25 -> 8 15 16 23 26\n"
+            "unchanged: 0\nrefused lines: 0\ndry run: nothing was changed\n");
+  EXPECT_EQ(ReadText(database), before);
+  // Without --dry-run the same summary, then the import.
+  const auto real = Tool("import --replace " + (root / "results.csv").string());
+  EXPECT_EQ(real.Status, 0) << real.Err;
+  EXPECT_EQ(real.Out.substr(0, real.Out.find("refused lines")), dry.Out.substr(0, dry.Out.find("refused lines")));
+  EXPECT_TRUE(Tool("info").Out.starts_with("draws: 457\nnewest: Saturday February 22, 1997: 1 2 3 4 5\n"));
+  // A dry run of a bad file lists its refused lines and changes nothing either.
+  const std::string after = ReadText(database);
+  WriteText(root / "bad.csv", "Date,Numbers\n1997-02-23,1 2 3 4 5\n");
+  const auto bad = Tool("import --dry-run " + (root / "bad.csv").string());
+  EXPECT_NE(bad.Status, 0);
+  EXPECT_NE(bad.Out.find("refused lines: 1; nothing would be imported"), std::string::npos) << bad.Out;
+  EXPECT_NE(bad.Err.find("line 2: Sunday February 23, 1997 is not a draw day"), std::string::npos) << bad.Err;
+  EXPECT_EQ(ReadText(database), after);
+}
+
+// Input that never ends or is not a file stops at a clear limit with nothing imported.
+TEST_F(ToolTest, ImportReadsABoundedAmountFromAnySource) {
+  ASSERT_EQ(Tool("info").Status, 0);
+  const std::string before = ReadText(database);
+  const auto device = Tool("import /dev/zero");
+  EXPECT_NE(device.Status, 0);
+  EXPECT_NE(device.Err.find("the device /dev/zero gives more than the 16 MiB an import reads"), std::string::npos)
+      << device.Err;
+  const auto pipe = Tool("import - < /dev/zero");
+  EXPECT_NE(pipe.Err.find("standard input gives more than the 16 MiB"), std::string::npos) << pipe.Err;
+  ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0600), 0);
+  // A writer that never stops; it ends on SIGPIPE when the import closes the pipe.
+  ASSERT_EQ(std::system(("yes 2>/dev/null >'" + (root / "fifo").string() + "' &").c_str()), 0);
+  const auto fifo = Tool("import '" + (root / "fifo").string() + "'");
+  EXPECT_NE(fifo.Status, 0);
+  EXPECT_NE(fifo.Err.find("the pipe " + (root / "fifo").string() + " gives more than the 16 MiB"), std::string::npos)
+      << fifo.Err;
+  {
+    std::ofstream huge(root / "huge.csv");
+    std::filesystem::resize_file(root / "huge.csv", std::uintmax_t{1} << 32);  // sparse: nothing is written
+  }
+  const auto huge = Tool("import " + (root / "huge.csv").string());
+  EXPECT_NE(huge.Err.find("huge.csv holds 4294967296 bytes, more than the 16 MiB an import reads"), std::string::npos)
+      << huge.Err;
+  fs::create_directory(root / "folder.csv");
+  const auto folder = Tool("import " + (root / "folder.csv").string());
+  EXPECT_NE(folder.Err.find("folder.csv is a folder, not a file of results"), std::string::npos) << folder.Err;
+  WriteText(root / "mac.csv", "Date,Numbers\r1997-02-19,1 2 3 4 5\r");
+  const auto mac = Tool("import " + (root / "mac.csv").string());
+  EXPECT_NE(mac.Err.find("line 1: the lines end in CR only (old Mac line ends)"), std::string::npos) << mac.Err;
+  for (const auto* run : {&device, &pipe, &fifo, &huge, &folder, &mac})
+    EXPECT_NE(run->Err.find("nothing was imported"), std::string::npos) << run->Err;
+  EXPECT_EQ(ReadText(database), before);
+}
+
+// A writer that has not finished: the cut last draw must not be stored.
+TEST_F(ToolTest, AFileStillBeingWrittenIsNotImported) {
+  ASSERT_EQ(Tool("info").Status, 0);
+  const std::string before = ReadText(database);
+  const auto cut = Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n456,1997-02-22,6,7,8,9,3").string());
+  EXPECT_NE(cut.Status, 0);
+  EXPECT_NE(cut.Err.find("line 458: the last field may be cut short; the last line has no line end, so the file may "
+                         "still be being written"),
+            std::string::npos)
+      << cut.Err;
+  EXPECT_EQ(ReadText(database), before);
 }
 
 }  // namespace

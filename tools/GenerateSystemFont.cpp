@@ -66,6 +66,14 @@ int main(int argc, char** argv) {
       }
     }
   }
+  // The face's hyphen fills its whole cell, so "--.---" would read as one long bar: its cell's
+  // right-hand column is left blank, a gap to whatever follows. (Clearing both edges of the
+  // four-pixel cell leaves a square that reads as a dot.)
+  FontGlyph& hyphen = glyphs['-' - kFirstGlyph];
+  if (hyphen.Advance >= 3) {
+    const unsigned rightEdge = 1u << (hyphen.Advance - 1);
+    for (auto& row : hyphen.Rows) row = static_cast<std::uint16_t>(row & ~rightEdge);
+  }
   // Numbers in columns stay aligned only if every digit has one width.
   for (char d = '1'; d <= '9'; ++d)
     if (glyphs[d - kFirstGlyph].Advance != glyphs['0' - kFirstGlyph].Advance) return Fail("digits differ in width");

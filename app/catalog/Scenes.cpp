@@ -122,6 +122,22 @@ std::string CheckRow(const SceneOptions& o, SceneDriver& s) {
   return {};
 }
 
+// The preview's scene: official results in the lotteries' common shape, newest first, with
+// three new draws after the built-in ones and a correction of the newest built-in draw.
+constexpr const char* kSampleResults =
+    "Draw Date,Winning Numbers,Jackpot\n02/24/1997,04-11-19-27-33,\"$100,000\"\n02/22/1997,02-09-14-30-31,"
+    "\"$100,000\"\n02/19/1997,03-09-14-27-31,\"$100,000\"\n02/17/1997,08-15-16-23-26,\"$100,000\"\n";
+
+std::string OpenSamplePreview(SceneDriver& s) {
+  PendingImport sample{"results.csv", s.app.History().Archive(), {}};
+  sample.Plan = PlanImport(sample.Before, kSampleResults, {true, {}});
+  s.app.Import = std::move(sample);
+  // As "Import Results…" does once the file is read: the preview has no button of its own.
+  s.app.MainWindow()->Command(CommandId::ShowImportPreview);
+  s.app.ServeRepaints();
+  return {};
+}
+
 // The scenes of the windows whose view takes options; any other window's scene opens it
 // by its path from the main window.
 const std::map<View, Scene>& SceneOptionsOf() {
@@ -192,6 +208,7 @@ const std::map<View, Scene>& SceneOptionsOf() {
          s.ClickButton(date, CommandId::OpenSubWindow);
          return std::string();
        }}},
+      {View::ImportPreview, {{}, [](SceneDriver& s, const SceneOptions&) { return OpenSamplePreview(s); }}},
       {View::Entry, {{"--row", "--clicks"},
        [](SceneDriver& s, const SceneOptions& o) {
          TWindow& date = s.Open(CommandId::OpenEntryDate);

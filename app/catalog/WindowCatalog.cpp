@@ -13,6 +13,7 @@
 #include "archive/EntryDateWindow.h"
 #include "archive/EntryWindow.h"
 #include "archive/FreqChartWindow.h"
+#include "archive/ImportPreviewWindow.h"
 #include "archive/TrendDateWindow.h"
 #include "archive/TrendGraphWindow.h"
 
@@ -62,6 +63,9 @@ constexpr std::array kRows = {
               C::TrendGraphHelp, "trend", &Make<TTrendGraphWindow>},
     WindowRow{View::Entry, View::EntryDate, C::OpenSubWindow, {}, "Enter New Data", "menu_3", C::None,
               C::EntryWindowHelp, "entry", &Make<TEntryWindow>},
+    // Opened from the File menu once a file is chosen and checked; no button of its own.
+    WindowRow{View::ImportPreview, View::Main, C::ShowImportPreview, {}, "Import Results", "", C::None, C::None,
+              "importpreview", &Make<TImportPreviewWindow>},
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
-#include <fstream>
 #include <iostream>
 
 #include "app/tool/Commands.h"
 #include "app/tool/ToolHistory.h"
 #include "history/DrawCsv.h"
+#include "history/ImportFile.h"
+#include "history/ImportSummary.h"
 
 namespace kelvask {
 namespace {
@@ -13,33 +14,34 @@ constexpr std::size_t kShownErrors = 100;
 struct ImportArgs {
   std::string File;
   bool Replace = false;
+  bool DryRun = false;
+  std::string Columns;
 };
 
 int Import(const ImportArgs& args) {
-  std::ifstream file;
-  if (args.File != "-") {
-    file.open(args.File, std::ios::binary);
-    if (!file) {
-      std::cerr << "kelvask-tool import: cannot read " << args.File << '\n';
-      return 1;
-    }
-  }
-  std::istream& in = args.File == "-" ? std::cin : file;
-  auto stored = OpenToolHistory("import");
-  const auto plan = PlanImport(stored.Store->History().Archive(), in, args.Replace);
-  if (in.bad()) {
-    std::cerr << "kelvask-tool import: reading " << args.File << " failed\n";
+  const auto read = ReadImportFile(args.File);
+  if (!read.Problem.empty()) {
+    std::cerr << "kelvask-tool import: " << read.Problem << "\nnothing was imported\n";
     return 1;
   }
+  auto stored = OpenToolHistory("import");
+  const int before = stored.Store->History().TotalDraws();
+  const auto plan = PlanImport(stored.Store->History().Archive(), read.Text, {args.Replace, args.Columns});
+  for (const auto& line : ImportSummaryLines(plan, before)) std::cout << line << '\n';
   if (!plan.Errors.empty()) {
     // "FILE: line N: reason", as compilers name a place, so the file is named with each line.
     const std::string name = args.File == "-" ? "standard input" : args.File;
+    std::cout.flush();
     for (std::size_t i = 0; i < plan.Errors.size() && i < kShownErrors; ++i)
       std::cerr << name << ": " << plan.Errors[i] << '\n';
     if (plan.Errors.size() > kShownErrors)
       std::cerr << "... and " << plan.Errors.size() - kShownErrors << " more bad lines\n";
     std::cerr << "kelvask-tool import: nothing was imported\n";
     return 1;
+  }
+  if (args.DryRun) {
+    std::cout << "dry run: nothing was changed\n";
+    return 0;
   }
   if (plan.Added > 0 || plan.Corrected > 0) {
     auto result = stored.Store->ReplaceArchive(
@@ -59,14 +61,23 @@ int Import(const ImportArgs& args) {
 void AddImportCommand(CLI::App& tool, int& status) {
   static ImportArgs args;
   auto* command = tool.add_subcommand(
-      "import", "Add draws from a CSV file (draw,date,n1,n2,n3,n4,n5; the date column may be left out)");
+      "import", "Add official results or an export from a CSV file (a date and five numbers per row, any common shape)");
   command->add_option("FILE", args.File, "The CSV file to read, or - for standard input")->required();
   command->add_flag("--replace", args.Replace,
                     "Let rows correct draws that are already stored (without it they must match)");
-  command->footer("Rows of stored draws must match them; new draws must follow the newest one without gaps.\n"
-                  "Every line is checked first: a bad line is reported as 'line N: reason' and nothing is\n"
-                  "imported.\n\n"
-                  "Examples:\n  kelvask-tool import results.csv\n  kelvask-tool import --replace corrected.csv\n");
+  command->add_flag("--dry-run", args.DryRun, "Show what the import would do and change nothing");
+  command->add_option("--columns", args.Columns,
+                      "The columns in file order, when they cannot be found: date, numbers (one field), n1..n5, "
+                      "draw or - to skip (e.g. -,date,numbers)");
+  command->footer(
+      "Each row holds a date (1997-02-17, 02/17/1997 or Monday February 17, 1997) and the five numbers, as five\n"
+      "fields or one (\"08-15-16-23-25\"), separated by commas, semicolons or tabs, with or without a header;\n"
+      "rows may come in any order. The draw is found from the date. This program's export\n"
+      "(draw,date,n1,n2,n3,n4,n5) reads as well. Rows of stored draws must match them; new draws must follow\n"
+      "the newest one without gaps. Every line is checked first: a bad line is reported as 'line N: reason'\n"
+      "and nothing is imported.\n\n"
+      "Examples:\n  kelvask-tool import results.csv\n  kelvask-tool import --dry-run results.csv\n"
+      "  kelvask-tool import --replace corrected.csv\n  kelvask-tool import --columns -,date,numbers,- results.csv\n");
   command->callback([&status] { status = Import(args); });
 }
 

@@ -27,9 +27,12 @@ while read -r file view args; do
 done <"$source_dir/docs/pictures.txt"
 
 # The guide shows every listed picture, and every picture it shows is listed (so it is checked).
+# Where the drawing area of a whole-window picture of docs/windows/ is this picture, the guide
+# may show that one instead (the test docs_window_pictures checks that they agree).
 listed=$(awk '!/^#/ && NF { print $1 }' "$source_dir/docs/pictures.txt" | sort)
-shown=$(grep -o '](docs/[^)]*\.png)' "$source_dir/README.md" | sed 's/^](docs\///; s/)$//' | sort -u)
-for file in $(comm -23 <(echo "$listed") <(echo "$shown")); do
+shown=$(grep -o '](docs/[^/)]*\.png)' "$source_dir/README.md" | sed 's/^](docs\///; s/)$//' | sort -u)
+shown_whole=$(grep -o '](docs/windows/[^)]*\.png)' "$source_dir/README.md" | sed 's/^](docs\/windows\///; s/)$//' | sort -u)
+for file in $(comm -23 <(echo "$listed") <(sort -u <(echo "$shown") <(echo "$shown_whole"))); do
   echo "docs/$file is listed in docs/pictures.txt but README.md does not show it" >&2
   stale=$((stale + 1))
 done

@@ -11,6 +11,7 @@ mkdir -p "$shots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM KELVASK_EXIT_AFTER_FIRST_PAINT
+source "$(dirname "${BASH_SOURCE[0]}")/scene-window.sh"
 
 # Every window of the window table, then a help box and About.
 mapfile -t scenes < <("$compare" --scenes)
@@ -20,25 +21,7 @@ failed=0
 for scene in "${scenes[@]}"; do
   name=${scene//:/-}
   "$tool" render "$scene" --out "$shots/$name.render.png"
-  title=$("$compare" --title "$scene")
-  mkdir -p -m 700 "$work/$name/run" "$work/$name/data"
-  XDG_RUNTIME_DIR=$work/$name/run XDG_DATA_HOME=$work/$name/data KELVASK_SCENE=$scene "$program" &
-  pid=$!
-  id=
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^${title//\'/.}\$" 2>/dev/null | tail -1) && [[ -n $id ]] && break
-    sleep 0.1
-  done
-  if [[ -z $id ]]; then
-    echo "$scene: no window titled '$title' appeared"
-    failed=1
-  else
-    sleep 0.5  # the repaint after the scene's last command
-    xwd -id "$id" -silent | convert xwd:- "$shots/$name.screen.png"
-    "$compare" "$scene" "$shots/$name.screen.png" "$shots/$name.render.png" || failed=1
-  fi
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  capture_scene "$scene" "$shots/$name.render.png" "$shots/$name.screen.png" || failed=1
 done
 if ((failed)); then
   echo "screen_equals_canvas: FAILED; screenshots and pictures in $shots"

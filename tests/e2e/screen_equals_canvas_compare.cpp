@@ -1,6 +1,8 @@
 // screen_equals_canvas_compare: the checking half of screen_equals_canvas.sh.
 //   --scenes                      prints the scene of every window of the window table
 //   --title SCENE                 prints the caption of the window that shows the scene
+//   --button SCENE CAPTION        prints "X Y", the centre of that push button of the scene's
+//                                 window in client pixels (where the end-to-end scripts click)
 //   SCENE SCREENSHOT.png RENDER.png
 // compares the client area of a window's screenshot (below its menu bar) with the picture
 // `kelvask-tool render SCENE` drew, pixel for pixel, leaving out the push buttons (real
@@ -29,11 +31,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   const bool titleOnly = argc == 3 && std::string(argv[1]) == "--title";
-  if (!titleOnly && argc != 4) {
-    std::fprintf(stderr, "usage: screen_equals_canvas_compare --scenes | --title SCENE | SCENE SCREENSHOT.png RENDER.png\n");
+  const bool buttonOnly = argc == 4 && std::string(argv[1]) == "--button";
+  if (!titleOnly && !buttonOnly && argc != 4) {
+    std::fprintf(stderr,
+                 "usage: screen_equals_canvas_compare --scenes | --title SCENE | --button SCENE CAPTION | SCENE "
+                 "SCREENSHOT.png RENDER.png\n");
     return 2;
   }
-  const std::string scene = titleOnly ? argv[2] : argv[1];
+  const std::string scene = titleOnly || buttonOnly ? argv[2] : argv[1];
   const DialogResource* box = scene.starts_with("help:") ? FindDialogByName(scene.substr(5)) : nullptr;
   SceneSession program(DrawHistory::Builtin());  // to learn its window's caption and buttons
   if (auto error = ReachScene(scene, program.app); !error.empty()) {
@@ -43,6 +48,15 @@ int main(int argc, char** argv) {
   if (titleOnly) {
     std::printf("%s\n", box ? box->Caption.c_str() : program.app.ActiveWindow().Title().c_str());
     return 0;
+  }
+  if (buttonOnly) {
+    for (const auto& b : program.app.ActiveWindow().Buttons())
+      if (b.Caption == argv[3]) {
+        std::printf("%d %d\n", b.X + b.Width / 2, b.Y + b.Height / 2);
+        return 0;
+      }
+    std::fprintf(stderr, "%s: the window has no button \"%s\"\n", scene.c_str(), argv[3]);
+    return 2;
   }
 
   PngImage shot, render;

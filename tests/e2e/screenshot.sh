@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # End to end on a virtual X server: starts kelvask, waits for the main window, takes a
 # screenshot, opens an analysis window with a real click, leaves it with "Exit", checks the
-# program still runs, then closes the main window and checks the exit code is 0.
-# Usage: screenshot.sh PATH/TO/kelvask [SCREENSHOT-FOLDER]   (run it under xvfb-run -a)
+# program still runs, then closes the main window and checks the exit code is 0. Where to
+# click comes from the program's own button layout (screen_equals_canvas_compare --button).
+# Usage: screenshot.sh PATH/TO/kelvask PATH/TO/screen_equals_canvas_compare [SCREENSHOT-FOLDER]
+#        (run it under xvfb-run -a)
 set -euo pipefail
-program=$1
-shots=${2:-$(mktemp -d)}
+program=$1 layout=$2
+shots=${3:-$(mktemp -d)}
 mkdir -p "$shots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -16,45 +18,39 @@ unset QT_QPA_PLATFORM
 fail() { echo "e2e: $*" >&2; exit 1; }
 # The visible top-level window with exactly this title.
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-wait_for() {
-  for _ in $(seq 100); do
-    id=$(window "$1") && [[ -n $id ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
+# Waits (up to 10 s) until it is shown, and prints its id.
+wait_for() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# Waits (up to 5 s) until no window has this title.
+wait_gone() {
+  for _ in $(seq 50); do [[ -z $(window "$1") ]] && return 0; sleep 0.1; done
   return 1
 }
-# Clicks at a point of a window's client area (below its menu bar).
+# Clicks the centre of a push button of a scene's window, as the program lays it out.
 click() {
-  local id=$1 x=$2 y=$3
+  local id=$1 scene=$2 caption=$3 x y
+  read -r x y < <("$layout" --button "$scene" "$caption") || fail "no button \"$caption\" in $scene"
   eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
+  xdotool mousemove --sync $((X + x)) $((Y + bar + y)) click 1
 }
 
 "$program" & pid=$!
-main=$(wait_for Kelvask) || fail "the main window did not appear"
-sleep 0.5
+main=$(wait_for Kelvask) && [[ -n $main ]] || fail "the main window did not appear"
 # Each window is captured on its own: a root capture under Xvfb without a window manager
 # shows stacked windows black.
 xwd -id "$main" -silent | convert xwd:- "$shots/main.png"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [[ $WIDTH -eq 640 ]] || fail "main window is $WIDTH wide, not 640"
-bar=$((HEIGHT - 440))
+bar=$((HEIGHT - 440))  # the menu bar above the 640 x 440 client
 
-# "Regression Analyses" at (30, 295), 229 x 35 in client pixels.
-click "$main" $((30 + 114)) $((bar + 295 + 17))
-regression=$(wait_for "Regression Analyzer") || fail "the regression window did not open"
-sleep 0.3
+click "$main" main "Regression Analyses"
+regression=$(wait_for "Regression Analyzer") && [[ -n $regression ]] || fail "the regression window did not open"
 xwd -id "$regression" -silent | convert xwd:- "$shots/regression.png"
-# Its "Exit" button: find it by its place in the window's own layout.
-eval "$(xdotool getwindowgeometry --shell "$regression")"
-click "$regression" 530 $((bar + 415))
-for _ in $(seq 50); do [[ -z $(window "Regression Analyzer") ]] && break; sleep 0.1; done
-[[ -z $(window "Regression Analyzer") ]] || fail "Exit did not close the regression window"
+click "$regression" regression "Exit"
+wait_gone "Regression Analyzer" || fail "Exit did not close the regression window"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after Exit"
 [[ -n $(window Kelvask) ]] || fail "the main window is gone after Exit"
 
-# "Exit Program" at (259, 260), 120 x 70.
-click "$main" $((259 + 60)) $((bar + 260 + 35))
+click "$main" main "Exit Program"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "Exit Program did not end the program"; }
 wait "$pid" && code=0 || code=$?

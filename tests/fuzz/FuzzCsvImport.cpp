@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const auto current = kelvask::DrawHistory::Builtin().Archive();
   if (size == 0) return 0;
   const bool replace = (data[0] & 1) != 0;
-  std::istringstream csv(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-  const auto plan = kelvask::PlanImport(current, csv, replace);
+  const std::string_view csv(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const auto plan = kelvask::PlanImport(current, csv, {replace, {}});
   if (!plan.Errors.empty()) {
     for (const auto& error : plan.Errors) Require(error.starts_with("line "));
     return 0;  // the importer then writes nothing, whatever the plan holds
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::stringstream exported;
   kelvask::WriteDrawCsv(plan.Archive, exported);
-  const auto again = kelvask::PlanImport(plan.Archive, exported, false);
+  const auto again = kelvask::PlanImport(plan.Archive, exported.str());
   Require(again.Errors.empty() && again.Added == 0 && again.Corrected == 0);
   Require(again.Unchanged == static_cast<int>(plan.Archive.size()));
   return 0;

@@ -11,6 +11,7 @@
 
 #include "history/DrawCsv.h"
 #include "history/StoredHistory.h"
+#include "tests/ResultShapes.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,13 @@ int main(int argc, char** argv) {
   Write(csv / "short", std::string(1, '\0') + "draw,n1,n2,n3,n4,n5\n454,8,15,16,23,25\n455,35,1,7,9,12\r\n");
   Write(csv / "replace", std::string(1, '\1') + "draw,date,n1,n2,n3,n4,n5\n0,1992-04-11,1,2,3,4,5\n");
   Write(csv / "bad", std::string(1, '\0') + "\xEF\xBB\xBF" "draw,n1,n2,n3,n4,n5\n456,1,2,3,4,5\n455,0,2,3,4,36\n455,1,1,2,3,4\n,,,\n");
+
+  // Every shape of official results, new draws after the built-in ones, newest first where the shape writes so.
+  std::vector<kelvask::ResultRow> rows;
+  for (int d = 450; d < 470; ++d)
+    rows.push_back({d, d < 455 ? archive[static_cast<std::size_t>(d)] : kelvask::DrawRecord{{1, 9, 17, 27, static_cast<std::uint8_t>(30 + d % 5)}}});
+  for (const auto& shape : kelvask::ResultShapes())
+    Write(csv / (std::string("shape-") + shape.Name), std::string(1, '\1') + shape.Write(rows));
 
   const fs::path scratch = database / "scratch";
   fs::create_directories(scratch);

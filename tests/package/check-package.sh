@@ -7,7 +7,14 @@
 set -euo pipefail
 source_dir=$1 build=$2 with_program=$3
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# CPack's install step rewrites the build tree's install manifest; the user's own one is put back.
+manifest="$build/install_manifest.txt"
+[[ -f "$manifest" ]] && cp "$manifest" "$scratch/saved_manifest"
+restore() {
+  if [[ -f "$scratch/saved_manifest" ]]; then cp "$scratch/saved_manifest" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$scratch"
+}
+trap restore EXIT
 
 failures=0
 fail() {
@@ -48,6 +55,7 @@ expected=(
   usr/share/doc/kelvask/changelog.gz
   usr/share/doc/kelvask/README.md
   usr/share/doc/kelvask/docs/main.png
+  usr/share/doc/kelvask/docs/windows/main.png
 )
 [[ "$with_program" == yes ]] && expected+=(usr/bin/kelvask)
 for f in "${expected[@]}"; do

@@ -1,11 +1,16 @@
 #include "tools/soak/SoakEngine.h"
 
+#include <unistd.h>
+
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "app/catalog/WindowCatalog.h"
 #include "archive/EntryWindow.h"
+#include "history/DrawCsv.h"
 #include "history/StoredHistory.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
@@ -117,11 +122,21 @@ DrawRecord BrokenDraw(Dice& dice) {
 
 // A running program: the host, the catalog and the application over the one store.
 struct Session {
-  Session(HistoryStore& store, Dice& dice)
+  // The file choosers of the File menu are answered with `resultsFile` (now and then
+  // cancelled); an import gets the stored history's own export, so it changes nothing.
+  Session(HistoryStore& store, Dice& dice, const std::string& resultsFile)
       : app(store, host, catalog, [&dice] {
           return TimeOfDay{dice.Below(24), dice.Below(60), dice.Below(60), dice.Below(100)};
         }) {
     host.Attach(app);
+    host.Chooser = [&store, &dice, resultsFile](FileChoice choice) {
+      if (dice.Chance(20)) return std::string();
+      if (choice == FileChoice::OpenResults) {
+        std::ofstream out(resultsFile, std::ios::binary | std::ios::trunc);
+        WriteDrawCsv(store.History().Archive(), out);
+      }
+      return resultsFile;
+    };
     app.Start();
   }
   HeadlessHost host;
@@ -148,12 +163,16 @@ std::string ArchiveDifference(const DrawHistory& got, const DrawHistory& want) {
 class Soak final {
  public:
   explicit Soak(const SoakOptions& options) : options_(options), dice_(options.Seed) {}
+  ~Soak() {
+    std::error_code ignored;
+    std::filesystem::remove(resultsFile_, ignored);
+  }
 
   [[nodiscard]] const SoakReport& Report() const { return report_; }
 
   SoakReport Run() {
     if (!Open()) return report_;
-    session_ = std::make_unique<Session>(*store_, dice_);
+    session_ = std::make_unique<Session>(*store_, dice_, resultsFile_);
     model_ = store_->History();
     for (long long step = 1; step <= options_.Steps && report_.Ok; ++step) {
       report_.Steps = step;
@@ -165,7 +184,7 @@ class Soak final {
       bool restarted = false;
       if (!session_->app.Running()) {
         session_.reset();  // the main window was closed: the program ended; start it again
-        session_ = std::make_unique<Session>(*store_, dice_);
+        session_ = std::make_unique<Session>(*store_, dice_, resultsFile_);
         ++report_.Restarts;
         restarted = true;
       }
@@ -442,6 +461,11 @@ class Soak final {
   }
 
   SoakOptions options_;
+  // Where the File menu's choosers point: beside the temporary files, one per soak.
+  std::string resultsFile_ = (std::filesystem::temp_directory_path() /
+                              ("kelvask-soak-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".csv"))
+                                 .string();
   Dice dice_;
   SoakReport report_;
   StoredHistory stored_;

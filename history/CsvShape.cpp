@@ -1,0 +1,296 @@
+#include "history/CsvShape.h"
+
+#include <cctype>
+
+#include "history/DrawCsv.h"
+
+namespace kelvask {
+namespace {
+
+constexpr const char* kColumnsHint =
+    "name the columns with --columns, one name per column in file order: date, numbers (one field), n1..n5, "
+    "or - for a column to skip (for example --columns -,date,numbers)";
+
+// Lower-case letters and digits only: "Draw Date" and "draw_date" are both "drawdate".
+std::string Normalised(std::string_view name) {
+  std::string text;
+  for (char c : name)
+    if (std::isalnum(static_cast<unsigned char>(c))) text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The role a header name gives its column; `number` is 1..5 for a single-number column.
+ColumnRole RoleOfName(std::string_view name, int& number) {
+  const std::string key = Normalised(name);
+  for (const char* date : {"date", "drawdate", "drawingdate", "datedrawn", "drawdatum"})
+    if (key == date) return ColumnRole::Date;
+  for (const char* numbers : {"numbers", "winningnumbers", "drawnnumbers", "numbersdrawn", "results", "balls"})
+    if (key == numbers) return ColumnRole::Numbers;
+  if (!key.empty() && key.back() >= '1' && key.back() <= '5') {
+    const std::string prefix = key.substr(0, key.size() - 1);
+    for (const char* stem : {"", "n", "no", "num", "number", "ball", "b", "winningnumber"})
+      if (prefix == stem) {
+        number = key.back() - '0';
+        return ColumnRole::Number;
+      }
+  }
+  return ColumnRole::Ignored;
+}
+
+// Whether a refusal of PlaceColumns or GuessColumns is a file that can be read in two ways.
+bool IsAmbiguity(const std::string& why) {
+  for (const char* mark : {" two ", " twice", " both ", "cannot be told apart"})
+    if (why.find(mark) != std::string::npos) return true;
+  return false;
+}
+
+char ChooseDelimiter(std::string_view firstLine) {
+  // On a tie the rarer character in dates wins: a long date holds a comma.
+  char best = ',';
+  int most = 0;
+  for (char candidate : {'\t', ';', ','}) {
+    const int count = CountDelimiters(firstLine, candidate);
+    if (count > most) {
+      best = candidate;
+      most = count;
+    }
+  }
+  return best;
+}
+
+std::string DelimiterName(char delimiter) {
+  return delimiter == '\t' ? "tabs" : delimiter == ';' ? "semicolons" : "commas";
+}
+
+// Fills the column indexes from the roles; the reason they do not name one date and five numbers.
+std::string PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, bool fromHeader) {
+  auto name = [&](int c) {
+    if (!fromHeader) return "column " + std::to_string(c + 1);
+    std::string quoted(1, '\'');
+    quoted += Shown(shape.Names[static_cast<std::size_t>(c)]);
+    return quoted += '\'';
+  };
+  const std::string how = fromHeader ? "the header names " : "--columns names ";
+  for (int c = 0; c < static_cast<int>(shape.Roles.size()); ++c) {
+    switch (shape.Roles[static_cast<std::size_t>(c)]) {
+      case ColumnRole::Ignored: break;
+      case ColumnRole::Draw: shape.DrawColumn = c; break;
+      case ColumnRole::Date:
+        if (shape.DateColumn >= 0) return how + "two date columns, " + name(shape.DateColumn) + " and " + name(c);
+        shape.DateColumn = c;
+        break;
+      case ColumnRole::Numbers:
+        if (shape.NumbersColumn >= 0)
+          return how + "two columns of numbers, " + name(shape.NumbersColumn) + " and " + name(c);
+        shape.NumbersColumn = c;
+        break;
+      case ColumnRole::Number: {
+        auto& slot = shape.NumberColumns[static_cast<std::size_t>(numberOf[static_cast<std::size_t>(c)] - 1)];
+        if (slot >= 0) return how + "number " + std::to_string(numberOf[static_cast<std::size_t>(c)]) + " twice, " + name(slot) + " and " + name(c);
+        slot = c;
+        break;
+      }
+    }
+  }
+  int singles = 0;
+  for (int c : shape.NumberColumns) singles += c >= 0 ? 1 : 0;
+  if (shape.NumbersColumn >= 0 && singles > 0)
+    return how + "both a column of all numbers, " + name(shape.NumbersColumn) + ", and single number columns";
+  if (shape.DateColumn < 0 && shape.DrawColumn < 0) return how + "no date column";
+  if (shape.NumbersColumn < 0 && singles == 0) return how + "no column of numbers";
+  if (shape.NumbersColumn < 0 && singles < 5) return how + std::to_string(singles) + " of the five number columns";
+  return {};
+}
+
+// Which roles a first line without a header gives its fields: one date and five numbers,
+// as five fields or one; the reason they cannot be told, or "".
+std::string GuessColumns(CsvShape& shape, const std::vector<std::string>& fields, std::vector<int>& numberOf) {
+  int dates = 0, singles = 0, sets = 0, others = 0;
+  shape.Roles.assign(fields.size(), ColumnRole::Ignored);
+  numberOf.assign(fields.size(), 0);
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    std::array<std::string_view, 5> parts;
+    if (DateFormOf(fields[c])) {
+      shape.Roles[c] = ColumnRole::Date;
+      ++dates;
+    } else if (BallNumber(fields[c]) > 0) {
+      shape.Roles[c] = ColumnRole::Number;
+      numberOf[c] = ++singles;
+    } else if (SplitNumberSet(fields[c], parts)) {
+      shape.Roles[c] = ColumnRole::Numbers;
+      ++sets;
+    } else {
+      ++others;
+    }
+  }
+  if (dates == 0) return "the file has no header and its first line holds no date";
+  if (dates == 1 && others == 0 && ((singles == 5 && sets == 0) || (singles == 0 && sets == 1))) return {};
+  if (dates == 1 && others == 0 && sets == 0 && singles < 5)
+    return "the first line holds a date and only " + std::to_string(singles) + " numbers";
+  if (dates > 1) return "the file has no header and its first line holds two dates: the columns cannot be told apart";
+  return "the file has no header and the columns of its first line cannot be told apart (" +
+         std::to_string(dates) + " dates, " + std::to_string(singles) + " single numbers, " +
+         std::to_string(others) + " other fields)";
+}
+
+// The roles of a --columns list; the reason it cannot be read, or "".
+std::string ReadColumnsOption(std::string_view columns, CsvShape& shape, std::vector<int>& numberOf) {
+  std::vector<std::string> names;
+  if (auto bad = SplitCsvFields(columns, ',', names); !bad.empty()) return "--columns: " + bad;
+  shape.Roles.clear();
+  numberOf.clear();
+  for (const auto& name : names) {
+    int number = 0;
+    ColumnRole role = ColumnRole::Ignored;
+    if (name == "date") role = ColumnRole::Date;
+    else if (name == "numbers") role = ColumnRole::Numbers;
+    else if (name == "draw") role = ColumnRole::Draw;
+    else if (name.size() == 2 && name[0] == 'n' && name[1] >= '1' && name[1] <= '5') {
+      role = ColumnRole::Number;
+      number = name[1] - '0';
+    } else if (name != "-")
+      return "--columns: '" + Shown(name) + "' is not a column name (date, numbers, n1..n5, draw or -)";
+    shape.Roles.push_back(role);
+    numberOf.push_back(number);
+  }
+  return {};
+}
+
+}  // namespace
+
+int BallNumber(std::string_view field) {
+  if (field.empty() || field.size() > 3) return -1;
+  int value = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value >= 1 && value <= 35 ? value : -1;
+}
+
+bool SplitNumberSet(std::string_view field, std::array<std::string_view, 5>& parts) {
+  std::size_t count = 0, at = 0;
+  auto separator = [](char c) { return c == ' ' || c == '-' || c == '\t'; };
+  while (at < field.size()) {
+    while (at < field.size() && separator(field[at])) ++at;
+    if (at >= field.size()) break;
+    std::size_t end = at;
+    while (end < field.size() && !separator(field[end])) ++end;
+    if (count == parts.size()) return false;
+    parts[count++] = field.substr(at, end - at);
+    at = end;
+  }
+  return count == parts.size();
+}
+
+std::string CsvShape::Understood() const {
+  std::string text = "read " + std::to_string(Roles.size()) + (Roles.size() == 1 ? " column: " : " columns: ");
+  bool first = true, numbersSaid = false;
+  auto add = [&](const std::string& part) {
+    if (!first) text += ", ";
+    text += part;
+    first = false;
+  };
+  for (std::size_t c = 0; c < Roles.size(); ++c) {
+    switch (Roles[c]) {
+      case ColumnRole::Draw: add("draw index"); break;
+      case ColumnRole::Date: add("date (" + std::string(DateFormName(Dates)) + ")"); break;
+      case ColumnRole::Numbers:
+        add(Numbers == NumbersForm::Dashes ? "numbers (one field, dashes)" : "numbers (one field, blanks)");
+        break;
+      case ColumnRole::Number:
+        if (!numbersSaid) add("numbers (five fields)");
+        numbersSaid = true;
+        break;
+      case ColumnRole::Ignored:
+        add(Header ? "ignored (" + Shown(Names[c]) + ")" : "ignored");
+        break;
+    }
+  }
+  text += Header ? "; a header line, fields separated by " : "; no header line, fields separated by ";
+  text += DelimiterName(Delimiter);
+  return text;
+}
+
+ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view columns) {
+  ShapeFinding found;
+  auto& shape = found.Shape;
+  const auto& first = lines.front();
+  shape.Delimiter = ChooseDelimiter(first.Text);
+  std::vector<std::string> fields;
+  if (auto bad = SplitCsvFields(first.Text, shape.Delimiter, fields); !bad.empty()) {
+    found.Problem = bad;
+    return found;
+  }
+  // An ambiguous file asks for --columns; one in no known shape also says what is expected.
+  auto refuse = [&](const std::string& why, bool ambiguous) {
+    found.Problem = why + "; " + (ambiguous ? "" : "expected " + std::string(kExpectedShape) + "; or ") + kColumnsHint;
+    return found;
+  };
+
+  std::vector<int> numberOf(fields.size(), 0);
+  const bool ownHeader = first.Text == kCsvHeader || first.Text == kCsvHeaderWithoutDate;
+  if (!columns.empty()) {
+    if (auto bad = ReadColumnsOption(columns, shape, numberOf); !bad.empty()) {
+      found.Problem = bad;
+      found.ProblemLine = 0;
+      return found;
+    }
+    if (shape.Roles.size() > fields.size())
+      return refuse("--columns names " + std::to_string(shape.Roles.size()) + " columns, the first line has " +
+                        std::to_string(fields.size()), false);
+    shape.Roles.resize(fields.size(), ColumnRole::Ignored);
+    numberOf.resize(fields.size(), 0);
+    if (auto bad = PlaceColumns(shape, numberOf, false); !bad.empty()) return refuse(bad, false);
+    const int key = shape.DateColumn >= 0 ? shape.DateColumn : shape.DrawColumn;
+    const auto& keyField = fields[static_cast<std::size_t>(key)];
+    shape.Header = shape.DateColumn >= 0 ? !DateFormOf(keyField)
+                                          : keyField.empty() || keyField.find_first_not_of("0123456789") != std::string::npos;
+    if (shape.Header) shape.Names = fields;
+  } else if (ownHeader) {
+    shape.Header = true;
+    shape.Names = fields;
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+      const auto& name = fields[c];
+      shape.Roles.push_back(name == "draw" ? ColumnRole::Draw : name == "date" ? ColumnRole::Date : ColumnRole::Number);
+      numberOf[c] = shape.Roles.back() == ColumnRole::Number ? name[1] - '0' : 0;
+    }
+    (void)PlaceColumns(shape, numberOf, true);
+  } else {
+    bool anyDate = false;
+    for (const auto& field : fields) anyDate = anyDate || DateFormOf(field).has_value();
+    shape.Header = !anyDate;
+    if (shape.Header) {
+      shape.Names = fields;
+      for (std::size_t c = 0; c < fields.size(); ++c) shape.Roles.push_back(RoleOfName(fields[c], numberOf[c]));
+      if (auto bad = PlaceColumns(shape, numberOf, true); !bad.empty()) return refuse(bad, IsAmbiguity(bad));
+    } else {
+      if (auto bad = GuessColumns(shape, fields, numberOf); !bad.empty()) return refuse(bad, IsAmbiguity(bad));
+      (void)PlaceColumns(shape, numberOf, false);
+    }
+  }
+
+  // The forms come from the first data line; every later line must use the same ones.
+  const std::size_t dataIndex = shape.Header ? 1 : 0;
+  if (dataIndex >= lines.size()) return found;  // a header alone: nothing to import
+  const auto& data = lines[dataIndex];
+  if (auto bad = SplitCsvFields(data.Text, shape.Delimiter, fields); !bad.empty() || fields.size() != shape.Roles.size())
+    return found;  // the line itself is refused with its reason
+  found.ProblemLine = data.Number;
+  if (shape.DateColumn >= 0) {
+    const auto& date = fields[static_cast<std::size_t>(shape.DateColumn)];
+    const auto form = ownHeader ? std::optional<DateForm>(DateForm::Iso) : DateFormOf(date);
+    if (!form) {
+      found.Problem = "date '" + Shown(date) + "' is in none of the forms YYYY-MM-DD, MM/DD/YYYY, Weekday Month D, YYYY";
+      return found;
+    }
+    shape.Dates = *form;
+  }
+  if (shape.NumbersColumn >= 0)
+    shape.Numbers = fields[static_cast<std::size_t>(shape.NumbersColumn)].find('-') != std::string::npos
+                        ? NumbersForm::Dashes
+                        : NumbersForm::Blanks;
+  return found;
+}
+
+}  // namespace kelvask

@@ -1,0 +1,55 @@
+#include "history/ImportFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/TempFolder.h"
+
+namespace kelvask {
+namespace {
+
+class ImportFileTest : public TempFolderTest {
+ protected:
+  ImportFileTest() : TempFolderTest("kelvask-importfile-") {}
+};
+
+TEST_F(ImportFileTest, AWholeFileIsReadAsItIs) {
+  const auto path = (root / "r.csv").string();
+  std::ofstream(path, std::ios::binary) << "Date,Numbers\r\n1997-02-19,1 2 3 4 5\r\n";
+  const auto read = ReadImportFile(path);
+  EXPECT_EQ(read.Problem, "");
+  EXPECT_EQ(read.Text, "Date,Numbers\r\n1997-02-19,1 2 3 4 5\r\n");
+}
+
+// The file grows (or is touched) between the read and the check: a writer still at work.
+TEST_F(ImportFileTest, AFileThatChangesWhileItIsReadIsRefused) {
+  const auto path = (root / "r.csv").string();
+  std::ofstream(path, std::ios::binary) << "Date,Numbers\n1997-02-19,1 2 3 4 5\n";
+  const auto grown = ReadImportFile(path, kImportSizeLimit, [&] { std::ofstream(path, std::ios::app) << "1997-02-2"; });
+  EXPECT_EQ(grown.Problem, path + " changed while it was read (it may still be being written); import it once it is complete");
+  EXPECT_TRUE(grown.Text.empty());
+  const auto touched = ReadImportFile(path, kImportSizeLimit, [&] {
+    const std::filesystem::file_time_type later = std::filesystem::last_write_time(path) + std::chrono::seconds(5);
+    std::filesystem::last_write_time(path, later);
+  });
+  EXPECT_NE(touched.Problem.find("changed while it was read"), std::string::npos);
+  const auto replaced = ReadImportFile(path, kImportSizeLimit, [&] {
+    std::ofstream(path + ".new") << "other";
+    std::filesystem::rename(path + ".new", path);
+  });
+  EXPECT_NE(replaced.Problem.find("changed while it was read"), std::string::npos);
+}
+
+TEST_F(ImportFileTest, TheLimitIsExactAndNamed) {
+  const auto path = (root / "r.csv").string();
+  std::ofstream(path, std::ios::binary) << std::string(100, 'x');
+  EXPECT_EQ(ReadImportFile(path, 100).Problem, "");
+  EXPECT_EQ(ReadImportFile(path, 99).Problem,
+            path + " holds 100 bytes, more than the 99 bytes an import reads (14,281 draws take well under 1 MiB)");
+  EXPECT_EQ(ReadImportFile((root / "none.csv").string()).Problem,
+            "cannot read " + (root / "none.csv").string() + ": No such file or directory");
+}
+
+}  // namespace
+}  // namespace kelvask
