@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "history/HistoryStore.h"
 
@@ -25,6 +26,15 @@ struct StoredHistory {
 [[nodiscard]] std::string DefaultHistoryPath();
 // Opens (or creates, folder mode 0700) the database at `path`.
 [[nodiscard]] StoredHistory OpenStoredHistory(const std::string& path);
+
+// What the full check of a history database found. Opening checks the header, the size and
+// every draw; this also runs SQLite's integrity check over every page of the file.
+struct HistoryCheck {
+  bool Ok = false;                     // the file is a sound Kelvask history
+  std::vector<std::string> Findings;   // one line for each thing checked, with what was found
+};
+// Reads the database at `path` without changing it.
+[[nodiscard]] HistoryCheck CheckStoredHistory(const std::string& path);
 
 // One stored draw as another program would read it.
 struct StoredDraw {

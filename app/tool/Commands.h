@@ -12,5 +12,6 @@ void AddResetCommand(CLI::App& tool, int& status);
 void AddRenderCommand(CLI::App& tool, int& status);
 void AddLogCommand(CLI::App& tool, int& status);
 void AddUndoCommand(CLI::App& tool, int& status);
+void AddCheckCommand(CLI::App& tool, int& status);
 
 }  // namespace kelvask
