@@ -504,8 +504,11 @@ class HistoryDatabase final : public DrawPersistence {
   int step = SQLITE_ROW;
   while ((step = rows.Step()) == SQLITE_ROW) {
     const int expected = static_cast<int>(archive.size());
-    for (int c = 0; c < 6; ++c)
-      if (rows.Type(c) != SQLITE_INTEGER) return "the row of draw " + std::to_string(expected) + " holds a non-number";
+    // The table is STRICT, so a sound file holds numbers only; a damaged one that does not is
+    // caught by the rules of the draws below and named by the full check.
+    if (check == ReadCheck::Full)
+      for (int c = 0; c < 6; ++c)
+        if (rows.Type(c) != SQLITE_INTEGER) return "the row of draw " + std::to_string(expected) + " holds a non-number";
     if (rows.Int(0) != expected)
       return "draw " + std::to_string(expected) + " is missing (the next row is draw " + std::to_string(rows.Int(0)) + ")";
     DrawRecord record;
