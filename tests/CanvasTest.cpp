@@ -185,8 +185,28 @@ TEST(CanvasLine, ClippedThinLinesKeepExactlyThePixelsOfTheWholeLine) {
   }
 }
 
-// A slanted wide line covers the pixels whose centres are within half the width of the line
-// (half-open across, from the start to the end point along), tested pixel by pixel.
+// Pixels that break the band rule of a slanted wide line: those whose centres are within half
+// the width of the line (half-open across, from the start to the end point along) must be Red,
+// the others Cyan. Pixels exactly on a border, where only the integer test decides, are skipped.
+int BandErrors(const Canvas& c, int x1, int y1, int x2, int y2, int width) {
+  const double dx = x2 - x1, dy = y2 - y1, length = std::sqrt(dx * dx + dy * dy);
+  double nx = -dy / length, ny = dx / length;
+  if (ny < 0) nx = -nx, ny = -ny;
+  int wrong = 0;
+  for (int y = 0; y < Canvas::Height; ++y)
+    for (int x = 0; x < Canvas::Width; ++x) {
+      const double along = ((x - x1) * dx + (y - y1) * dy) / length;
+      const double across = (x - x1) * nx + (y - y1) * ny;
+      if (std::abs(along) < 1e-6 || std::abs(along - length) < 1e-6 || std::abs(std::abs(across) - width / 2.0) < 1e-6)
+        continue;
+      const bool in = along > 0 && along < length && std::abs(across) < width / 2.0;
+      wrong += c.Is(x, y, in ? Colour::Red : Colour::Cyan) ? 0 : 1;
+    }
+  return wrong;
+}
+
+// A slanted wide line covers the pixels whose centres are within half the width of the line,
+// tested pixel by pixel.
 TEST(CanvasLine, SlantedWideLinesFillTheBandBetweenTheirEndPoints) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> xs(-100, 740), ys(-100, 540);
@@ -196,22 +216,45 @@ TEST(CanvasLine, SlantedWideLinesFillTheBandBetweenTheirEndPoints) {
     if (x1 == x2 || y1 == y2) continue;
     Canvas c = Fresh();
     c.Draw().DrawLine({x1, y1}, {x2, y2}, PenStyle::Solid, width, Colour::Red);
-    const double dx = x2 - x1, dy = y2 - y1, length = std::sqrt(dx * dx + dy * dy);
-    double nx = -dy / length, ny = dx / length;
-    if (ny < 0) nx = -nx, ny = -ny;
-    int wrong = 0;
-    for (int y = 0; y < Canvas::Height; ++y)
-      for (int x = 0; x < Canvas::Width; ++x) {
-        const double along = ((x - x1) * dx + (y - y1) * dy) / length;
-        const double across = (x - x1) * nx + (y - y1) * ny;
-        // Stay away from the exact borders, where only the integer test decides.
-        if (std::abs(along) < 1e-6 || std::abs(along - length) < 1e-6 || std::abs(std::abs(across) - width / 2.0) < 1e-6)
-          continue;
-        const bool in = along > 0 && along < length && std::abs(across) < width / 2.0;
-        wrong += c.Is(x, y, in ? Colour::Red : Colour::Cyan) ? 0 : 1;
-      }
-    EXPECT_EQ(wrong, 0) << "line (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") width " << width;
+    EXPECT_EQ(BandErrors(c, x1, y1, x2, y2, width), 0)
+        << "line (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") width " << width;
   }
+}
+
+// Short segments (a graph's line) take their rows from the footprint of their shape, worked
+// out once: the same band wherever a segment of that shape lies, cut at each edge of the
+// surface and of a repaint's clip too.
+TEST(CanvasLine, ShortWideSegmentsKeepTheBandOfTheirShapeWhereverTheyAreCut) {
+  struct Shape {
+    int Dx, Dy, Width;
+  };
+  constexpr Shape kShapes[] = {{1, -7, 4}, {1, 1, 4}, {3, 2, 2}, {-5, 9, 3}, {64, -64, 5}, {-17, -3, 2}};
+  constexpr Point kStarts[] = {{300, 200}, {-2, 100}, {638, 50}, {320, -3}, {200, 438}, {1, 1}, {635, 437}};
+  for (const Shape& shape : kShapes)
+    for (bool repaint : {false, true}) {
+      // The shape drawn once, so that every copy below finds its footprint already made.
+      Canvas c = Fresh();
+      c.Draw().DrawLine({300, 200}, {300 + shape.Dx, 200 + shape.Dy}, PenStyle::Solid, shape.Width, Colour::Red);
+      c.Clear(Colour::Cyan);
+      if (repaint) c.Draw().BeginPass(PassKind::Repaint, false);
+      for (const Point& start : kStarts) {
+        Canvas one = c;
+        one.Draw().DrawLine(start, {start.X + shape.Dx, start.Y + shape.Dy}, PenStyle::Solid, shape.Width, Colour::Red);
+        // Inside the clip the band, outside it the untouched Cyan.
+        Canvas want = Fresh();
+        want.Draw().DrawLine(start, {start.X + shape.Dx, start.Y + shape.Dy}, PenStyle::Solid, shape.Width, Colour::Red);
+        const Rect clip = repaint ? Canvas::kRepaintRect : Canvas::kFullRect;
+        int wrong = 0;
+        for (int y = 0; y < Canvas::Height; ++y)
+          for (int x = 0; x < Canvas::Width; ++x)
+            wrong += one.Pixel(x, y) == (clip.Contains(x, y) ? want.Pixel(x, y) : ToRgb(Colour::Cyan)) ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << "shape " << shape.Dx << "," << shape.Dy << " from " << start.X << "," << start.Y;
+        if (repaint) continue;
+        EXPECT_EQ(BandErrors(one, start.X, start.Y, start.X + shape.Dx, start.Y + shape.Dy, shape.Width), 0)
+            << "shape " << shape.Dx << "," << shape.Dy << " width " << shape.Width << " from " << start.X << ","
+            << start.Y;
+      }
+    }
 }
 
 // Lines far outside, through and along the surface, up to the ends of the 16-bit range and
