@@ -3,15 +3,8 @@
 #include <array>
 
 #include "history/DrawHistory.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
-
-void PutNumberLabel(Painter& painter, int n) {
-  const std::string text = NumText(n, 2);
-  painter.PutText({NumberLabelX(n), 363}, std::string_view(text).substr(0, 1), 1);
-  painter.PutText({NumberLabelX(n), 376}, std::string_view(text).substr(1, 1), 1);
-}
 
 std::string_view PastDrawsTitle(int drawsToTest) {
   static constexpr std::array<std::string_view, 6> titles = {

@@ -1,6 +1,6 @@
 #include "analyses/ConjunctionFigures.h"
 
-#include "history/CountRange.h"
+#include "charts/ChartAxis.h"
 
 namespace kelvask {
 
@@ -17,20 +17,12 @@ ConjunctionCounts CountConjunctions(const DrawHistory& history, int firstRow, in
 }
 
 ConjunctionScale ScaleConjunctionChart(const ConjunctionCounts& counts, int testedNumber) {
-  ConjunctionScale scale;
-  const CountRange range = CountExtremes(counts.Count, testedNumber);
-  scale.MaxCount = range.Highest;
-  scale.MinCount = range.Lowest;
-  const int spread = scale.MaxCount > scale.MinCount ? scale.MaxCount - scale.MinCount : 1;
-  scale.Scale = static_cast<int>(317.0 / spread);
-  if (scale.Scale == 0) scale.Scale = 1;
-  scale.TickStep = static_cast<int>(16.0 / scale.Scale) + 1;
-  return scale;
+  const CountScale s = ScaleCounts(counts.Count, 317, testedNumber);
+  return ConjunctionScale{s.Range.Highest, s.Range.Lowest, s.PixelsPerCount, s.LabelStep};
 }
 
 int ConjunctionBarTop(int count, const ConjunctionScale& scale) {
-  const int h = (count - scale.MinCount) * scale.Scale;
-  return h == 0 ? 356 : 355 - h;
+  return BarTop((count - scale.MinCount) * scale.Scale);
 }
 
 }  // namespace kelvask

@@ -6,13 +6,14 @@
 
 #include <array>
 
+#include "charts/CountScale.h"
 #include "history/DrawHistory.h"
 
 namespace kelvask {
 
 struct ConjunctionCounts {
   int Drawn = 0;                // window draws that contain the tested number
-  std::array<int, 36> Count{};  // Count[n]: draws with both; Count[tested] = 0, index 0 unused
+  NumberCounts Count{};  // Count[n]: draws with both; Count[tested] = 0, index 0 unused
 };
 
 // Rows firstRow..208 of `Recent` (none when firstRow is past 208).

@@ -2,8 +2,8 @@
 
 #include "analyses/ChartLabels.h"
 #include "analyses/ConjunctionFigures.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 
@@ -70,10 +70,8 @@ void TConjunctionWindow::Paint(Painter& painter) {
   for (int n = 35; n >= 1; --n) {
     if (n == tested) continue;
     const int count = counts.Count[static_cast<std::size_t>(n)];
-    const int x = NumberBarX(n);
     const int y = ConjunctionBarTop(count, scale);
-    painter.DrawLine({x, 355}, {x, y}, PenStyle::Solid, 3, Colour::Navy);
-    if (count != scale.MinCount) painter.DrawLine({44, y}, {x, y}, PenStyle::Dotted, 1, Colour::Magenta);
+    DrawNumberBar(painter, n, y, Colour::Navy, count != scale.MinCount ? std::optional(BarGuide{44, y}) : std::nullopt);
   }
 }
 

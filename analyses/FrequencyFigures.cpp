@@ -1,6 +1,6 @@
 #include "analyses/FrequencyFigures.h"
 
-#include "history/CountRange.h"
+#include "charts/ChartAxis.h"
 
 namespace kelvask {
 
@@ -12,21 +12,13 @@ NumberCounts CountNumbers(const DrawHistory& history, int firstRow) {
 }
 
 FrequencyScale ScaleFrequencyChart(const NumberCounts& counts) {
-  FrequencyScale scale;
-  const CountRange range = CountExtremes(counts);
-  scale.Highest = range.Highest;
-  scale.Lowest = range.Lowest;
   // Equal counts (possible only for a window length that is a multiple of 7) have no spread.
-  const int spread = scale.Highest > scale.Lowest ? scale.Highest - scale.Lowest : 1;
-  scale.PixelsPerCount = static_cast<int>(331.0 / spread);
-  if (scale.PixelsPerCount == 0) scale.PixelsPerCount = 1;
-  scale.LabelStep = static_cast<int>(16.0 / scale.PixelsPerCount) + 1;
-  return scale;
+  const CountScale s = ScaleCounts(counts, 331);
+  return FrequencyScale{s.Range.Lowest, s.Range.Highest, s.PixelsPerCount, s.LabelStep};
 }
 
 int FrequencyBarTop(int count, const FrequencyScale& scale) {
-  const int h = (count - scale.Lowest) * scale.PixelsPerCount;
-  return h == 0 ? 356 : 355 - h;
+  return BarTop((count - scale.Lowest) * scale.PixelsPerCount);
 }
 
 }  // namespace kelvask

@@ -5,12 +5,10 @@
 
 #include <array>
 
+#include "charts/CountScale.h"
 #include "history/DrawHistory.h"
 
 namespace kelvask {
-
-// Counters for numbers 1..35; index 0 is never used.
-using NumberCounts = std::array<int, 36>;
 
 // Counts every number of `Recent` rows firstRow..208 (nothing when firstRow is past 208).
 [[nodiscard]] NumberCounts CountNumbers(const DrawHistory& history, int firstRow);

@@ -2,8 +2,8 @@
 
 #include "analyses/ChartLabels.h"
 #include "analyses/FrequencyFigures.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 
@@ -44,10 +44,8 @@ void TFrequencyWindow::Paint(Painter& painter) {
   // Descending, so that a lower number's bar covers the dotted guides of the higher ones.
   for (int n = 35; n >= 1; --n) {
     const int count = counts[static_cast<std::size_t>(n)];
-    const int x = NumberBarX(n);
     const int y = FrequencyBarTop(count, scale);
-    painter.DrawLine({x, 355}, {x, y}, PenStyle::Solid, 3, Colour::Purple);
-    if (count != scale.Lowest) painter.DrawLine({41, y}, {x, y}, PenStyle::Dotted, 1, Colour::Magenta);
+    DrawNumberBar(painter, n, y, Colour::Purple, count != scale.Lowest ? std::optional(BarGuide{41, y}) : std::nullopt);
   }
 }
 

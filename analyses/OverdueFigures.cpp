@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "charts/ChartAxis.h"
+
 namespace kelvask {
 
 OverdueScores ComputeOverdueScores(const DrawHistory& history) {
@@ -43,7 +45,7 @@ OverdueScores ComputeOverdueScores(const DrawHistory& history) {
   for (int n = 1; n <= 35; ++n) {
     const auto i = static_cast<std::size_t>(n);
     o.Height[i] = 4 * static_cast<int>(score[i] * f);
-    o.Top[i] = o.Height[i] == 0 ? 356 : 355 - o.Height[i];
+    o.Top[i] = BarTop(o.Height[i]);
   }
   return o;
 }

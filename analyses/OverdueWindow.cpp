@@ -2,8 +2,8 @@
 
 #include "analyses/ChartLabels.h"
 #include "analyses/OverdueFigures.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 
@@ -31,10 +31,9 @@ void TOverdueWindow::Paint(Painter& painter) {
   }
 
   for (int n = 35; n >= 1; --n) {
-    const int x = NumberBarX(n);
     const int y = scores.Top[static_cast<std::size_t>(n)];
-    painter.DrawLine({x, 355}, {x, y}, PenStyle::Solid, 3, Colour::Maroon);
-    if (y < 355) painter.DrawLine({45, y - 1}, {x, y - 1}, PenStyle::Dotted, 1, Colour::Magenta);
+    // The guide runs just above the top.
+    DrawNumberBar(painter, n, y, Colour::Maroon, y < 355 ? std::optional(BarGuide{45, y - 1}) : std::nullopt);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "analyses/PatternsWindow.h"
 
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 

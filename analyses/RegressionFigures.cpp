@@ -1,7 +1,8 @@
 #include "analyses/RegressionFigures.h"
 
+#include "history/TextPadding.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace kelvask {
 
@@ -49,21 +50,6 @@ WindowFit FitWindow(const Appearances& appeared, int w) {
   fit.StartValue = fit.Intercept;
   fit.EndValue = fit.Slope * length + fit.Intercept;
   return fit;
-}
-
-std::string Fixed(double v, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-  std::string text = buffer;
-  // A figure that rounds to zero reads "0.00", never "-0.00".
-  if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
-  return text;
-}
-
-std::string Pad(std::string text, int width) {
-  const int missing = width - static_cast<int>(text.size());
-  if (missing <= 0) return text;
-  return std::string(static_cast<std::size_t>(missing), ' ') + text;
 }
 
 std::string CorrelationText(const WindowFit& fit) {

@@ -32,11 +32,6 @@ struct WindowFit {
 // Window w is 1..5.
 [[nodiscard]] WindowFit FitWindow(const Appearances& appeared, int w);
 
-// v in fixed point with `decimals` decimals, rounded to the nearest, no leading blanks.
-[[nodiscard]] std::string Fixed(double v, int decimals);
-// Blanks prepended to text until it has at least `width` characters.
-[[nodiscard]] std::string Pad(std::string text, int width);
-
 // The four texts of a window's row (8, 9, 7 and 6 characters).
 [[nodiscard]] std::string CorrelationText(const WindowFit& fit);
 [[nodiscard]] std::string SquaredCorrelationText(const WindowFit& fit);

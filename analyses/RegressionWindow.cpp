@@ -5,8 +5,8 @@
 
 #include "analyses/ChartLabels.h"
 #include "analyses/RegressionFigures.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "analyses/SkipCounts.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 namespace {

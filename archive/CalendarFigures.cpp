@@ -1,20 +1,9 @@
 #include "archive/CalendarFigures.h"
 
 #include "history/Calendar.h"
-#include "shell/NumText.h"
+#include "history/TextPadding.h"
 
 namespace kelvask {
-namespace {
-
-// One blank, the text, one blank.
-std::string Boxed(const std::string& text) {
-  std::string boxed(1, ' ');
-  boxed.append(text).push_back(' ');
-  return boxed;
-}
-
-}  // namespace
-
 CalendarMonthFigures CalendarMonth(int draw, const DrawRecord& numbers) {
   const DrawDate date = DateOfDraw(draw);
   CalendarMonthFigures month;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/NumText.h"
+#include "history/TextPadding.h"
 
 namespace kelvask {
 
@@ -28,10 +28,10 @@ bool ToggleEntryNumber(EntrySlots& slots, int n) {
   return removed;
 }
 
-bool EntryInvalid(const EntrySlots& slots) {
+bool EntryComplete(const EntrySlots& slots) {
   for (auto slot : slots)
-    if (slot == 0) return true;
-  return false;
+    if (slot == 0) return false;
+  return true;
 }
 
 bool HoldsNumber(const EntrySlots& slots, int n) {
@@ -50,13 +50,6 @@ std::optional<int> EntryGridNumber(int x, int y) {
   const int r = (y - 140) / 39;
   if (c < 0 || c > 4 || r < 0 || r > 6) return std::nullopt;
   return 7 * c + r + 1;
-}
-
-std::string EntrySlotText(std::uint8_t value) {
-  const std::string digits = NumText(value, 0);
-  std::string text(digits.size() == 2 ? 1 : 2, ' ');
-  text.append(digits).push_back(' ');
-  return text;
 }
 
 }  // namespace kelvask

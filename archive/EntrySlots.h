@@ -18,7 +18,8 @@ using EntrySlots = std::array<std::uint8_t, 5>;
 // ignored); then sorts the slots ascending. True when n was removed.
 bool ToggleEntryNumber(EntrySlots& slots, int n);
 
-[[nodiscard]] bool EntryInvalid(const EntrySlots& slots);
+// All five slots hold a number: the draw can be saved.
+[[nodiscard]] bool EntryComplete(const EntrySlots& slots);
 [[nodiscard]] bool HoldsNumber(const EntrySlots& slots, int n);
 [[nodiscard]] DrawRecord EntryRecord(const EntrySlots& slots);
 
@@ -42,8 +43,6 @@ struct EntryBox {
 [[nodiscard]] constexpr int EntryLabelX(int n) { return 41 * ((n - 1) / 7) + 85; }
 [[nodiscard]] constexpr int EntryLabelY(int n) { return 39 * ((n - 1) % 7) + 151; }
 
-// The 4-character text of a slot: "  0 " for an empty slot, "  7 ", " 12 ".
-[[nodiscard]] std::string EntrySlotText(std::uint8_t value);
 
 inline constexpr const char* kEntryValidText = "    Data is VALID and CAN be Saved   ";  // 37 characters
 inline constexpr const char* kEntryInvalidText = "Data is INVALID and CAN'T be Saved";   // 34 characters

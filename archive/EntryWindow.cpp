@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "history/Calendar.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 
@@ -80,7 +80,7 @@ void TEntryWindow::UpdateEntrySlots(Painter& painter) {
     painter.DrawFrame(Point{frame.Left, frame.Top}, Point{frame.Right, frame.Bottom}, 4, Colour::Red);
   }
 
-  if (!EntryInvalid(slots_)) {
+  if (EntryComplete(slots_)) {
     painter.SetTextColour(Colour::Blue);
     painter.PutText({54, 114}, kEntryValidText, 37);
   } else {
@@ -98,7 +98,7 @@ bool TEntryWindow::OwnCommand(CommandId id) {
 // The draw is stored (on disk first, when the history is kept there) before the window
 // closes; a refused commit leaves the window open with the slots as they were entered.
 void TEntryWindow::Save() {
-  if (EntryInvalid(slots_)) return;
+  if (!EntryComplete(slots_)) return;
   const int row = app_.State.EntryRow;
   const CommitResult result = app_.Store().CommitDraw(row, EntryRecord(slots_));
   if (!result.Stored) {
@@ -107,7 +107,7 @@ void TEntryWindow::Save() {
     if (!reason.ends_with('.')) reason.push_back('.');
     const std::string text = "The numbers for " + DateText(app_.State.SelectedDraw) + " were not saved.\n\n" +
                              reason + "\n\nThe numbers you entered are still in the window.";
-    app_.host().ShowMessage(*this, "Data Not Saved", text);
+    app_.Host().ShowMessage(*this, "Data Not Saved", text);
     return;
   }
   Command(CommandId::ExitToDateWindow);  // leave exactly as "Exit without Saving" does

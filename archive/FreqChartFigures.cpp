@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "history/CountRange.h"
+#include "charts/ChartAxis.h"
 
 namespace kelvask {
 
@@ -39,8 +39,7 @@ int FreqBarHeight(int count, const FreqChartScale& scale) {
 }
 
 int FreqBarTop(int count, const FreqChartScale& scale) {
-  const int h = FreqBarHeight(count, scale);
-  return h == 0 ? 356 : 355 - h;
+  return BarTop(FreqBarHeight(count, scale));
 }
 
 std::vector<FreqAxisTick> FreqAxisTicks(const FreqChartScale& scale) {

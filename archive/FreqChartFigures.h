@@ -8,12 +8,13 @@
 #include <array>
 #include <vector>
 
+#include "charts/CountScale.h"
 #include "history/DrawHistory.h"
 
 namespace kelvask {
 
 // Counters for numbers 1..35; index 0 is never used.
-using ArchiveCounts = std::array<int, 36>;
+using ArchiveCounts = NumberCounts;
 
 // Counts every number of draws 0..lastDraw (clamped to the history).
 [[nodiscard]] ArchiveCounts CountToDraw(const DrawHistory& history, int lastDraw);

@@ -1,9 +1,10 @@
 #include "archive/FreqChartWindow.h"
 
 #include "archive/FreqChartFigures.h"
+#include "charts/ChartAxis.h"
 #include "history/Calendar.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 
@@ -19,11 +20,7 @@ void TFreqChartWindow::Paint(Painter& painter) {
 
   // Each number's label stands under its bar in two rows: tens above units.
   painter.SetTextColour(Colour::Yellow);
-  for (int n = 1; n <= 35; ++n) {
-    const std::string label = NumText(n, 2);
-    painter.PutText({16 * n + 45, 363}, label.substr(0, 1), 1);
-    painter.PutText({16 * n + 45, 376}, label.substr(1, 1), 1);
-  }
+  for (int n = 1; n <= 35; ++n) PutNumberLabel(painter, n);
 
   painter.SetTextColour(Colour::Navy);
   painter.PutText({50, 5}, "Number of Times Numbers Drawn");
@@ -53,10 +50,8 @@ void TFreqChartWindow::Paint(Painter& painter) {
   // From 35 down, so that a smaller number's bar covers the guides of the larger ones.
   for (int n = 35; n >= 1; --n) {
     const int count = counts[static_cast<std::size_t>(n)];
-    const int x = 16 * n + 49;
     const int y = FreqBarTop(count, scale);
-    painter.DrawLine({x, 355}, {x, y}, PenStyle::Solid, 3, Colour::Purple);
-    if (count != scale.Lowest) painter.DrawLine({41, y}, {x, y}, PenStyle::Dotted, 1, Colour::Magenta);
+    DrawNumberBar(painter, n, y, Colour::Purple, count != scale.Lowest ? std::optional(BarGuide{41, y}) : std::nullopt);
   }
 }
 

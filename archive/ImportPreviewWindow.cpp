@@ -114,14 +114,14 @@ void TImportPreviewWindow::Confirm() {
   const auto& plan = pending_.Plan;
   const std::string name = std::filesystem::path(pending_.File).filename().string();
   if (!plan.Errors.empty()) {
-    app_.host().ShowMessage(*this, "Results Not Imported",
+    app_.Host().ShowMessage(*this, "Results Not Imported",
                             "Nothing can be imported: " + std::to_string(plan.Errors.size()) + " line" +
                                 (plan.Errors.size() == 1 ? " of " : "s of ") + name +
                                 " are refused.\n\nMend them and choose Import Results\u2026 again.");
     return;
   }
   if (app_.History().Archive() != pending_.Before) {
-    app_.host().ShowMessage(*this, "Results Not Imported",
+    app_.Host().ShowMessage(*this, "Results Not Imported",
                             "The history has changed since " + name +
                                 " was checked.\n\nChoose Import Results\u2026 again to see what the file changes now.");
     return;
@@ -130,7 +130,7 @@ void TImportPreviewWindow::Confirm() {
     const CommitResult result =
         app_.Store().ReplaceArchive(plan.Archive, ChangeNote(ChangeKind::Import, pending_.File, plan.Lines));
     if (!result.Stored) {
-      app_.host().ShowMessage(*this, "Results Not Imported",
+      app_.Host().ShowMessage(*this, "Results Not Imported",
                               "The results of " + name + " were not stored.\n\n" + result.Reason +
                                   "\n\nThe history is as it was.");
       return;

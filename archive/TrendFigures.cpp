@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/NumText.h"
+#include "history/TextPadding.h"
 
 namespace kelvask {
 

@@ -2,8 +2,8 @@
 
 #include "archive/TrendFigures.h"
 #include "history/Calendar.h"
+#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
-#include "shell/NumText.h"
 
 namespace kelvask {
 

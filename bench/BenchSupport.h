@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "shell/Canvas.h"
-#include "tests/ArchiveHistories.h"
+#include "support/ArchiveHistories.h"
 
 namespace kelvask {
 

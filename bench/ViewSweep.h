@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "history/DrawCsv.h"
-#include "tests/ResultShapes.h"
+#include "support/ResultShapes.h"
 
 namespace kelvask {
 namespace {

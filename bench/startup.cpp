@@ -1,8 +1,8 @@
 // Start-up of the desktop program to its first painted main window, and its peak resident
 // memory, side by side with a bare Qt window of the same size in the same run, with 455 and
 // with 14,280 draws stored in the history database. Each iteration starts the program as a
-// process (offscreen platform, ends after the first paint) and reads the kernel's accounting
-// of the finished child. After the runs each start-up is printed as a multiple of the bare
+// process (built with its test hooks, offscreen platform, ending after the first paint) and
+// reads the kernel's accounting of the finished child. After the runs each start-up is printed as a multiple of the bare
 // window's: "Startup/455: R x bare Qt window" (target at most 1.2). The folders made for the
 // runs are removed at the end.
 
@@ -66,14 +66,14 @@ const fs::path& DataFolder(int draws) {
 
 // Runs the program to its end; returns false when it could not start or failed.
 bool RunOnce(const std::string& program, const fs::path& data, long& peakKib) {
-  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "KELVASK_EXIT_AFTER_FIRST_PAINT=1",
-                                  "XDG_RUNTIME_DIR=" + data.string(), "XDG_DATA_HOME=" + data.string()};
+  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + data.string(),
+                                  "XDG_DATA_HOME=" + data.string()};
   if (const char* home = std::getenv("HOME")) env.push_back(std::string("HOME=") + home);
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string arg0 = program;
-  char* argv[] = {arg0.data(), nullptr};
+  std::string arg0 = program, quit = "--exit-after-first-paint";
+  char* argv[] = {arg0.data(), quit.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return false;
   int status = 0;
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         ->MinTime(2.0);
   };
   add("BareQtWindow", "platform/kelvask-bare-window", 455);
-  for (int draws : {455, 14280}) add("Startup/" + std::to_string(draws), "platform/kelvask", draws);
+  for (int draws : {455, 14280}) add("Startup/" + std::to_string(draws), "tests/program/kelvask-test-program", draws);
   RatioReporter reporter;
   if (!RunBenchmarks(argc, argv, reporter)) return 1;
   const auto bare = reporter.Of("BareQtWindow");

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "history/DrawHistory.h"
-#include "shell/NumText.h"
+#include "history/TextPadding.h"
 
 namespace kelvask {
 
@@ -144,11 +144,6 @@ std::optional<int> MonthGrid(int firstWeekday, int days, int row, int column) {
 std::string GridCellText(int firstWeekday, int days, int row, int column) {
   const auto day = MonthGrid(firstWeekday, days, row, column);
   return day ? NumText(*day, 2) : std::string("  ");
-}
-
-std::string CentreText(std::string text, int width) {
-  while (static_cast<int>(text.size()) < width) text = ' ' + text + ' ';
-  return text;
 }
 
 }  // namespace kelvask

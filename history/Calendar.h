@@ -45,7 +45,4 @@ struct DrawDate {
 // The two-character text of a grid cell: DayText of its day, or two blanks.
 [[nodiscard]] std::string GridCellText(int firstWeekday, int days, int row, int column);
 
-// Pads a text with one blank on each side while it is shorter than width.
-[[nodiscard]] std::string CentreText(std::string text, int width);
-
 }  // namespace kelvask

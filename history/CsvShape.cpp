@@ -37,12 +37,15 @@ ColumnRole RoleOfName(std::string_view name, int& number) {
   return ColumnRole::Ignored;
 }
 
-// Whether a refusal of PlaceColumns or GuessColumns is a file that can be read in two ways.
-bool IsAmbiguity(const std::string& why) {
-  for (const char* mark : {" two ", " twice", " both ", "cannot be told apart"})
-    if (why.find(mark) != std::string::npos) return true;
-  return false;
-}
+// Why the columns are not known: a file that can be read in two ways asks for --columns;
+// one that names no date or numbers is in no known shape.
+struct ColumnsProblem {
+  std::string Why;  // empty when the columns are known
+  bool Ambiguous = false;
+};
+
+ColumnsProblem Ambiguity(std::string why) { return {std::move(why), true}; }
+ColumnsProblem Missing(std::string why) { return {std::move(why), false}; }
 
 char ChooseDelimiter(std::string_view firstLine) {
   // On a tie the rarer character in dates wins: a long date holds a comma.
@@ -63,7 +66,7 @@ std::string DelimiterName(char delimiter) {
 }
 
 // Fills the column indexes from the roles; the reason they do not name one date and five numbers.
-std::string PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, bool fromHeader) {
+ColumnsProblem PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, bool fromHeader) {
   auto name = [&](int c) {
     if (!fromHeader) return "column " + std::to_string(c + 1);
     std::string quoted(1, '\'');
@@ -76,17 +79,20 @@ std::string PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, bool
       case ColumnRole::Ignored: break;
       case ColumnRole::Draw: shape.DrawColumn = c; break;
       case ColumnRole::Date:
-        if (shape.DateColumn >= 0) return how + "two date columns, " + name(shape.DateColumn) + " and " + name(c);
+        if (shape.DateColumn >= 0)
+          return Ambiguity(how + "two date columns, " + name(shape.DateColumn) + " and " + name(c));
         shape.DateColumn = c;
         break;
       case ColumnRole::Numbers:
         if (shape.NumbersColumn >= 0)
-          return how + "two columns of numbers, " + name(shape.NumbersColumn) + " and " + name(c);
+          return Ambiguity(how + "two columns of numbers, " + name(shape.NumbersColumn) + " and " + name(c));
         shape.NumbersColumn = c;
         break;
       case ColumnRole::Number: {
         auto& slot = shape.NumberColumns[static_cast<std::size_t>(numberOf[static_cast<std::size_t>(c)] - 1)];
-        if (slot >= 0) return how + "number " + std::to_string(numberOf[static_cast<std::size_t>(c)]) + " twice, " + name(slot) + " and " + name(c);
+        if (slot >= 0)
+          return Ambiguity(how + "number " + std::to_string(numberOf[static_cast<std::size_t>(c)]) + " twice, " +
+                           name(slot) + " and " + name(c));
         slot = c;
         break;
       }
@@ -95,16 +101,16 @@ std::string PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, bool
   int singles = 0;
   for (int c : shape.NumberColumns) singles += c >= 0 ? 1 : 0;
   if (shape.NumbersColumn >= 0 && singles > 0)
-    return how + "both a column of all numbers, " + name(shape.NumbersColumn) + ", and single number columns";
-  if (shape.DateColumn < 0 && shape.DrawColumn < 0) return how + "no date column";
-  if (shape.NumbersColumn < 0 && singles == 0) return how + "no column of numbers";
-  if (shape.NumbersColumn < 0 && singles < 5) return how + std::to_string(singles) + " of the five number columns";
+    return Ambiguity(how + "both a column of all numbers, " + name(shape.NumbersColumn) + ", and single number columns");
+  if (shape.DateColumn < 0 && shape.DrawColumn < 0) return Missing(how + "no date column");
+  if (shape.NumbersColumn < 0 && singles == 0) return Missing(how + "no column of numbers");
+  if (shape.NumbersColumn < 0 && singles < 5) return Missing(how + std::to_string(singles) + " of the five number columns");
   return {};
 }
 
 // Which roles a first line without a header gives its fields: one date and five numbers,
 // as five fields or one; the reason they cannot be told, or "".
-std::string GuessColumns(CsvShape& shape, const std::vector<std::string>& fields, std::vector<int>& numberOf) {
+ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fields, std::vector<int>& numberOf) {
   int dates = 0, singles = 0, sets = 0, others = 0;
   shape.Roles.assign(fields.size(), ColumnRole::Ignored);
   numberOf.assign(fields.size(), 0);
@@ -123,14 +129,14 @@ std::string GuessColumns(CsvShape& shape, const std::vector<std::string>& fields
       ++others;
     }
   }
-  if (dates == 0) return "the file has no header and its first line holds no date";
+  if (dates == 0) return Missing("the file has no header and its first line holds no date");
   if (dates == 1 && others == 0 && ((singles == 5 && sets == 0) || (singles == 0 && sets == 1))) return {};
   if (dates == 1 && others == 0 && sets == 0 && singles < 5)
-    return "the first line holds a date and only " + std::to_string(singles) + " numbers";
-  if (dates > 1) return "the file has no header and its first line holds two dates: the columns cannot be told apart";
-  return "the file has no header and the columns of its first line cannot be told apart (" +
+    return Missing("the first line holds a date and only " + std::to_string(singles) + " numbers");
+  if (dates > 1) return Ambiguity("the file has no header and its first line holds two dates: the columns cannot be told apart");
+  return Ambiguity("the file has no header and the columns of its first line cannot be told apart (" +
          std::to_string(dates) + " dates, " + std::to_string(singles) + " single numbers, " +
-         std::to_string(others) + " other fields)";
+         std::to_string(others) + " other fields)");
 }
 
 // The roles of a --columns list; the reason it cannot be read, or "".
@@ -223,8 +229,9 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
     return found;
   }
   // An ambiguous file asks for --columns; one in no known shape also says what is expected.
-  auto refuse = [&](const std::string& why, bool ambiguous) {
-    found.Problem = why + "; " + (ambiguous ? "" : "expected " + std::string(kExpectedShape) + "; or ") + kColumnsHint;
+  auto refuse = [&](const ColumnsProblem& problem) {
+    found.Problem = problem.Why + "; " + (problem.Ambiguous ? "" : "expected " + std::string(kExpectedShape) + "; or ") +
+                    kColumnsHint;
     return found;
   };
 
@@ -237,11 +244,11 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
       return found;
     }
     if (shape.Roles.size() > fields.size())
-      return refuse("--columns names " + std::to_string(shape.Roles.size()) + " columns, the first line has " +
-                        std::to_string(fields.size()), false);
+      return refuse(Missing("--columns names " + std::to_string(shape.Roles.size()) + " columns, the first line has " +
+                            std::to_string(fields.size())));
     shape.Roles.resize(fields.size(), ColumnRole::Ignored);
     numberOf.resize(fields.size(), 0);
-    if (auto bad = PlaceColumns(shape, numberOf, false); !bad.empty()) return refuse(bad, false);
+    if (auto bad = PlaceColumns(shape, numberOf, false); !bad.Why.empty()) return refuse(Missing(bad.Why));
     const int key = shape.DateColumn >= 0 ? shape.DateColumn : shape.DrawColumn;
     const auto& keyField = fields[static_cast<std::size_t>(key)];
     shape.Header = shape.DateColumn >= 0 ? !DateFormOf(keyField)
@@ -263,9 +270,9 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
     if (shape.Header) {
       shape.Names = fields;
       for (std::size_t c = 0; c < fields.size(); ++c) shape.Roles.push_back(RoleOfName(fields[c], numberOf[c]));
-      if (auto bad = PlaceColumns(shape, numberOf, true); !bad.empty()) return refuse(bad, IsAmbiguity(bad));
+      if (auto bad = PlaceColumns(shape, numberOf, true); !bad.Why.empty()) return refuse(bad);
     } else {
-      if (auto bad = GuessColumns(shape, fields, numberOf); !bad.empty()) return refuse(bad, IsAmbiguity(bad));
+      if (auto bad = GuessColumns(shape, fields, numberOf); !bad.Why.empty()) return refuse(bad);
       (void)PlaceColumns(shape, numberOf, false);
     }
   }

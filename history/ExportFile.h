@@ -1,7 +1,6 @@
 #pragma once
-// Writes the history's CSV export to a file for the desktop's "Export Results…": into a new
-// file of a unique name beside the target, flushed to disk, then renamed over the target, so
-// an older export is either kept whole or replaced whole; an existing target keeps its mode.
+// Writes the history's CSV export to a file the user chose (kelvask-tool export and the
+// desktop's "Export Results…"), replaced whole or not at all as ReplaceFile does it.
 
 #include <string>
 #include <vector>
@@ -10,7 +9,11 @@
 
 namespace kelvask {
 
-// The reason the export could not be written, or "" when the file holds it.
-[[nodiscard]] std::string WriteExportFile(const std::vector<DrawRecord>& archive, const std::string& path);
+// The reason the export could not be written, or "" when the file holds it. `protectedFiles`
+// (the history's own database and its journal) are refused as targets.
+[[nodiscard]] std::string WriteExportFile(const std::vector<DrawRecord>& archive, const std::string& path,
+                                          const std::vector<std::string>& protectedFiles = {});
+// The files an export must never replace: the database at `database` and its journal.
+[[nodiscard]] std::vector<std::string> HistoryFiles(const std::string& database);
 
 }  // namespace kelvask

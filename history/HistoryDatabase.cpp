@@ -103,7 +103,7 @@ class Statement final {
 // SQLite's message, with what it means said first where SQLite's words alone are unclear.
 [[nodiscard]] std::string ErrorOf(sqlite3* db) {
   const std::string message = sqlite3_errmsg(db);
-  if (Busy(db)) return "another program holds the file locked (" + message + ")";
+  if (Busy(db)) return "the history is in use: another program holds the file locked (" + message + ")";
   if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL) return "the disk is full (" + message + ")";
   if (sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)
     return "the file was removed or moved while Kelvask ran (" + message + ")";
@@ -142,7 +142,7 @@ class Transaction final {
  public:
   explicit Transaction(sqlite3* db) : db_(db) { problem_ = Execute(db, "BEGIN IMMEDIATE"); }
   ~Transaction() {
-    if (open()) (void)Execute(db_, "ROLLBACK");
+    if (IsOpen()) (void)Execute(db_, "ROLLBACK");
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
@@ -155,11 +155,50 @@ class Transaction final {
   }
 
  private:
-  [[nodiscard]] bool open() const { return problem_.empty() && !committed_; }
+  // Begun and neither committed nor failed: the destructor rolls it back.
+  [[nodiscard]] bool IsOpen() const { return problem_.empty() && !committed_; }
   sqlite3* db_;
   std::string problem_;
   bool committed_ = false;
 };
+
+// What SQLite's rollback journal ("history.sqlite-journal", not the change journal inside
+// the file) beside the file says about the last save. SQLite writes the
+// journal's magic number only once it holds the pages a save is about to overwrite, and
+// it records how many pages the file had before; a journal of a first start (0 pages) holds
+// nothing to lose.
+enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
+
+[[nodiscard]] std::string RollbackJournalPath(const std::string& path) { return path + "-journal"; }
+
+[[nodiscard]] LeftRollbackJournal RollbackJournalBeside(const std::string& path) {
+  struct stat info {};
+  // Not there, or a folder that cannot be looked into (then the file cannot be reached either).
+  if (lstat(RollbackJournalPath(path).c_str(), &info) != 0) return LeftRollbackJournal::None;
+  std::ifstream journal(RollbackJournalPath(path), std::ios::binary);
+  // A journal that cannot be read may still hold the only copy of the draws: keep it.
+  if (!journal) return LeftRollbackJournal::UnfinishedSave;
+  std::array<unsigned char, 20> header{};
+  journal.read(reinterpret_cast<char*>(header.data()), header.size());
+  if (journal.gcount() < static_cast<std::streamsize>(header.size())) return LeftRollbackJournal::None;  // too short for a page
+  constexpr std::array<unsigned char, 8> kMagic = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  if (!std::equal(kMagic.begin(), kMagic.end(), header.begin())) return LeftRollbackJournal::None;  // SQLite ignores it too
+  const bool emptyBefore = header[16] == 0 && header[17] == 0 && header[18] == 0 && header[19] == 0;
+  return emptyBefore ? LeftRollbackJournal::OfCreation : LeftRollbackJournal::UnfinishedSave;
+}
+
+// A save that was cut short (the writer was killed, the machine lost power) is completed by
+// the next start that may write both files; until then the file alone is half old, half new.
+[[nodiscard]] std::string UnfinishedSave(const std::string& path, const std::string& reason) {
+  return "a save was interrupted and must be completed first: " + RollbackJournalPath(path) +
+         " holds what the unfinished save was about to overwrite, and it cannot be completed here (" + reason + ")";
+}
+[[nodiscard]] std::string CompleteTheSave(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return "make " + path + ", " + RollbackJournalPath(path) + " and the folder " + (folder.empty() ? "." : folder) +
+         " writable for you and start Kelvask again, which completes the save; keep the two files together: "
+         "the file without its journal has lost draws";
+}
 
 // --- The journal's rows ---
 
@@ -540,6 +579,7 @@ class HistoryDatabase final : public DrawPersistence {
 // The built-in draws, refusing every commit: the file is left as it is.
 StoredHistory Unusable(StoredHistory stored, const std::string& problem, const std::string& advice = Advice(nullptr)) {
   stored.Problem = stored.Path + ": " + problem;
+  stored.Advice = advice;
   stored.Store = std::make_unique<HistoryStore>(
       DrawHistory::Builtin(), nullptr,
       "draws cannot be saved: " + stored.Problem + ". Nothing on disk was changed and Kelvask shows the built-in draws; " +
@@ -547,26 +587,56 @@ StoredHistory Unusable(StoredHistory stored, const std::string& problem, const s
   return stored;
 }
 
+// The reason a file cannot be used, with what the user can do; a journal left by an
+// unfinished save changes both, since moving or copying the file alone would lose draws.
+// Closes `db` (which may be null) after reading SQLite's own words from it.
+StoredHistory Refused(StoredHistory stored, const std::string& problem, sqlite3* db) {
+  const std::string advice = Advice(db);
+  const bool busy = db && Busy(db);
+  sqlite3_close(db);
+  // With a journal beside it the file is not damaged but unfinished: keep SQLite's words only.
+  constexpr std::string_view kDamaged = "the file is damaged (";
+  const std::string sqliteSays = problem.starts_with(kDamaged) && problem.ends_with(")")
+                                     ? problem.substr(kDamaged.size(), problem.size() - kDamaged.size() - 1)
+                                     : problem;
+  if (!busy && RollbackJournalBeside(stored.Path) == LeftRollbackJournal::UnfinishedSave)
+    return Unusable(std::move(stored), UnfinishedSave(stored.Path, sqliteSays), CompleteTheSave(stored.Path));
+  struct stat journal {};
+  if (advice == Advice(nullptr) && lstat(RollbackJournalPath(stored.Path).c_str(), &journal) == 0)
+    return Unusable(std::move(stored), problem,
+                    "move the file away together with " + RollbackJournalPath(stored.Path) +
+                        " (never the file alone), or restore a backup, and Kelvask creates a new one at the next start");
+  return Unusable(std::move(stored), problem, advice);
+}
+
 }  // namespace
 
-StoredHistory OpenStoredHistory(const std::string& path) {
+StoredHistory OpenStoredHistory(const std::string& path, const HistoryOptions& options) {
   StoredHistory stored;
   stored.Path = path;
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (auto why = CreatePrivateFolder(folder.empty() ? "." : folder); !why.empty()) return Unusable(std::move(stored), why);
 
   bool create = IsEmptyOrMissing(path);
+  // SQLite deletes a journal it finds beside an empty file: it would delete the only record
+  // of a history that was moved away in the middle of a save.
+  if (create && RollbackJournalBeside(path) == LeftRollbackJournal::UnfinishedSave)
+    return Unusable(std::move(stored),
+                    "the history is missing, but " + RollbackJournalPath(path) +
+                        " beside it holds an unfinished save of it, so no new history is made there",
+                    "put the history file back at " + path + " (beside its journal) and start Kelvask again; "
+                    "only if that history is lost for good, delete " + RollbackJournalPath(path) +
+                        " and Kelvask creates a new history at the next start");
   if (!create) {
-    if (auto why = HeaderProblem(path); !why.empty()) return Unusable(std::move(stored), why);
+    if (auto why = HeaderProblem(path); !why.empty()) return Refused(std::move(stored), why, nullptr);
   }
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     std::string why = db ? ErrorOf(db) : "out of memory";
-    sqlite3_close(db);
-    return Unusable(std::move(stored), "the file cannot be opened (" + why + ")");
+    return Refused(std::move(stored), "the file cannot be opened (" + why + ")", db);
   }
-  sqlite3_busy_timeout(db, 5000);
+  sqlite3_busy_timeout(db, static_cast<int>(options.LockWait.count()));
   sqlite3_extended_result_codes(db, 1);
   // A first start killed while it wrote the built-in draws leaves a hot journal, and SQLite's
   // recovery (run by the first read) rolls the file back to empty: create it afresh then.
@@ -574,11 +644,7 @@ StoredHistory OpenStoredHistory(const std::string& path) {
     int pages = 0;
     std::string why;
     create = QueryInt(db, "PRAGMA page_count", pages, why) && pages == 0;
-    if (Busy(db)) {
-      const std::string advice = Advice(db);
-      sqlite3_close(db);
-      return Unusable(std::move(stored), why, advice);
-    }
+    if (Busy(db)) return Refused(std::move(stored), why, db);
   }
   // Every commit reaches the disk before it returns. (Set once the file is known to be
   // readable: even a PRAGMA first reads the schema of an existing file.)
@@ -593,11 +659,7 @@ StoredHistory OpenStoredHistory(const std::string& path) {
   int format = 0;
   if (problem.empty()) problem = ReadHistory(db, history, dataVersion, format);
   if (problem.empty()) problem = Execute(db, "PRAGMA synchronous = FULL");
-  if (!problem.empty()) {
-    const std::string advice = Advice(db);
-    sqlite3_close(db);
-    return Unusable(std::move(stored), problem, advice);
-  }
+  if (!problem.empty()) return Refused(std::move(stored), problem, db);
   struct stat identity {};  // the file in use, to notice when another one takes its place
   (void)stat(path.c_str(), &identity);
 
@@ -605,11 +667,8 @@ StoredHistory OpenStoredHistory(const std::string& path) {
   if (format == kFormatWithoutJournal && !stored.ReadOnly) {
     problem = UpgradeToJournal(db);
     if (problem.empty()) problem = ReadHistory(db, history, dataVersion, format);
-    if (!problem.empty()) {
-      const std::string advice = Advice(db);
-      sqlite3_close(db);
-      return Unusable(std::move(stored), "the file could not gain the change journal (" + problem + ")", advice);
-    }
+    if (!problem.empty())
+      return Refused(std::move(stored), "the file could not gain the change journal (" + problem + ")", db);
   }
   const int count = history.TotalDraws();
   auto database = std::make_unique<HistoryDatabase>(path, db, count, dataVersion, identity, format == kFormat);

@@ -13,18 +13,65 @@
 
 namespace kelvask {
 
-std::string DefaultHistoryPath() {
-  std::filesystem::path base;
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
-    base = data;  // a relative XDG_DATA_HOME is ignored, as the convention says
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::filesystem::path(home) / ".local" / "share";
-  } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
-    base = std::filesystem::path(user->pw_dir) / ".local" / "share";
-  } else {
-    base = std::filesystem::path(".local") / "share";
+namespace {
+
+constexpr const char* kFileBelowDataHome = "kelvask/history.sqlite";
+
+// The variable is set but names no folder that can hold the history.
+[[nodiscard]] std::string NotAbsolute(const char* name, const char* value) {
+  return std::string(name) + " is '" + value + "', not an absolute path, so there is no folder for the history; set " +
+         name + " to an absolute folder (for example " + name + "=" +
+         (std::string(name) == "HOME" ? "/home/you" : "$HOME/.local/share") + ")";
+}
+
+}  // namespace
+
+HistoryOptions HistoryOptionsFromEnvironment(std::chrono::milliseconds lockWait, std::string& warning) {
+  constexpr long kLongestLockWait = 60000;
+  HistoryOptions options;
+  options.LockWait = lockWait;
+  warning.clear();
+  const char* text = std::getenv("KELVASK_LOCK_WAIT_MS");
+  if (!text || !*text) return options;
+  char* end = nullptr;
+  const long wait = std::strtol(text, &end, 10);
+  if (*text >= '0' && *text <= '9' && *end == '\0' && wait <= kLongestLockWait)
+    options.LockWait = std::chrono::milliseconds(wait);
+  else
+    warning = "KELVASK_LOCK_WAIT_MS must be milliseconds from 0 to " + std::to_string(kLongestLockWait) + ", not '" +
+              text + "'; waiting " + std::to_string(lockWait.count());
+  return options;
+}
+
+HistoryLocation FindHistoryLocation() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+    if (*data != '/') return {{}, NotAbsolute("XDG_DATA_HOME", data)};
+    return {(std::filesystem::path(data) / kFileBelowDataHome).string(), {}};
   }
-  return (base / "kelvask" / "history.sqlite").string();
+  std::filesystem::path home;
+  if (const char* variable = std::getenv("HOME"); variable && *variable) {
+    if (*variable != '/') return {{}, NotAbsolute("HOME", variable)};
+    home = variable;
+  } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir == '/') {
+    home = user->pw_dir;
+  } else {
+    return {{},
+            "HOME is not set and user " + std::to_string(getuid()) +
+                " has no home folder in the user database, so there is no folder for the history; set HOME "
+                "(or XDG_DATA_HOME) to an absolute folder"};
+  }
+  return {(home / ".local" / "share" / kFileBelowDataHome).string(), {}};
+}
+
+StoredHistory OpenDefaultHistory(const HistoryOptions& options) {
+  const HistoryLocation location = FindHistoryLocation();
+  if (location.Problem.empty()) return OpenStoredHistory(location.Path, options);
+  StoredHistory stored;
+  stored.Problem = location.Problem;
+  stored.Store = std::make_unique<HistoryStore>(
+      DrawHistory::Builtin(), nullptr,
+      "draws cannot be saved: " + location.Problem + ". Kelvask shows the built-in draws.");
+  return stored;
 }
 
 std::string CreatePrivateFolder(const std::string& folder) {

@@ -4,6 +4,7 @@
 // restart comes back with the same `Recent`. A damaged or foreign file is never modified; the
 // program then runs on the built-in draws and refuses commits with the reason.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,16 +17,40 @@ struct StoredHistory {
   std::unique_ptr<HistoryStore> Store;  // always set
   std::string Path;                     // the database file
   std::string Problem;                  // why the file could not be used; empty when it is in use
+  std::string Advice;                   // what the user can do about the Problem
   bool ReadOnly = false;                // the file is in use but cannot be written
 
   // One line for people: in use, read-only, or why not.
   [[nodiscard]] std::string StatusText() const;
 };
 
-// $XDG_DATA_HOME/kelvask/history.sqlite, or ~/.local/share/kelvask/history.sqlite.
-[[nodiscard]] std::string DefaultHistoryPath();
+// How the history is opened.
+struct HistoryOptions {
+  // How long a read or a commit waits for another program that holds the file locked before
+  // it is refused as "in use". The desktop program waits briefly, since it waits in the one
+  // thread that also paints; the command-line helper can afford to wait longer.
+  std::chrono::milliseconds LockWait{5000};
+};
+
+// `lockWait`, unless KELVASK_LOCK_WAIT_MS gives another wait in milliseconds (0 to 60000);
+// `warning` says why a value that is set was not taken.
+[[nodiscard]] HistoryOptions HistoryOptionsFromEnvironment(std::chrono::milliseconds lockWait, std::string& warning);
+
+// Where the history lives: $XDG_DATA_HOME/kelvask/history.sqlite, or
+// ~/.local/share/kelvask/history.sqlite. A relative XDG_DATA_HOME or HOME, or no home at all,
+// gives no path but a Problem that names the variable to set: the history is never made
+// relative to the current folder.
+struct HistoryLocation {
+  std::string Path;
+  std::string Problem;
+};
+[[nodiscard]] HistoryLocation FindHistoryLocation();
+
 // Opens (or creates, folder mode 0700) the database at `path`.
-[[nodiscard]] StoredHistory OpenStoredHistory(const std::string& path);
+[[nodiscard]] StoredHistory OpenStoredHistory(const std::string& path, const HistoryOptions& options = {});
+// Opens the database at FindHistoryLocation(), or gives the built-in draws refusing every
+// commit when there is no place for it.
+[[nodiscard]] StoredHistory OpenDefaultHistory(const HistoryOptions& options = {});
 
 // What the full check of a history database found. Opening checks the header, the size and
 // every draw; this also runs SQLite's integrity check over every page of the file.

@@ -10,7 +10,8 @@
 
 namespace kelvask {
 
-// Wraps the canvas's RGB buffer; valid while the canvas lives and keeps its size.
+// Wraps the canvas's pixels, already in Qt's 32-bit layout (Format_RGB32: blue, green, red,
+// unused byte in memory); valid while the canvas lives and keeps its size.
 [[nodiscard]] QImage CanvasImage(const Canvas& canvas);
 // A copy of a bitmap (the logo, the program icon).
 [[nodiscard]] QImage BitmapImage(const Bitmap& bitmap);

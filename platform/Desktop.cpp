@@ -6,13 +6,14 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
-#include "app/catalog/Scenes.h"
-#include "app/catalog/WindowCatalog.h"
 #include "history/StoredHistory.h"
 #include "platform/Conversions.h"
 #include "platform/QtHost.h"
+#include "platform/RunningCopy.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartUp.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/Logo.h"
 
@@ -38,17 +39,28 @@ void UseWholeNumberScaling() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-int RunDesktop(int argc, char** argv) {
+int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopHooks& hooks) {
   if (!HaveGraphicalSession()) return 1;
   UseWholeNumberScaling();
+  std::optional<DisplayWatch> watch(std::in_place);
   QApplication qt(argc, argv);
+  watch.reset();
   QApplication::setApplicationName("kelvask");
   QApplication::setQuitOnLastWindowClosed(false);  // the core ends the program
 
   SingleInstance instance;
   switch (instance.Acquire()) {
     case SingleInstance::Outcome::Acquired: break;
-    case SingleInstance::Outcome::HeldByOtherCopy: return 0;  // end at once, showing nothing
+    case SingleInstance::Outcome::HeldByOtherCopy:
+      if (BringRunningCopyToFront(instance.Path()))
+        std::fprintf(stderr, "kelvask: Kelvask is already running; its window was brought to the front\n");
+      else
+        std::fprintf(stderr, "kelvask: Kelvask is already running (process %lld); switch to its window\n",
+                     static_cast<long long>(instance.Holder()));
+      return 0;
+    case SingleInstance::Outcome::Blocked:
+      std::fprintf(stderr, "kelvask: cannot start: %s\n", qPrintable(instance.Problem()));
+      return 1;
     case SingleInstance::Outcome::Unavailable:
       std::fprintf(stderr, "kelvask: cannot create the lock %s; not guarding against a second copy\n",
                    qPrintable(instance.Path()));
@@ -56,27 +68,30 @@ int RunDesktop(int argc, char** argv) {
   }
 
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(BitmapImage(ProgramIcon()))));
-  StoredHistory history = OpenStoredHistory(DefaultHistoryPath());
+  StoredHistory history = OpenDefaultHistory(DesktopHistoryOptions());
+  if (!history.Problem.empty())
+    std::fprintf(stderr, "kelvask: %s%s%s\n", history.Problem.c_str(), history.Advice.empty() ? "" : "; ",
+                 history.Advice.c_str());
   QtHost host;
-  WindowCatalog catalog;
-  // Test only: KELVASK_SCENE names a `kelvask-tool render` view that the program goes to
-  // after it starts, with the scenes' clock, so the screen can be compared with the picture.
-  const char* scene = std::getenv("KELVASK_SCENE");
-  const bool inScene = scene && *scene;
-  TAnalyzerApp app(*history.Store, host, catalog, inScene ? TAnalyzerApp::Clock(SceneTime) : CurrentTimeOfDay);
+  TAnalyzerApp app(*history.Store, host, windows, hooks.Clock ? hooks.Clock : TAnalyzerApp::Clock(CurrentTimeOfDay));
   host.Attach(app);
-  // For timing the start-up: end as soon as the main window has painted once.
-  if (EnvSet("KELVASK_EXIT_AFTER_FIRST_PAINT"))
+  // A second copy started later asks for the window instead of opening its own.
+  const RunningCopyServer server(instance.Path(), [&host, &app] {
+    if (app.Running()) host.BringToFront(app.ActiveWindow());
+  });
+  if (hooks.ExitAfterFirstPaint)
     host.FirstPaint = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
   TWindow& main = app.Start();
   if (!history.Problem.empty())
     QTimer::singleShot(0, &host, [&] {
-      if (app.IsOpen(&main)) host.ShowMessage(main, "Kelvask", history.Problem);
+      if (app.IsOpen(&main))
+        host.ShowMessage(main, "Kelvask",
+                         history.Problem + (history.Advice.empty() ? "" : ".\n\nWhat to do: " + history.Advice + "."));
     });
-  if (inScene)
-    QTimer::singleShot(0, &host, [&app, name = std::string(scene)] {
-      if (auto error = ReachScene(name, app); !error.empty()) {
-        std::fprintf(stderr, "kelvask: KELVASK_SCENE: %s\n", error.c_str());
+  if (hooks.Started)
+    QTimer::singleShot(0, &host, [&app, &hooks] {
+      if (auto error = hooks.Started(app); !error.empty()) {
+        std::fprintf(stderr, "kelvask: %s\n", error.c_str());
         QCoreApplication::exit(2);
       }
     });

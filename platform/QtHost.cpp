@@ -38,6 +38,15 @@ WindowFrame* QtHost::Frame(const TWindow& window) const {
   return it == frames_.end() ? nullptr : it->second;
 }
 
+void QtHost::BringToFront(const TWindow& window) {
+  WindowFrame* frame = Frame(window);
+  if (!frame) return;
+  frame->setWindowState((frame->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  frame->show();
+  frame->raise();
+  frame->activateWindow();
+}
+
 void QtHost::WindowCreated(TWindow& window) {
   WindowFrame* owner = window.Owner() ? Frame(*window.Owner()) : nullptr;
   auto* frame = new WindowFrame(window, owner);

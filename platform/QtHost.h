@@ -30,6 +30,8 @@ class QtHost final : public QObject, public Host {
   std::function<void()> Ended = [] { QCoreApplication::exit(0); };
 
   [[nodiscard]] WindowFrame* Frame(const TWindow& window) const;
+  // Shows the window's frame over other programs' windows (a second copy asked for it).
+  void BringToFront(const TWindow& window);
 
   void WindowCreated(TWindow& window) override;
   void WindowDestroyed(TWindow& window) override;

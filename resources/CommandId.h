@@ -102,6 +102,7 @@ enum class CommandId : int {
   ConfirmImport = 1204,      // the preview's "Import"
   PreviewPageBack = 1205,
   PreviewPageOn = 1206,
+  ImportPreviewHelp = 1207,
 
   // The internal commands a handler sends to the active window; each runs an immediate pass.
   RedrawCalendar = 11115,  // DrawCalendarMonth

@@ -134,6 +134,16 @@ std::vector<DialogResource> Build() {
        {T{"Generate a Set of 5 Random Numbers.", 6, 3, 129, 9},
         T{"To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button.", 6, 16, 155, 18}},
        61, 38},
+      {CommandId::ImportPreviewHelp, "DIALOG_11", "Import Results Help", 19, 14, 280, 100,
+       {T{"What importing the chosen File of Results would do. Nothing is changed until you click 'Import'.", 6, 3,
+          264, 18},
+        T{"New Draws follow the newest stored Draw. Corrections show the old and the new Numbers. Refused Lines say "
+          "what is wrong with them: a File with any Refused Line imports nothing.",
+          6, 24, 264, 27},
+        T{"'Import' stores every Change in one Step, 'Cancel' leaves the History as it is. 'Page Up' and 'Page Down' "
+          "show further Lines.",
+          6, 54, 264, 18}},
+       120, 78},
       {CommandId::About, "About", "About ", 79, 14, 164, 145,
        {T{"Kelvask", 13, 15, 137, 9, true}, T{"for MS-Windows 3.0 and Up", 32, 64, 100, 10, true}}, 62, 121, true},
   };

@@ -80,6 +80,7 @@ std::vector<MenuBar> BuildMenus() {
   menus.push_back(Bar("menu_1", {Help(CommandId::FreqChartHelp, "Frequency Chart Help")}));
   menus.push_back(Bar("menu_2", {NumberToTest(), Help(CommandId::TrendGraphHelp, "Trend Graph Help")}));
   menus.push_back(Bar("menu_3", {Help(CommandId::EntryWindowHelp, "Enter New or Change Old Data Help")}));
+  menus.push_back(Bar("menu_4", {Help(CommandId::ImportPreviewHelp, "Import Results Help")}));
   return menus;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Captures the whole-window pictures of the user guide: each window of the window table (and
 # the extra pictures listed in docs/windows.txt) as a user of the real desktop program sees
-# it, with its menu bar and push buttons, under a virtual X server. The program is brought to the picture's scene, and the window is
+# it, with its menu bar and push buttons, under a virtual X server. The program (its test build,
+# which has the --scene hook) is brought to the picture's scene, and the window is
 # captured once its drawing area equals `kelvask-tool render` of the same scene (so the
 # picture never catches a half-done repaint). Prints "FILE SCENE" for each picture written.
 #
@@ -11,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KELVASK_BUILD:-$root/build}
 out=${1:-$root/docs/windows}
-program=$build/platform/kelvask tool=$build/app/kelvask-tool compare=$build/tests/e2e/screen_equals_canvas_compare
+program=$build/tests/program/kelvask-test-program tool=$build/app/kelvask-tool compare=$build/tests/e2e/screen_equals_canvas_compare
 for f in "$program" "$tool" "$compare"; do
   [[ -x "$f" ]] || { echo "capture-windows: $f is missing; build first (cmake --build --preset release)" >&2; exit 1; }
 done
@@ -23,7 +24,7 @@ fi
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-unset QT_QPA_PLATFORM KELVASK_EXIT_AFTER_FIRST_PAINT
+unset QT_QPA_PLATFORM
 
 source "$root/tests/e2e/scene-window.sh"
 

@@ -4,7 +4,7 @@
 
 namespace kelvask {
 
-TAnalyzerApp::TAnalyzerApp(HistoryStore& store, Host& host, const WindowTable& windows, Clock clock)
+TAnalyzerApp::TAnalyzerApp(HistoryStore& store, kelvask::Host& host, const WindowTable& windows, Clock clock)
     : store_(store), host_(host), catalog_(windows), clock_(std::move(clock)) {}
 
 TAnalyzerApp::~TAnalyzerApp() = default;

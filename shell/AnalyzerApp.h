@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "analyses/random/RandomSet.h"
 #include "history/HistoryStore.h"
 #include "shell/Host.h"
 #include "shell/MainWindow.h"
 #include "shell/PendingImport.h"
+#include "shell/RandomSet.h"
 #include "shell/SelectionState.h"
 #include "shell/WindowTable.h"
 
@@ -22,7 +22,7 @@ class TAnalyzerApp {
  public:
   using Clock = std::function<TimeOfDay()>;
 
-  TAnalyzerApp(HistoryStore& store, Host& host, const WindowTable& windows, Clock clock = CurrentTimeOfDay);
+  TAnalyzerApp(HistoryStore& store, kelvask::Host& host, const WindowTable& windows, Clock clock = CurrentTimeOfDay);
   ~TAnalyzerApp();
 
   // Builds and shows the main window: `ViewState` 0, `Recent`, the first random set,
@@ -31,7 +31,7 @@ class TAnalyzerApp {
 
   [[nodiscard]] const DrawHistory& History() const { return store_.History(); }
   [[nodiscard]] HistoryStore& Store() { return store_; }
-  [[nodiscard]] Host& host() { return host_; }
+  [[nodiscard]] kelvask::Host& Host() { return host_; }
   [[nodiscard]] const WindowTable& Catalog() const { return catalog_; }
   void NewRandomSet() { GenerateRandomSet(Random, clock_()); }
 
@@ -67,7 +67,7 @@ class TAnalyzerApp {
 
  private:
   HistoryStore& store_;
-  Host& host_;
+  kelvask::Host& host_;
   const WindowTable& catalog_;
   Clock clock_;
   std::vector<std::unique_ptr<TWindow>> windows_;

@@ -31,7 +31,7 @@ void TWindow::Command(CommandId id) {
 void TWindow::SharedCommand(CommandId id) {
   SelectionState& s = app_.State;
   if (OpensHelpBox(id)) {
-    app_.host().ShowHelpBox(*this, id);
+    app_.Host().ShowHelpBox(*this, id);
   } else if (auto draws = ChoiceIn(kDrawsToTestItems, id)) {
     s.DrawsToTest = *draws;
     if (s.ViewState == View::Skipping) app_.ActiveWindow().RunInternal(CommandId::RedrawSkipTable);

@@ -10,11 +10,11 @@
 namespace kelvask {
 
 void TWindow::ImportChosenFile() {
-  const std::string path = app_.host().ChooseFile(*this, FileChoice::OpenResults);
+  const std::string path = app_.Host().ChooseFile(*this, FileChoice::OpenResults);
   if (path.empty()) return;
   const auto read = ReadImportFile(path);
   if (!read.Problem.empty()) {
-    app_.host().ShowMessage(*this, "Import Results", read.Problem + ".\nNothing was imported.");
+    app_.Host().ShowMessage(*this, "Import Results", read.Problem + ".\nNothing was imported.");
     return;
   }
   // The preview shows every correction with its old and new numbers, so it may correct.
@@ -25,14 +25,23 @@ void TWindow::ImportChosenFile() {
 }
 
 void TWindow::ExportToChosenFile() {
-  const std::string path = app_.host().ChooseFile(*this, FileChoice::SaveResults);
+  const std::string path = app_.Host().ChooseFile(*this, FileChoice::SaveResults);
   if (path.empty()) return;
   const auto& archive = app_.History().Archive();
-  if (auto problem = WriteExportFile(archive, path); !problem.empty()) {
-    app_.host().ShowMessage(*this, "Export Results", problem + ".\nNothing was exported.");
+  // Without its store the program shows the built-in draws: they are not the stored history.
+  const DrawPersistence* stored = app_.Store().Persistence();
+  if (!stored && !app_.Store().Refusal().empty()) {
+    app_.Host().ShowMessage(*this, "Export Results",
+                            "The stored history could not be read, and the built-in draws shown are not it.\n"
+                            "Nothing was exported.");
     return;
   }
-  app_.host().ShowMessage(*this, "Export Results",
+  if (auto problem = WriteExportFile(archive, path, HistoryFiles(stored ? stored->Describe() : std::string()));
+      !problem.empty()) {
+    app_.Host().ShowMessage(*this, "Export Results", problem + ".\nNothing was exported.");
+    return;
+  }
+  app_.Host().ShowMessage(*this, "Export Results",
                           "Exported " + std::to_string(archive.size()) + " draws to " + path + ".");
 }
 

@@ -29,7 +29,7 @@ void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
   auto it = menuEnabled_.find(id);
   if (it == menuEnabled_.end()) return;
   it->second = enabled;
-  app_.host().MenuItemChanged(*this, id, enabled);
+  app_.Host().MenuItemChanged(*this, id, enabled);
 }
 
 void TWindow::LeftButtonDown(int, int) {}
@@ -41,13 +41,13 @@ void TWindow::PaintPass(PassKind kind, bool erase) {
   Painter& painter = canvas_.Draw();
   painter.BeginPass(kind, erase);
   Paint(painter);
-  app_.host().Present(*this);
+  app_.Host().Present(*this);
 }
 
 void TWindow::RepaintClient() {
   if (repaintPending_) return;
   repaintPending_ = true;
-  app_.host().RepaintRequested();
+  app_.Host().RepaintRequested();
 }
 
 void TWindow::RunInternal(CommandId command) {
@@ -62,7 +62,7 @@ void TWindow::RunInternal(CommandId command) {
     case CommandId::RedrawEntrySlots: UpdateEntrySlots(painter); break;
     default: return;
   }
-  app_.host().Present(*this);
+  app_.Host().Present(*this);
 }
 
 }  // namespace kelvask

@@ -1,5 +1,7 @@
 #include "history/Calendar.h"
 
+#include "history/TextPadding.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

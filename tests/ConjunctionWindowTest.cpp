@@ -5,9 +5,9 @@
 #include "analyses/ChartLabels.h"
 #include "analyses/ConjunctionFigures.h"
 #include "shell/Font.h"
+#include "support/ShellFixture.h"
 #include "tests/CanvasProbe.h"
 #include "tests/HandMadeHistory.h"
-#include "tests/ShellFixture.h"
 
 namespace kelvask {
 namespace {

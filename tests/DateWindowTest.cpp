@@ -7,9 +7,9 @@
 
 #include "archive/CalendarFigures.h"
 #include "history/Calendar.h"
-#include "shell/NumText.h"
-#include "tests/ArchiveHistories.h"
-#include "tests/ShellFixture.h"
+#include "history/TextPadding.h"
+#include "support/ArchiveHistories.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

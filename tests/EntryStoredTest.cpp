@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "archive/EntrySlots.h"
 #include "archive/EntryWindow.h"
 #include "history/StoredHistory.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
+#include "tests/LockHolder.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {
@@ -84,6 +86,29 @@ TEST_F(EntryStoredTest, ReadOnlyDatabaseRefusesTheSaveAndKeepsTheEntry) {
     if (s.app.History().TotalDraws() != 455) return "memory changed";
     return {};
   });
+}
+
+// Another program holds the file locked while the user saves: the window says the history
+// is in use after a short wait, and the entry is kept for a second try.
+TEST_F(EntryStoredTest, ASaveWhileAnotherProgramLocksTheFileSaysTheHistoryIsInUse) {
+  StoredHistory stored = OpenStoredHistory(path.string(), HistoryOptions{std::chrono::milliseconds(50)});
+  ASSERT_EQ(stored.Problem, "");
+  ShellFixture s(*stored.Store);
+  TWindow& date = s.OpenFromMain(CommandId::OpenEntryDate);
+  s.host.ClickButton(date, CommandId::OneDrawAhead);
+  s.host.ClickButton(date, CommandId::OpenSubWindow);
+  auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
+  {
+    LockHolder holder(path.string(), std::chrono::seconds(60));
+    ASSERT_TRUE(holder.Locked());
+    EnterAndSave(s, {1, 2, 3, 4, 5});
+  }
+  ASSERT_EQ(s.host.Boxes().size(), 1u);
+  EXPECT_NE(s.host.Boxes()[0].Text.find("the history is in use"), std::string::npos) << s.host.Boxes()[0].Text;
+  EXPECT_EQ(&s.Active(), &entry);
+  EXPECT_EQ(entry.Slots(), (EntrySlots{1, 2, 3, 4, 5}));
+  s.host.ClickButton(entry, CommandId::SaveNewData);  // the lock is gone: the same entry is saved
+  EXPECT_EQ(s.app.History().TotalDraws(), 456);
 }
 
 }  // namespace

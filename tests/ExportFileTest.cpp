@@ -43,9 +43,11 @@ TEST_F(ExportFileTest, TheTargetIsReplacedWholeKeepsItsModeAndLinksStay) {
 TEST_F(ExportFileTest, AFailureIsNamedAndLeavesNothingBehind) {
   const auto archive = DrawHistory::Builtin().Archive();
   std::filesystem::create_directory(root / "folder.csv");
-  EXPECT_EQ(WriteExportFile(archive, (root / "folder.csv").string()), "cannot write " + (root / "folder.csv").string() + ": it is a folder");
+  EXPECT_EQ(WriteExportFile(archive, (root / "folder.csv").string()),
+            "a folder is in the way: " + (root / "folder.csv").string() + " is a folder");
   EXPECT_EQ(WriteExportFile(archive, (root / "missing" / "x.csv").string()),
-            "cannot write in " + (root / "missing").string() + ": No such file or directory");
+            "cannot create a file in " + (root / "missing").string() + ": the folder " + (root / "missing").string() +
+                " does not exist");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "history/StoredHistory.h"
 #include "tests/HistoryTables.h"
+#include "tests/LockHolder.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {
@@ -55,57 +56,6 @@ class FaultInjectionTest : public TempFolderTest {
   std::string path;
 };
 
-// Another process holds the locks that SQLite's exclusive transaction holds (the pending
-// byte and the shared range at 1 GiB), taken with the same POSIX record locks; it keeps them
-// until the returned pipe is closed, or for `hold` at most.
-class LockHolder final {
- public:
-  LockHolder(const std::string& path, std::chrono::milliseconds hold) {
-    int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(toChild[1]);
-      close(fromChild[0]);
-      const int fd = open(path.c_str(), O_RDWR);
-      struct flock lock {};
-      lock.l_type = F_WRLCK;
-      lock.l_whence = SEEK_SET;
-      lock.l_start = 0x40000000;  // PENDING_BYTE, RESERVED_BYTE and the shared range
-      lock.l_len = 512;
-      const char ok = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 'L' : 'E';
-      (void)!write(fromChild[1], &ok, 1);
-      struct timeval wait {hold.count() / 1000, static_cast<suseconds_t>(hold.count() % 1000 * 1000)};
-      fd_set fds;
-      FD_ZERO(&fds);
-      FD_SET(toChild[0], &fds);
-      select(toChild[0] + 1, &fds, nullptr, nullptr, &wait);
-      _exit(0);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    release_ = toChild[1];
-    char ok = 0;
-    locked_ = read(fromChild[0], &ok, 1) == 1 && ok == 'L';
-    close(fromChild[0]);
-  }
-  ~LockHolder() { Release(); }
-  LockHolder(const LockHolder&) = delete;
-  LockHolder& operator=(const LockHolder&) = delete;
-  void Release() {
-    if (release_ >= 0) close(release_);
-    release_ = -1;
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  [[nodiscard]] bool Locked() const { return locked_; }
-
- private:
-  pid_t pid_ = -1;
-  int release_ = -1;
-  bool locked_ = false;
-};
-
 TEST_F(FaultInjectionTest, AFileLockedByAnotherProcessRefusesCommitsUntilItIsFree) {
   auto stored = OpenStoredHistory(path);
   ASSERT_EQ(stored.Problem, "");
@@ -123,12 +73,29 @@ TEST_F(FaultInjectionTest, AFileLockedByAnotherProcessRefusesCommitsUntilItIsFre
   EXPECT_EQ(reopened.Store->History().TotalDraws(), 456);
 }
 
+// The desktop program commits in the thread that paints: it waits for a lock as long as it
+// was told, not SQLite's five seconds, and says that the history is in use.
+TEST_F(FaultInjectionTest, ACommitWaitsForALockOnlyAsLongAsItWasTold) {
+  auto stored = OpenStoredHistory(path, HistoryOptions{std::chrono::milliseconds(100)});
+  ASSERT_EQ(stored.Problem, "");
+  LockHolder holder(path, std::chrono::seconds(60));
+  ASSERT_TRUE(holder.Locked());
+  const auto started = std::chrono::steady_clock::now();
+  const auto refused = stored.Store->CommitDraw(209, kDraw);
+  const auto waited = std::chrono::steady_clock::now() - started;
+  EXPECT_FALSE(refused.Stored);
+  EXPECT_NE(refused.Reason.find("the history is in use"), std::string::npos) << refused.Reason;
+  EXPECT_LT(waited, std::chrono::milliseconds(2500)) << "waited for SQLite's default instead of 100 ms";
+  holder.Release();
+  EXPECT_TRUE(stored.Store->CommitDraw(209, kDraw).Stored);
+}
+
 TEST_F(FaultInjectionTest, AStartWhileAnotherProcessLocksTheFileSaysSo) {
   { auto first = OpenStoredHistory(path); }
   LockHolder holder(path, std::chrono::seconds(60));
   ASSERT_TRUE(holder.Locked());
   auto stored = OpenStoredHistory(path);
-  EXPECT_EQ(stored.Problem, path + ": another program holds the file locked (database is locked)");
+  EXPECT_EQ(stored.Problem, path + ": the history is in use: another program holds the file locked (database is locked)");
   EXPECT_EQ(stored.Store->History().TotalDraws(), 455);
   // A locked file is not damaged: the advice must not be to move it away.
   ExpectRefused(*stored.Store, path, "close the other program and start Kelvask again");

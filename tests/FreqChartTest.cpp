@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "tests/ArchiveHistories.h"
-#include "tests/ShellFixture.h"
+#include "support/ArchiveHistories.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

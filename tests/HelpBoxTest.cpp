@@ -5,7 +5,7 @@
 #include "resources/HelpDialogs.h"
 #include "shell/Font.h"
 #include "shell/HelpBox.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {
@@ -99,6 +99,7 @@ constexpr HelpRow kHelpTable[] = {
     {1162, "DIALOG_8b", "Trend Graph Help"},
     {117, "DIALOG_9", "Skipping Habit Table Help"},
     {118, "DIALOG_0", "Random Number Generator Help"},
+    {1207, "DIALOG_11", "Import Results Help"},
     {12, "About", "About "},
 };
 

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "history/StoredHistory.h"
-#include "tests/ResultShapes.h"
-#include "tests/ShellFixture.h"
+#include "support/ResultShapes.h"
+#include "support/ShellFixture.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {
@@ -93,12 +93,16 @@ TEST_F(ImportPreviewTest, ThePreviewShowsWhatWouldChangeAndImportStoresIt) {
                 "\"Import\" stores these changes in one step; \"Cancel\" leaves the history as it is.",
             }));
   EXPECT_EQ(shell->app.History().TotalDraws(), 455);  // nothing has changed yet
+  shell->host.ChooseMenuItem(preview, CommandId::ImportPreviewHelp);  // its own Help, as every window has
+  ASSERT_EQ(shell->host.Boxes().size(), 1u);
+  EXPECT_EQ(shell->host.Boxes()[0].Caption, "Import Results Help");
+  EXPECT_EQ(shell->host.Boxes()[0].Owner, &preview);
 
   shell->host.ClickButton(preview, CommandId::ConfirmImport);
   EXPECT_EQ(shell->app.State.ViewState, View::Main);
   EXPECT_EQ(shell->app.Windows().size(), 1u);
   EXPECT_TRUE(shell->Main().MenuItemEnabled(CommandId::ImportResults));
-  EXPECT_TRUE(shell->host.Boxes().empty());
+  EXPECT_EQ(shell->host.Boxes().size(), 1u);  // no box: the main window shows the new history
   EXPECT_EQ(shell->app.History().TotalDraws(), 458);
   EXPECT_EQ(shell->app.History().Archive(454), (DrawRecord{{8, 15, 16, 23, 26}}));
   // One entry of the change journal, which undo takes back as a whole.
@@ -184,6 +188,33 @@ TEST_F(ImportPreviewTest, ExportWritesTheHistoryToTheChosenFile) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), expected.str());
   ASSERT_EQ(shell->host.Boxes().size(), 1u);
   EXPECT_EQ(shell->host.Boxes()[0].Text, "Exported 455 draws to " + answer + ".");
+}
+
+// The desktop's export never writes other draws than the stored ones, and never over the
+// history's own file.
+TEST_F(ImportPreviewTest, ExportRefusesTheHistorysOwnFileAndAHistoryThatWasNotRead) {
+  const std::string database = (root / "history.sqlite").string();
+  answer = database;
+  shell->host.ChooseMenuItem(shell->Main(), CommandId::ExportResults);
+  ASSERT_EQ(shell->host.Boxes().size(), 1u);
+  EXPECT_NE(shell->host.Boxes()[0].Text.find("the stored history's own file"), std::string::npos)
+      << shell->host.Boxes()[0].Text;
+  EXPECT_EQ(OpenStoredHistory(database).Problem, "");
+
+  shell.reset();
+  stored = {};
+  std::ofstream(database, std::ios::binary | std::ios::trunc) << "scribbled over\n";
+  stored = OpenStoredHistory(database);
+  ASSERT_NE(stored.Problem, "");
+  shell.emplace(*stored.Store);
+  shell->host.Chooser = [this](FileChoice) { return answer; };
+  answer = (root / "backup.csv").string();
+  std::ofstream(answer, std::ios::binary) << "a good backup\n";
+  shell->host.ChooseMenuItem(shell->Main(), CommandId::ExportResults);
+  ASSERT_EQ(shell->host.Boxes().size(), 1u);
+  EXPECT_NE(shell->host.Boxes()[0].Text.find("Nothing was exported"), std::string::npos) << shell->host.Boxes()[0].Text;
+  std::ifstream in(answer, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a good backup\n");
 }
 
 }  // namespace

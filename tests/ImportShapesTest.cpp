@@ -6,11 +6,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "history/DrawCsv.h"
 #include "history/CsvShape.h"
+#include "history/DrawCsv.h"
 #include "history/ImportSummary.h"
+#include "support/ResultShapes.h"
 #include "tests/HandMadeHistory.h"
-#include "tests/ResultShapes.h"
 
 namespace kelvask {
 namespace {

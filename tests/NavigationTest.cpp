@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ArchiveHistories.h"
+#include "support/ArchiveHistories.h"
 
 namespace kelvask {
 namespace {

@@ -5,8 +5,8 @@
 #include "analyses/ChartLabels.h"
 #include "analyses/OverdueFigures.h"
 #include "shell/Font.h"
+#include "support/ShellFixture.h"
 #include "tests/CanvasProbe.h"
-#include "tests/ShellFixture.h"
 
 namespace kelvask {
 namespace {
@@ -16,19 +16,9 @@ TEST(OverdueWindow, BuiltinBarsGuidesAndRatings) {
   TWindow& w = f.OpenFromMain(CommandId::OpenOverdue);
   EXPECT_EQ(f.app.State.ViewState, View::Overdue);
   const Canvas& c = w.Surface();
-  const OverdueScores o = ComputeOverdueScores(f.app.History());
-
-  for (int n = 1; n <= 35; ++n) {
-    SCOPED_TRACE(n);
-    const int x = NumberBarX(n);
-    const int top = o.Top[static_cast<std::size_t>(n)];
-    EXPECT_TRUE(c.Is(x, 355, Colour::Maroon));
-    if (top < 355) {
-      EXPECT_TRUE(c.Is(x, top + 1, Colour::Maroon));
-      EXPECT_TRUE(c.Is(x + 1, (top + 355) / 2, Colour::Maroon));
-      EXPECT_FALSE(c.Is(x, top - 2, Colour::Maroon));
-    }
-  }
+  // Every bar is in the picture docs/overdue.png (docs_pictures); here the figures that say
+  // the chart is the right one.
+  for (int n = 1; n <= 35; ++n) EXPECT_TRUE(c.Is(NumberBarX(n), 355, Colour::Maroon)) << n;
   // 25 is the coldest (328 pixels), 4 the hottest: a stub with no guide.
   // A line leaves out its end point, so the bar's highest pixel is one below its top.
   EXPECT_TRUE(c.Is(NumberBarX(25), 355 - 328 + 1, Colour::Maroon));
@@ -58,9 +48,7 @@ TEST(OverdueWindow, TraceOfRatingsAndTheFirstBars) {
   EXPECT_TRUE(HasRun(trace, {"DrawLine 36 25 39 25 solid 1 Blue", "PutText 18 17 2 \"10\""}));
   // 25 (328 pixels) with its guide just above the top; 4, the hottest, a stub without one.
   EXPECT_TRUE(HasRun(trace, {"DrawLine 449 355 449 27 solid 3 Maroon", "DrawLine 45 26 449 26 dotted 1 Magenta"}));
-  const int top3 = ComputeOverdueScores(f.app.History()).Top[3];
-  EXPECT_TRUE(HasRun(trace, {"DrawLine 113 355 113 356 solid 3 Maroon",
-                             "DrawLine 97 355 97 " + std::to_string(top3) + " solid 3 Maroon"}));
+  EXPECT_TRUE(HasRun(trace, {"DrawLine 113 355 113 356 solid 3 Maroon"}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "analyses/PatternField.h"
 #include "analyses/PatternsWindow.h"
-#include "tests/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

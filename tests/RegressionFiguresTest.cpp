@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "history/TextPadding.h"
 #include "tests/HandMadeHistory.h"
 
 namespace kelvask {

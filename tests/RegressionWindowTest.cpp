@@ -4,8 +4,8 @@
 
 #include "analyses/RegressionFigures.h"
 #include "shell/Font.h"
+#include "support/ShellFixture.h"
 #include "tests/CanvasProbe.h"
-#include "tests/ShellFixture.h"
 
 namespace kelvask {
 namespace {

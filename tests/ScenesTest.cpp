@@ -31,6 +31,9 @@ TEST(Scenes, OptionsAreCheckedAgainstTheView) {
       {"chartdate", {.Draw = 455}, "--draw must be a draw index 0..454, not 455"},
       {"entry", {.Row = 209, .Clicks = {{85, 151}}}, ""},
       {"trend", {.Row = 3}, "--row does not apply to the view 'trend'; it takes --from --number"},
+      {"testcard", {.Number = 5}, "--number does not apply to the view 'testcard', which takes no options"},
+      {"help:About", {.Window = 52}, "--window does not apply to the view 'help:About', which takes no options"},
+      {"testcard", {}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.View);

@@ -1,7 +1,10 @@
 #include "history/StoredHistory.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "tests/HandMadeHistory.h"
 #include "tests/TempFolder.h"
@@ -308,19 +312,87 @@ TEST_F(StoredHistoryTest, AFailedWriteLeavesMemoryAsItWas) {
   });
 }
 
-TEST(StoredHistoryPath, FollowsXdgDataHome) {
-  const char* savedData = std::getenv("XDG_DATA_HOME");
-  const char* savedHome = std::getenv("HOME");
-  const std::string saved = savedData ? savedData : "", home = savedHome ? savedHome : "";
-  setenv("XDG_DATA_HOME", "/somewhere/data", 1);
-  EXPECT_EQ(DefaultHistoryPath(), "/somewhere/data/kelvask/history.sqlite");
-  setenv("HOME", "/home/someone", 1);
-  setenv("XDG_DATA_HOME", "relative/data", 1);  // not absolute: ignored
-  EXPECT_EQ(DefaultHistoryPath(), "/home/someone/.local/share/kelvask/history.sqlite");
-  unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(DefaultHistoryPath(), "/home/someone/.local/share/kelvask/history.sqlite");
-  if (savedData) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  if (savedHome) setenv("HOME", home.c_str(), 1);
+// The environment of one case; unset variables are nullptr.
+struct LocationCase {
+  const char* XdgDataHome;
+  const char* Home;
+  const char* Path;     // the expected path, or nullptr when there is no place
+  const char* Naming;   // the variable the problem names
+};
+
+// Sets the variables for the case and restores them afterwards.
+class Environment final {
+ public:
+  Environment(const char* data, const char* home) : data_(Saved("XDG_DATA_HOME")), home_(Saved("HOME")) {
+    Put("XDG_DATA_HOME", data);
+    Put("HOME", home);
+  }
+  ~Environment() {
+    Put("XDG_DATA_HOME", data_ ? data_->c_str() : nullptr);
+    Put("HOME", home_ ? home_->c_str() : nullptr);
+  }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  static std::optional<std::string> Saved(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  static void Put(const char* name, const char* value) {
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  std::optional<std::string> data_, home_;
+};
+
+TEST(StoredHistoryLocation, FollowsXdgDataHomeAndHomeAndNeverTheCurrentFolder) {
+  const LocationCase cases[] = {
+      {"/somewhere/data", "/home/someone", "/somewhere/data/kelvask/history.sqlite", nullptr},
+      {nullptr, "/home/someone", "/home/someone/.local/share/kelvask/history.sqlite", nullptr},
+      {"", "/home/someone", "/home/someone/.local/share/kelvask/history.sqlite", nullptr},
+      {"relative/data", "/home/someone", nullptr, "XDG_DATA_HOME"},
+      {nullptr, "relative-home", nullptr, "HOME"},
+      {nullptr, ".", nullptr, "HOME"},
+  };
+  // Without HOME the user database names the home folder.
+  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir == '/') {
+    const Environment environment(nullptr, nullptr);
+    EXPECT_EQ(FindHistoryLocation().Path, fs::path(user->pw_dir) / ".local/share/kelvask/history.sqlite");
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.XdgDataHome ? c.XdgDataHome : "(unset)") +
+                 " HOME=" + (c.Home ? c.Home : "(unset)"));
+    const Environment environment(c.XdgDataHome, c.Home);
+    const HistoryLocation location = FindHistoryLocation();
+    if (c.Path) {
+      EXPECT_EQ(location.Path, c.Path);
+      EXPECT_EQ(location.Problem, "");
+    } else {
+      EXPECT_EQ(location.Path, "");
+      EXPECT_NE(location.Problem.find(std::string("set ") + c.Naming), std::string::npos) << location.Problem;
+      const auto stored = OpenDefaultHistory();
+      EXPECT_EQ(stored.Problem, location.Problem);
+      EXPECT_FALSE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+    }
+  }
+}
+
+// Without HOME the user database gives the home folder; a user who has no entry there has no
+// home at all, and the history must not land in whatever folder the program started in.
+TEST(StoredHistoryLocation, AUserWithoutAHomeIsToldToSetHome) {
+  if (geteuid() != 0) GTEST_SKIP() << "becoming a user without a passwd entry needs the superuser";
+  const TempFolder here("kelvask-nohome-");
+  constexpr uid_t kUnknownUser = 54321;  // in no user database of a test machine
+  RunAsUser(here.Path(), [&]() -> std::string {
+    if (chdir(here.Path().c_str()) != 0 || getpwuid(kUnknownUser) != nullptr) return "not a user without a home";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const auto stored = OpenDefaultHistory();
+    if (stored.Problem.find("set HOME") == std::string::npos) return "problem: " + stored.Problem;
+    if (!fs::is_empty(here.Path())) return "something was created in the current folder";
+    return {};
+  }, kUnknownUser);
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ class TempFolderTest : public ::testing::Test {
 
 // Runs `check` in a child process as an ordinary user (the superuser may write any file, so a
 // read-only file is only read-only for others); the child's message, or "ok", is the result.
-inline void RunAsUser(const std::filesystem::path& folder, const std::function<std::string()>& check) {
+// `user` is "nobody" unless a test needs a user the system does not know.
+inline void RunAsUser(const std::filesystem::path& folder, const std::function<std::string()>& check,
+                      uid_t user = 65534) {
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
   const pid_t child = fork();
@@ -74,7 +76,7 @@ inline void RunAsUser(const std::filesystem::path& folder, const std::function<s
   if (child == 0) {
     close(pipeEnds[0]);
     std::string message;
-    if (geteuid() == 0 && (chown(folder.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+    if (geteuid() == 0 && (chown(folder.c_str(), user, user) != 0 || setgid(user) != 0 || setuid(user) != 0))
       message = "cannot become an ordinary user";
     if (message.empty()) message = check();
     if (message.empty()) message = "ok";

@@ -1,7 +1,14 @@
 // kelvask-tool's data commands, run as a program over a temporary XDG_DATA_HOME.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +17,7 @@
 
 #include "history/DrawCsv.h"
 #include "history/StoredHistory.h"
+#include "tests/LockHolder.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {
@@ -38,13 +46,37 @@ class ToolTest : public TempFolderTest {
     TempFolderTest::SetUp();
     database = root / "data" / "kelvask" / "history.sqlite";
   }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(root / "locked", fs::perms::owner_all, ignored);  // made read-only by a test
+    TempFolderTest::TearDown();
+  }
 
   ToolRun Tool(const std::string& arguments) {
-    const auto out = root / "out.txt", err = root / "err.txt";
-    const std::string command = "XDG_DATA_HOME='" + (root / "data").string() + "' '" KELVASK_TOOL "' " + arguments +
-                                " >'" + out.string() + "' 2>'" + err.string() + "'";
+    return Run(arguments + " >'" + (Scratch() / "out.txt").string() + "'");
+  }
+  // `arguments` may redirect standard output itself; `prefix` runs the tool through another
+  // program (as another user).
+  ToolRun Run(const std::string& arguments, const std::string& prefix = "") {
+    const auto out = Scratch() / "out.txt", err = Scratch() / "err.txt";
+    fs::remove(out);
+    const std::string command = prefix + " env XDG_DATA_HOME='" + (root / "data").string() + "' '" KELVASK_TOOL "' " +
+                                arguments + " 2>'" + err.string() + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
+  }
+  // Where the runs' output goes, outside the folders the tests list.
+  fs::path Scratch() {
+    fs::create_directories(root / "scratch");
+    fs::permissions(root / "scratch", fs::perms::all);
+    return root / "scratch";
+  }
+  std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().filename() != "scratch") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   // A CSV of the built-in draws followed by `extra` lines.
   fs::path Csv(const std::string& extra, const std::string& name = "in.csv") {
@@ -163,16 +195,12 @@ TEST_F(ToolTest, ADamagedDatabaseIsReportedAndNeverWritten) {
   WriteText(database, "not a database, but the user's file\n");
   const std::string before = ReadText(database);
   const auto info = Tool("info");
-  EXPECT_EQ(info.Status, 0);
-  EXPECT_NE(info.Out.find("status: not in use: " + database.string() + ": the file is not an SQLite database"),
-            std::string::npos)
-      << info.Out;
-  const auto import = Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string());
-  EXPECT_NE(import.Status, 0);
-  EXPECT_NE(import.Err.find("draws cannot be saved"), std::string::npos) << import.Err;
+  EXPECT_EQ(info.Status, 1);
+  EXPECT_EQ(info.Out, "database: " + database.string() + "\nstatus: not in use: " + database.string() +
+                          ": the file is not an SQLite database\n");
+  EXPECT_NE(info.Err.find("move the file away"), std::string::npos) << info.Err;
+  EXPECT_NE(Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string()).Status, 0);
   EXPECT_NE(Tool("reset --yes").Status, 0);
-  const auto exported = Tool("export -");
-  EXPECT_NE(exported.Err.find("using the built-in draws"), std::string::npos);
   EXPECT_EQ(ReadText(database), before);
 }
 
@@ -208,6 +236,181 @@ TEST_F(ToolTest, CheckReportsWhatItFoundAndChangesNothing) {
   }
 }
 
+// A history that could not be read is not exported, imported into or described as if it
+// were the stored one: a good backup is never replaced by the built-in draws.
+struct UnusableCase {
+  const char* Name;
+  std::function<void(const fs::path& database)> Spoil;
+  const char* Problem;  // part of the message
+};
+
+TEST_F(ToolTest, AnUnusableHistoryIsNeverExportedImportedOrDescribed) {
+  ASSERT_EQ(Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string()).Status, 0);
+  ASSERT_EQ(Tool("export " + (root / "backup.csv").string()).Status, 0);
+  const std::string backup = ReadText(root / "backup.csv");
+  const std::string good = ReadText(database);
+  std::unique_ptr<LockHolder> holder;
+  const UnusableCase cases[] = {
+      {"damaged", [](const fs::path& db) { WriteText(db, "scribbled over\n"); }, "not an SQLite database"},
+      {"a folder in its place",
+       [](const fs::path& db) {
+         fs::remove(db);
+         fs::create_directory(db);
+       },
+       "not a regular file"},
+      {"locked by another program",
+       [&](const fs::path& db) {
+         holder = std::make_unique<LockHolder>(db.string(), std::chrono::seconds(60));
+         setenv("KELVASK_LOCK_WAIT_MS", "100", 1);  // the commands wait 5 s otherwise
+       },
+       "the history is in use"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Spoil(database);
+    const auto exported = Tool("export " + (root / "backup.csv").string());
+    EXPECT_EQ(exported.Status, 1);
+    EXPECT_NE(exported.Err.find(c.Problem), std::string::npos) << exported.Err;
+    EXPECT_EQ(ReadText(root / "backup.csv"), backup) << "the backup was replaced";
+    const auto toOutput = Tool("export -");
+    EXPECT_EQ(toOutput.Status, 1);
+    EXPECT_EQ(toOutput.Out, "");
+    const auto imported = Tool("import " + (root / "backup.csv").string());
+    EXPECT_EQ(imported.Status, 1);
+    EXPECT_EQ(imported.Out.find("imported"), std::string::npos) << imported.Out;
+    const auto info = Tool("info");
+    EXPECT_EQ(info.Status, 1);
+    EXPECT_EQ(info.Out.find("draws:"), std::string::npos) << info.Out;
+    EXPECT_NE(info.Out.find(c.Problem), std::string::npos) << info.Out;
+    holder.reset();
+    unsetenv("KELVASK_LOCK_WAIT_MS");
+    std::error_code ignored;
+    fs::remove_all(database, ignored);
+    WriteText(database, good);
+  }
+  EXPECT_TRUE(Tool("info").Out.starts_with("draws: 456\n"));
+}
+
+// Where export cannot or must not write, it says why and leaves every file as it was.
+struct RefusedExport {
+  const char* Name;
+  std::function<std::string(const fs::path& root, const fs::path& database)> Target;  // made ready, returned
+  const char* Reason;
+};
+
+TEST_F(ToolTest, ExportRefusesTargetsItMustNotReplaceAndSaysWhy) {
+  ASSERT_EQ(Tool("info").Status, 0);
+  const RefusedExport cases[] = {
+      {"the history's own file", [](const fs::path&, const fs::path& db) { return db.string(); },
+       "the stored history's own file"},
+      {"its journal", [](const fs::path&, const fs::path& db) { return db.string() + "-journal"; },
+       "the stored history's own file"},
+      {"the history by another name",
+       [](const fs::path& r, const fs::path& db) { return (r / "data" / "kelvask" / "." / db.filename()).string(); },
+       "the stored history's own file"},
+      {"a link to the history",
+       [](const fs::path& r, const fs::path& db) {
+         fs::create_symlink(db, r / "link.csv");
+         return (r / "link.csv").string();
+       },
+       "the stored history's own file"},
+      {"a folder in the way",
+       [](const fs::path& r, const fs::path&) {
+         fs::create_directories(r / "folder.csv" / "inside");
+         return (r / "folder.csv").string();
+       },
+       "a folder is in the way"},
+      {"a name too long", [](const fs::path& r, const fs::path&) { return (r / std::string(300, 'x')).string(); },
+       "too long"},
+      {"a missing folder", [](const fs::path& r, const fs::path&) { return (r / "missing" / "x.csv").string(); },
+       "does not exist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string history = ReadText(database);
+    const std::string target = c.Target(root, database);
+    const auto listing = Listing(root);
+    const auto run = Tool("export '" + target + "'");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("nothing was exported"), std::string::npos) << run.Err;
+    EXPECT_EQ(ReadText(database), history) << "the history changed";
+    EXPECT_EQ(Listing(root), listing) << "a file was left behind";
+  }
+  EXPECT_TRUE(fs::is_directory(root / "folder.csv" / "inside"));
+  EXPECT_TRUE(fs::is_symlink(root / "link.csv"));
+  EXPECT_EQ(Tool("info").Status, 0);
+}
+
+TEST_F(ToolTest, ExportWritesThroughALinkKeepsTheModeAndLeavesOtherFilesAlone) {
+  std::ostringstream expected;
+  WriteDrawCsv(DrawHistory::Builtin().Archive(), expected);
+  // A link is written through: the link stays, the file it names is replaced.
+  fs::create_directory(root / "backups");
+  WriteText(root / "backups" / "real.csv", "old backup\n");
+  fs::permissions(root / "backups" / "real.csv", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("backups/real.csv", root / "latest.csv");
+  // A user's own file with the name a fixed temporary name would have had.
+  WriteText(root / "latest.csv.partial", "the user's notes\n");
+  const auto run = Tool("export " + (root / "latest.csv").string());
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(fs::is_symlink(root / "latest.csv"));
+  EXPECT_EQ(ReadText(root / "backups" / "real.csv"), expected.str());
+  EXPECT_EQ(fs::status(root / "backups" / "real.csv").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(ReadText(root / "latest.csv.partial"), "the user's notes\n");
+  EXPECT_EQ(Listing(root / "backups"), std::vector<std::string>{"real.csv"});
+  // A link to a file that does not exist yet creates that file.
+  fs::create_symlink("backups/new.csv", root / "new-link.csv");
+  EXPECT_EQ(Tool("export " + (root / "new-link.csv").string()).Status, 0);
+  EXPECT_TRUE(fs::is_symlink(root / "new-link.csv"));
+  EXPECT_EQ(ReadText(root / "backups" / "new.csv"), expected.str());
+}
+
+TEST_F(ToolTest, ExportToStandardOutputSaysWhenItCannotWrite) {
+  ASSERT_EQ(Tool("info").Status, 0);
+  const auto closed = Run("export - >&-");
+  EXPECT_EQ(closed.Status, 1);
+  EXPECT_NE(closed.Err.find("standard output is closed"), std::string::npos) << closed.Err;
+  const auto full = Run("export - >/dev/full");
+  EXPECT_EQ(full.Status, 1);
+  EXPECT_NE(full.Err.find("the disk is full"), std::string::npos) << full.Err;
+}
+
+// A folder that may not be written (as an ordinary user) and a full disk (a small tmpfs,
+// mounted as the superuser): the old export stays whole, and no temporary file is left.
+TEST_F(ToolTest, ExportToAReadOnlyFolderOrAFullDiskSaysWhyAndKeepsTheOldFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs the superuser to become another user and to mount";
+  ASSERT_EQ(Tool("info").Status, 0);
+  fs::permissions(root, fs::perms::all);
+  for (const auto& entry : fs::recursive_directory_iterator(root)) ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+  fs::create_directory(root / "locked");
+  WriteText(root / "locked" / "old.csv", "old export\n");
+  fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+  const auto readOnly = Run("export " + (root / "locked" / "old.csv").string(), "setpriv --reuid=65534 --regid=65534 --clear-groups");
+  EXPECT_EQ(readOnly.Status, 1);
+  EXPECT_NE(readOnly.Err.find("is read-only for you"), std::string::npos) << readOnly.Err;
+  EXPECT_EQ(ReadText(root / "locked" / "old.csv"), "old export\n");
+
+  const fs::path disk = root / "disk";
+  fs::create_directory(disk);
+  if (mount("kelvask-test", disk.c_str(), "tmpfs", 0, "size=16k,mode=0777") != 0) GTEST_SKIP() << "cannot mount";
+  WriteText(disk / "old.csv", "old export\n");
+  {
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::string block(512, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+  }
+  const auto full = Tool("export " + (disk / "old.csv").string());
+  const auto listing = Listing(disk);
+  umount2(disk.c_str(), MNT_DETACH);
+  EXPECT_EQ(full.Status, 1);
+  EXPECT_NE(full.Err.find("the disk is full"), std::string::npos) << full.Err;
+  EXPECT_EQ(listing, (std::vector<std::string>{"filler", "old.csv"}));
+}
+
 TEST_F(ToolTest, AFullScheduleImportsAndNothingPassesItsEnd) {
   std::ostringstream text;
   auto archive = DrawHistory::Builtin().Archive();
@@ -222,6 +425,48 @@ TEST_F(ToolTest, AFullScheduleImportsAndNothingPassesItsEnd) {
   const auto past = Tool("import " + (root / "past.csv").string());
   EXPECT_NE(past.Status, 0);
   EXPECT_NE(past.Err.find("line 2: draw 14281 lies after the last draw of the calendar"), std::string::npos) << past.Err;
+}
+
+// render reads its numbers strictly and names what it refuses; "--out -" is the picture on
+// standard output.
+struct RenderCase {
+  const char* Arguments;
+  const char* Error;  // what standard error says; "" when the picture is drawn
+};
+
+TEST_F(ToolTest, RenderOptionsAreStrictAndAnUnknownOptionNamesItself) {
+  const RenderCase cases[] = {
+      {"frequency --window 52abc", "--window must be 208, 104, 52, 26, 13 or all, not '52abc'"},
+      {"frequency --window ' 52'", "--window must be 208, 104, 52, 26, 13 or all, not ' 52'"},
+      {"regression --number 0x10", "--number takes a whole number in decimal digits, not '0x10'"},
+      {"regression --number 16.0", "--number takes a whole number in decimal digits, not '16.0'"},
+      {"chartdate --draw 1e2", "--draw takes a whole number in decimal digits, not '1e2'"},
+      {"testcard --number 5", "--number does not apply to the view 'testcard', which takes no options"},
+      {"help:About --window 52", "--window does not apply to the view 'help:About', which takes no options"},
+      {"main --bogus 3", "unknown option '--bogus'"},
+      {"main --windw=52", "unknown option '--windw=52'"},
+      {"frequency --window 52", ""},
+      {"skipping --window all --number 23", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const auto run = Run(std::string("render ") + c.Arguments + " --out '" + (root / "view.png").string() + "'");
+    if (*c.Error) {
+      EXPECT_EQ(run.Status, 2);
+      EXPECT_NE(run.Err.find(c.Error), std::string::npos) << run.Err;
+      EXPECT_EQ(run.Err.find("not expected"), std::string::npos) << run.Err;
+    } else {
+      EXPECT_EQ(run.Status, 0) << run.Err;
+    }
+  }
+  ASSERT_EQ(Run("render frequency --out '" + (root / "file.png").string() + "'").Status, 0);
+  const auto piped = Tool("render frequency --out -");
+  EXPECT_EQ(piped.Status, 0) << piped.Err;
+  EXPECT_TRUE(piped.Out == ReadText(root / "file.png")) << "standard output is not the picture";
+  EXPECT_FALSE(fs::exists("-"));
+  const auto closed = Run("render frequency --out - >&-");
+  EXPECT_EQ(closed.Status, 1);
+  EXPECT_NE(closed.Err.find("standard output is closed"), std::string::npos) << closed.Err;
 }
 
 // The journal from the command line: log names every change with its file lines, undo takes

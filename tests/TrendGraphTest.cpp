@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "history/Calendar.h"
-#include "tests/ArchiveHistories.h"
-#include "tests/ShellFixture.h"
+#include "support/ArchiveHistories.h"
+#include "support/ShellFixture.h"
 
 namespace kelvask {
 namespace {

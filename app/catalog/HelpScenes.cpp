@@ -1,5 +1,8 @@
 #include "app/catalog/HelpScenes.h"
 
+#include <functional>
+
+#include "app/catalog/Scenes.h"
 #include "app/catalog/WindowCatalog.h"
 #include "resources/HelpDialogs.h"
 #include "shell/AnalyzerApp.h"
@@ -21,6 +24,17 @@ std::vector<CommandId> PathTo(const WindowTable& table, CommandId command) {
   return {};
 }
 
+// Brings the program to the window whose menu carries `command`: by its buttons, or through
+// its own scene for a window that no button opens (the import preview, opened from a menu).
+std::string OpenOwnerOf(CommandId command, TAnalyzerApp& app, const std::function<void(CommandId)>& press) {
+  for (const WindowRow& row : app.Catalog().Rows())
+    if (row.OwnHelp == command && row.MainHelp == CommandId::None && row.OpenedFrom == View::Main &&
+        row.Button.Caption.empty())
+      return ReachScene(std::string(row.Scene), app);
+  for (CommandId button : PathTo(app.Catalog(), command)) press(button);
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> HelpSceneNames() {
@@ -32,10 +46,11 @@ std::vector<std::string> HelpSceneNames() {
 std::string ReachHelpScene(const std::string& dialog, TAnalyzerApp& app) {
   const DialogResource* resource = FindDialogByName(dialog);
   if (!resource) return "unknown box 'help:" + dialog + "'";
-  for (CommandId button : PathTo(app.Catalog(), resource->Command)) {
+  const std::string error = OpenOwnerOf(resource->Command, app, [&app](CommandId button) {
     app.ButtonPressed(app.ActiveWindow(), button);
     app.ServeRepaints();
-  }
+  });
+  if (!error.empty()) return error;
   app.MenuChosen(app.ActiveWindow(), resource->Command);
   return {};
 }
@@ -54,7 +69,9 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   TAnalyzerApp app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; });
   host.Attach(app);
   app.Start();
-  for (CommandId button : PathTo(catalog, resource->Command)) host.ClickButton(app.ActiveWindow(), button);
+  result.Error = OpenOwnerOf(resource->Command, app,
+                             [&](CommandId button) { host.ClickButton(app.ActiveWindow(), button); });
+  if (!result.Error.empty()) return result;
   TWindow& owner = app.ActiveWindow();
   host.ChooseMenuItem(owner, resource->Command);
   if (host.Boxes().empty() || host.Boxes().back().Command != resource->Command) {

@@ -23,13 +23,10 @@ bool WritePng(const Canvas& canvas, const std::string& path, std::string& error)
   return WritePngPixels(canvas.Pixels(), Canvas::Width, Canvas::Height, path, error);
 }
 
-bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const std::string& path,
+namespace {
+
+bool WritePngStream(const std::vector<Rgb>& pixels, int width, int height, std::FILE* file, const std::string& path,
                     std::string& error) {
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
@@ -42,7 +39,7 @@ bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const
     error = "cannot write " + path + ": the PNG encoder failed";
     return false;
   }
-  png_init_io(png, file.get());
+  png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -56,11 +53,27 @@ bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) {
+  if (std::fflush(file) != 0 || std::ferror(file)) {
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const std::string& path,
+                    std::string& error) {
+  File file(std::fopen(path.c_str(), "wb"));
+  if (!file) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  return WritePngStream(pixels, width, height, file.get(), path, error);
+}
+
+bool WritePngTo(const Canvas& canvas, std::FILE* file, const std::string& name, std::string& error) {
+  return WritePngStream(canvas.Pixels(), Canvas::Width, Canvas::Height, file, name, error);
 }
 
 bool ReadPng(const std::string& path, std::vector<Rgb>& pixels, int& width, int& height, std::string& error) {

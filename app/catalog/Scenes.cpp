@@ -260,8 +260,15 @@ std::string ReachScene(const std::string& name, TAnalyzerApp& app) {
 }
 
 SceneResult RenderScene(const std::string& name, const SceneOptions& options, const DrawHistory& history) {
-  if (name.starts_with("help:")) return RenderHelpScene(name.substr(5), history);
   SceneResult result;
+  // The help boxes and the test card take no options: one given is refused, not ignored.
+  if (name.starts_with("help:") || name == "testcard") {
+    if (auto error = UnusedOption(name, Scene{}, options); !error.empty()) {
+      result.Error = error;
+      return result;
+    }
+  }
+  if (name.starts_with("help:")) return RenderHelpScene(name.substr(5), history);
   if (name == "testcard") {  // a canvas drawn directly, no window
     result.Picture.SetTrace(&result.Trace);
     DrawTestCard(result.Picture.Draw());

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "analyses/random/RandomSet.h"
 #include "app/catalog/WindowCatalog.h"
 #include "history/DrawHistory.h"
 #include "history/HistoryStore.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/Canvas.h"
 #include "shell/HeadlessHost.h"
+#include "shell/RandomSet.h"
 
 namespace kelvask {
 
@@ -53,8 +53,8 @@ struct SceneSession {
   TAnalyzerApp app;
 };
 // Brings a running program, on whatever host, to the state of scene `name` (default options)
-// by the same commands; the desktop program's test-only KELVASK_SCENE uses it to put on
-// screen what `render` draws. A help box is opened last. "" or the reason it cannot.
+// by the same commands; the desktop program's test build (--scene) uses it to put on screen
+// what `render` draws. A help box is opened last. "" or the reason it cannot.
 [[nodiscard]] std::string ReachScene(const std::string& name, TAnalyzerApp& app);
 
 }  // namespace kelvask

@@ -64,9 +64,18 @@ constexpr std::array kRows = {
     WindowRow{View::Entry, View::EntryDate, C::OpenSubWindow, {}, "Enter New Data", "menu_3", C::None,
               C::EntryWindowHelp, "entry", &Make<TEntryWindow>},
     // Opened from the File menu once a file is chosen and checked; no button of its own.
-    WindowRow{View::ImportPreview, View::Main, C::ShowImportPreview, {}, "Import Results", "", C::None, C::None,
+    WindowRow{View::ImportPreview, View::Main, C::ShowImportPreview, {}, "Import Results", "menu_4", C::None,
+              C::ImportPreviewHelp,
               "importpreview", &Make<TImportPreviewWindow>},
 };
+
+// Every view has its row, in the order of the views (a new view needs its row and kViewCount).
+constexpr bool RowsInViewOrder() {
+  for (std::size_t i = 0; i < kRows.size(); ++i)
+    if (ViewValue(kRows[i].Shows) != static_cast<int>(i)) return false;
+  return kRows.size() == static_cast<std::size_t>(kViewCount);
+}
+static_assert(RowsInViewOrder(), "the window table holds one row per view, in the order of the views");
 
 }  // namespace
 

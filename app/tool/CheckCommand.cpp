@@ -14,7 +14,16 @@ void AddCheckCommand(CLI::App& tool, int& status) {
                 "integrity check over every page. Nothing is written. Exit status 0 when the file is sound, 1 when\n"
                 "something was found.\n\nExamples:\n  kelvask-tool check\n  kelvask-tool check --database backup.sqlite\n");
   check->callback([&status, path] {
-    const std::string file = path->empty() ? DefaultHistoryPath() : *path;
+    std::string file = *path;
+    if (file.empty()) {
+      const HistoryLocation location = FindHistoryLocation();
+      if (!location.Problem.empty()) {
+        std::cerr << "kelvask-tool check: " << location.Problem << '\n';
+        status = 1;
+        return;
+      }
+      file = location.Path;
+    }
     const HistoryCheck result = CheckStoredHistory(file);
     std::cout << "database: " << file << '\n';
     for (const auto& line : result.Findings) std::cout << line << '\n';

@@ -1,10 +1,11 @@
-#include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/tool/Commands.h"
 #include "app/tool/ToolHistory.h"
 #include "history/DrawCsv.h"
+#include "history/ExportFile.h"
+#include "history/ReplaceFile.h"
 
 namespace kelvask {
 
@@ -12,37 +13,31 @@ void AddExportCommand(CLI::App& tool, int& status) {
   auto* command = tool.add_subcommand("export", "Write the stored history as CSV (draw,date,n1,n2,n3,n4,n5)");
   static std::string file;
   command->add_option("FILE", file, "The CSV file to write (replaced whole), or - for standard output")->required();
-  command->footer("One line per draw: the draw index from 0, the date YYYY-MM-DD and the five numbers.\n\n"
+  command->footer("One line per draw: the draw index from 0, the date YYYY-MM-DD and the five numbers.\n"
+                  "The file is replaced whole or not at all, and only by the stored draws: when the history\n"
+                  "cannot be read, nothing is written and the exit code is 1.\n\n"
                   "Examples:\n  kelvask-tool export ~/kelvask-backup.csv\n  kelvask-tool export - | tail -3\n");
   command->callback([&status] {
     const auto stored = OpenToolHistory("export");
-    const auto& archive = stored.Store->History().Archive();
-    if (file == "-") {
-      WriteDrawCsv(archive, std::cout);
-      std::cout.flush();
-      status = std::cout ? 0 : 1;
+    if (!stored) {
+      status = kHistoryUnusable;
       return;
     }
-    // Written beside the target and renamed over it, so an old export is never half replaced.
-    const std::string partial = file + ".partial";
-    {
-      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-      if (out) WriteDrawCsv(archive, out);
-      out.flush();
-      if (!out) {
-        std::cerr << "kelvask-tool export: cannot write " << partial << '\n';
-        std::remove(partial.c_str());
-        status = 1;
-        return;
-      }
+    const auto& archive = stored->Store->History().Archive();
+    std::string why;
+    if (file == "-") {
+      std::ostringstream text;
+      WriteDrawCsv(archive, text);
+      why = WriteStandardOutput(text.str());
+    } else {
+      why = WriteExportFile(archive, file, HistoryFiles(stored->Path));
     }
-    if (std::rename(partial.c_str(), file.c_str()) != 0) {
-      std::cerr << "kelvask-tool export: cannot replace " << file << '\n';
-      std::remove(partial.c_str());
+    if (!why.empty()) {
+      std::cerr << "kelvask-tool export: " << why << "; nothing was exported\n";
       status = 1;
       return;
     }
-    std::cerr << "exported " << archive.size() << " draws to " << file << '\n';
+    if (file != "-") std::cerr << "exported " << archive.size() << " draws to " << file << '\n';
     status = 0;
   });
 }

@@ -24,7 +24,9 @@ int Import(const ImportArgs& args) {
     std::cerr << "kelvask-tool import: " << read.Problem << "\nnothing was imported\n";
     return 1;
   }
-  auto stored = OpenToolHistory("import");
+  auto opened = OpenToolHistory("import");
+  if (!opened) return kHistoryUnusable;
+  auto& stored = *opened;
   const int before = stored.Store->History().TotalDraws();
   const auto plan = PlanImport(stored.Store->History().Archive(), read.Text, {args.Replace, args.Columns});
   for (const auto& line : ImportSummaryLines(plan, before)) std::cout << line << '\n';

@@ -62,8 +62,8 @@ void PrintJson(const std::vector<ChangeEntry>& changes) {
 
 int Log(const LogArgs& args) {
   auto stored = OpenToolHistory("log");
-  if (!stored.Problem.empty()) return 1;
-  auto* journal = stored.Store->Persistence();
+  if (!stored) return kHistoryUnusable;
+  auto* journal = stored->Store->Persistence();
   JournalSize size;
   std::vector<ChangeEntry> changes;
   std::string why = journal->ReadJournalSize(size);

@@ -1,6 +1,11 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/catalog/PngWriter.h"
 #include "app/catalog/Scenes.h"
@@ -11,8 +16,25 @@ namespace {
 
 struct RenderArgs {
   std::string View, Out, Trace, Window, Clicks;
-  std::optional<int> Number, Draw, Row, From;
+  // Numbers are read as text and parsed here: CLI11 would take "0x10" as 16 and " 52" as 52.
+  std::optional<std::string> Number, Draw, Row, From;
 };
+
+// Plain decimal digits only, as a user types a draw or a number: no sign, blanks, prefixes
+// or trailing letters.
+bool ParseWhole(const std::optional<std::string>& text, const char* option, std::optional<int>& value,
+                std::string& error) {
+  if (!text) return true;
+  constexpr std::size_t kLongest = 6;  // far above any draw index
+  const bool digits = !text->empty() && text->size() <= kLongest &&
+                      std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) {
+    error = std::string(option) + " takes a whole number in decimal digits, not '" + *text + "'";
+    return false;
+  }
+  value = std::stoi(*text);
+  return true;
+}
 
 bool ParseClicks(const std::string& text, std::vector<std::pair<int, int>>& clicks, std::string& error) {
   std::stringstream list(text);
@@ -33,22 +55,17 @@ bool ParseClicks(const std::string& text, std::vector<std::pair<int, int>>& clic
 
 int Render(const RenderArgs& args) {
   SceneOptions options;
-  options.Number = args.Number;
-  options.Draw = args.Draw;
-  options.Row = args.Row;
-  options.From = args.From;
-  if (!args.Window.empty()) {
-    if (args.Window == "all") options.Window = 0;
-    else {
-      try {
-        options.Window = std::stoi(args.Window);
-      } catch (const std::exception&) {
-        std::cerr << "kelvask-tool render: --window must be 208, 104, 52, 26, 13 or all, not '" << args.Window << "'\n";
-        return 2;
-      }
-    }
-  }
   std::string error;
+  std::optional<std::string> window;
+  if (!args.Window.empty() && args.Window != "all") window = args.Window;
+  if (!ParseWhole(args.Number, "--number", options.Number, error) ||
+      !ParseWhole(args.Draw, "--draw", options.Draw, error) || !ParseWhole(args.Row, "--row", options.Row, error) ||
+      !ParseWhole(args.From, "--from", options.From, error) || !ParseWhole(window, "--window", options.Window, error)) {
+    if (error.starts_with("--window")) error = "--window must be 208, 104, 52, 26, 13 or all, not '" + args.Window + "'";
+    std::cerr << "kelvask-tool render: " << error << '\n';
+    return 2;
+  }
+  if (args.Window == "all") options.Window = 0;
   if (!ParseClicks(args.Clicks, options.Clicks, error)) {
     std::cerr << "kelvask-tool render: " << error << '\n';
     return 2;
@@ -63,7 +80,17 @@ int Render(const RenderArgs& args) {
     std::cerr << "kelvask-tool render: " << scene.Error << '\n';
     return 2;
   }
-  if (!args.Out.empty() && !WritePng(scene.Picture, args.Out, error)) {
+  if (args.Out == "-") {
+    struct stat output {};
+    if (fstat(STDOUT_FILENO, &output) != 0) {
+      std::cerr << "kelvask-tool render: standard output is closed\n";
+      return 1;
+    }
+    if (!WritePngTo(scene.Picture, stdout, "standard output", error)) {
+      std::cerr << "kelvask-tool render: " << error << '\n';
+      return 1;
+    }
+  } else if (!args.Out.empty() && !WritePng(scene.Picture, args.Out, error)) {
     std::cerr << "kelvask-tool render: " << error << '\n';
     return 1;
   }
@@ -104,7 +131,7 @@ void AddRenderCommand(CLI::App& tool, int& status) {
                      "The window to draw: " + views + ", or a help box over its window: " + boxes +
                          " (a wrong name lists them all)")
       ->required();
-  render->add_option("--out", args->Out, "PNG file to write, e.g. --out frequency.png");
+  render->add_option("--out", args->Out, "PNG file to write, or - for standard output, e.g. --out frequency.png");
   render->add_option("--trace", args->Trace,
                      "Text file that lists every drawing call of the final paint, one per line, e.g. --trace calls.txt");
   render->add_option("--window", args->Window,
@@ -122,7 +149,20 @@ void AddRenderCommand(CLI::App& tool, int& status) {
   render->add_option("--clicks", args->Clicks,
                      "Left clicks in the entry window, x,y in window pixels separated by ';', applied in order "
                      "(entry), e.g. --clicks '88,232;170,350'");
-  render->callback([args, &status] { status = Render(*args); });
+  // An unknown option is named by itself, not together with the words after it.
+  render->allow_extras();
+  render->callback([args, render, &status] {
+    if (const auto extra = render->remaining(); !extra.empty()) {
+      const auto option = std::find_if(extra.begin(), extra.end(), [](const std::string& w) { return w.starts_with("-"); });
+      if (option != extra.end())
+        std::cerr << "kelvask-tool render: unknown option '" << *option << "' (kelvask-tool render --help lists them)\n";
+      else
+        std::cerr << "kelvask-tool render: unexpected '" << extra.front() << "': render draws one view\n";
+      status = 2;
+      return;
+    }
+    status = Render(*args);
+  });
 }
 
 }  // namespace kelvask

@@ -18,8 +18,12 @@ void AddResetCommand(CLI::App& tool, int& status) {
       return;
     }
     auto stored = OpenToolHistory("reset");
+    if (!stored) {
+      status = kHistoryUnusable;
+      return;
+    }
     const auto builtin = DrawHistory::Builtin();
-    auto result = stored.Store->ReplaceArchive(builtin.Archive(), ChangeNote(ChangeKind::Reset));
+    auto result = stored->Store->ReplaceArchive(builtin.Archive(), ChangeNote(ChangeKind::Reset));
     if (!result.Stored) {
       std::cerr << "kelvask-tool reset: " << result.Reason << '\n';
       status = 1;

@@ -18,11 +18,11 @@ void AddUndoCommand(CLI::App& tool, int& status) {
                   "Examples:\n  kelvask-tool undo\n  kelvask-tool log && kelvask-tool undo 4\n");
   command->callback([&status] {
     auto stored = OpenToolHistory("undo");
-    if (!stored.Problem.empty()) {
-      status = 1;
+    if (!stored) {
+      status = kHistoryUnusable;
       return;
     }
-    auto& store = *stored.Store;
+    auto& store = *stored->Store;
     const auto result = store.Undo(number);
     if (!result.Stored) {
       std::cerr << "kelvask-tool undo: " << result.Reason << '\n';

@@ -1,6 +1,6 @@
 # Shared by the scripts that show the desktop program's windows under a virtual X server
 # (tests/e2e/screen_equals_canvas.sh, scripts/capture-windows.sh); sourced, not run.
-# The caller sets: program (kelvask), compare (screen_equals_canvas_compare), work (a scratch folder).
+# The caller sets: program (kelvask-test-program, the desktop program with its --scene hook), compare (screen_equals_canvas_compare), work (a scratch folder).
 
 # Starts the program at SCENE with a data folder of its own, waits for the scene's window and
 # captures it into SHOT until its drawing area equals RENDER (the window shows before the
@@ -11,7 +11,7 @@ capture_scene() {
   title=$("$compare" --title "$scene")
   folder=$work/${scene//:/-}
   mkdir -p -m 700 "$folder/run" "$folder/data"
-  XDG_RUNTIME_DIR=$folder/run XDG_DATA_HOME=$folder/data KELVASK_SCENE=$scene "$program" &
+  XDG_RUNTIME_DIR=$folder/run XDG_DATA_HOME=$folder/data "$program" --scene "$scene" &
   pid=$!
   # The scene's own window, not the main window below it: the newest of that title.
   id=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title//\'/.}\$" 2>/dev/null | tail -1) || true

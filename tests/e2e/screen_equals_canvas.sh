@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Screen equals canvas: under a virtual X server, kelvask is brought to each scene (every
-# analysis and date window, the three sub-windows, a help box, the main window) through its
-# test-only KELVASK_SCENE, the window is captured, and its client area is compared pixel
-# for pixel with `kelvask-tool render` of the same scene.
-# Usage: screen_equals_canvas.sh KELVASK KELVASK-TOOL COMPARE [SHOT-FOLDER]   (under xvfb-run -a)
+# Screen equals canvas: under a virtual X server, the desktop program's test build is brought
+# to each scene (every window of the window table, a help box, About) by its --scene option,
+# the window is captured, and its client area is compared pixel for pixel with
+# `kelvask-tool render` of the same scene.
+# Usage: screen_equals_canvas.sh KELVASK-TEST-PROGRAM KELVASK-TOOL COMPARE [SHOT-FOLDER]   (under xvfb-run -a)
 set -euo pipefail
 program=$1 tool=$2 compare=$3
 shots=${4:-$(mktemp -d)}
 mkdir -p "$shots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-unset QT_QPA_PLATFORM KELVASK_EXIT_AFTER_FIRST_PAINT
+unset QT_QPA_PLATFORM
 source "$(dirname "${BASH_SOURCE[0]}")/scene-window.sh"
 
 # Every window of the window table, then a help box and About.

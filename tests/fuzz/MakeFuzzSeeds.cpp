@@ -11,7 +11,7 @@
 
 #include "history/DrawCsv.h"
 #include "history/StoredHistory.h"
-#include "tests/ResultShapes.h"
+#include "support/ResultShapes.h"
 
 namespace fs = std::filesystem;
 

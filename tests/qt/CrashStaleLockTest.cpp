@@ -21,7 +21,6 @@ class CrashStaleLockTest : public ::testing::Test {
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("XDG_DATA_HOME", data.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.remove("KELVASK_EXIT_AFTER_FIRST_PAINT");
     copy.setProcessEnvironment(env);
     copy.start(KELVASK_PROGRAM, {});
     ASSERT_TRUE(copy.waitForStarted(10000));
@@ -59,13 +58,16 @@ TEST_F(CrashStaleLockTest, ACopyKilledWithSigkillDoesNotKeepTheNextFromStarting)
   EXPECT_EQ(next.state(), QProcess::Running) << "the next copy ended: "
                                              << next.readAllStandardError().toStdString();
 
-  // The lock now guards the running copy again: a third copy ends at once.
+  // The lock now guards the running copy again: a third copy ends at once, after the
+  // running copy brought its window to the front (over the socket the killed copy left).
   QProcess third;
   Start(third);
   EXPECT_TRUE(third.waitForFinished(10000));
   EXPECT_EQ(third.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(third.exitCode(), 0);
   EXPECT_EQ(LockHolder(), next.processId());
+  const QString said = QString::fromUtf8(third.readAllStandardError());
+  EXPECT_TRUE(said.contains("Kelvask is already running; its window was brought to the front")) << said.toStdString();
 
   next.kill();
   next.waitForFinished(10000);

@@ -3,6 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -31,23 +37,37 @@ void WriteStaleLock(const QString& path) {
   file.write(QByteArray::number(DeadPid()) + "\nkelvask\n" + QSysInfo::machineHostName().toUtf8() + "\n");
 }
 
-// The kelvask program with its own runtime and data folders, quitting after its first paint.
+// The kelvask program with its own runtime and data folders; the test build of it when it is
+// to quit after its first paint (the shipped program has no such switch).
 struct ProgramRun {
   QTemporaryDir runtime, data;
   QProcess process;
+  // Changes to the environment of the next start: a value, or a removal when empty.
+  std::vector<std::pair<QString, QString>> Environment;
+  // Run as an ordinary user (when this is the superuser), who owns both folders but not the
+  // files a test put in them.
+  bool AsOrdinaryUser = false;
   // Without `quitAfterPaint` a copy that really starts runs until it is killed.
-  void Start(bool withDisplay = true, bool quitAfterPaint = true) {
+  void Start(bool quitAfterPaint = true) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("XDG_DATA_HOME", data.path());
-    if (quitAfterPaint) env.insert("KELVASK_EXIT_AFTER_FIRST_PAINT", "1");
-    if (withDisplay) {
-      env.insert("QT_QPA_PLATFORM", "offscreen");
-    } else {
-      for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
-    }
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto& [name, value] : Environment)
+      if (value.isEmpty()) env.remove(name);
+      else env.insert(name, value);
     process.setProcessEnvironment(env);
-    process.start(KELVASK_PROGRAM, {});
+    const QString program = quitAfterPaint ? KELVASK_TEST_PROGRAM : KELVASK_PROGRAM;
+    QStringList arguments;
+    if (quitAfterPaint) arguments << "--exit-after-first-paint";
+    if (AsOrdinaryUser && geteuid() == 0) {
+      for (const QString& folder : {runtime.path(), data.path()})
+        ASSERT_EQ(chown(folder.toLocal8Bit().constData(), 65534, 65534), 0);
+      arguments.prepend(program);
+      process.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + arguments);
+    } else {
+      process.start(program, arguments);
+    }
     ASSERT_TRUE(process.waitForStarted(10000));
   }
   [[nodiscard]] QString LockPath() const { return runtime.path() + "/kelvask.lock"; }
@@ -81,15 +101,83 @@ TEST(Program, StartsPaintsAndEndsWithZero) {
   EXPECT_EQ(run.Finish(), 0);
 }
 
-TEST(Program, ASecondCopyEndsAtOnceWithZeroShowingNothing) {
+TEST(Program, ASecondCopyEndsAtOnceSayingKelvaskIsAlreadyRunning) {
   ProgramRun run;
   // This process holds the lock as a running copy would.
   QLockFile held(run.LockPath());
   held.setStaleLockTime(0);
   ASSERT_TRUE(held.tryLock(0));
-  run.Start(true, /*quitAfterPaint=*/false);
+  run.Start(/*quitAfterPaint=*/false);
   EXPECT_EQ(run.Finish(5000), 0);
-  EXPECT_TRUE(run.process.readAllStandardError().isEmpty());
+  const QString text = QString::fromUtf8(run.process.readAllStandardError());
+  EXPECT_TRUE(text.contains("Kelvask is already running (process " + QString::number(QCoreApplication::applicationPid())))
+      << text.toStdString();
+}
+
+// Whatever stands where the lock belongs, the program starts or says in one line what to
+// remove; it never ends silently as if another copy ran.
+struct BadLockCase {
+  const char* Name;
+  std::function<void(const QString& path)> Make;
+  bool Starts;          // taken over as stale
+  const char* Message;  // when it does not start
+  bool AsOrdinaryUser = false;
+};
+
+TEST(Program, ALockFileThatIsNoLockIsTakenOverOrNamedWithTheFix) {
+  auto write = [](const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  const BadLockCase cases[] = {
+      {"empty", [&](const QString& p) { write(p, ""); }, true, ""},
+      {"not a lock", [&](const QString& p) { write(p, "some notes\nof a user\n"); }, true, ""},
+      {"unreadable",
+       [&](const QString& p) {
+         write(p, "12345\nkelvask\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+         QFile::setPermissions(p, {});
+       },
+       true, "", /*AsOrdinaryUser=*/true},
+      {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p + "/inside")); }, false, "is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ProgramRun run;
+    c.Make(run.LockPath());
+    run.AsOrdinaryUser = c.AsOrdinaryUser;
+    run.Start();
+    const int code = run.Finish();
+    const QString text = QString::fromUtf8(run.process.readAllStandardError());
+    if (c.Starts) {
+      EXPECT_EQ(code, 0) << text.toStdString();
+      EXPECT_FALSE(QFile::exists(run.LockPath()));  // taken over, then released at the end
+    } else {
+      EXPECT_EQ(code, 1);
+      EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
+      EXPECT_TRUE(text.contains(run.LockPath()) && text.contains(c.Message) && text.contains("remove it"))
+          << text.toStdString();
+    }
+  }
+}
+
+// No folder for the history: the program says which variable to set and makes nothing in
+// the folder it was started in.
+TEST(Program, WithoutAUsableHomeItNamesTheVariableAndCreatesNothingHere) {
+  const std::pair<const char*, const char*> cases[] = {{"HOME", "relative/home"}, {"XDG_DATA_HOME", "relative/data"}};
+  for (const auto& [name, value] : cases) {
+    SCOPED_TRACE(name);
+    ProgramRun run;
+    QTemporaryDir here;
+    run.process.setWorkingDirectory(here.path());
+    run.Environment = {{"XDG_DATA_HOME", ""}, {name, value}};
+    run.Start();
+    EXPECT_EQ(run.Finish(), 0);
+    const QString text = QString::fromUtf8(run.process.readAllStandardError());
+    EXPECT_TRUE(text.contains(QString("set ") + name)) << text.toStdString();
+    EXPECT_TRUE(QDir(here.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "something was created in the current folder";
+  }
 }
 
 TEST(Program, ALockLeftByACrashedCopyDoesNotStopTheNext) {
@@ -100,14 +188,22 @@ TEST(Program, ALockLeftByACrashedCopyDoesNotStopTheNext) {
   EXPECT_FALSE(QFile::exists(run.LockPath()));  // taken over, then released at the end
 }
 
-TEST(Program, WithoutADisplayItSaysSoInOneLine) {
-  ProgramRun run;
-  run.Start(/*withDisplay=*/false);
-  EXPECT_NE(run.Finish(), 0);
-  const QString text = QString::fromUtf8(run.process.readAllStandardError());
-  EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
-  EXPECT_TRUE(text.contains("graphical session")) << text.toStdString();
-  EXPECT_TRUE(text.contains("xvfb-run")) << text.toStdString();
+// No display named, or one that cannot be reached: one line that says so, and exit code 1
+// (not Qt's abort).
+TEST(Program, WithoutAReachableDisplayItSaysSoInOneLine) {
+  const std::pair<const char*, const char*> cases[] = {{"", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+                                                       {":4711", "DISPLAY=:4711"}};
+  for (const auto& [display, named] : cases) {
+    SCOPED_TRACE(display);
+    ProgramRun run;
+    run.Environment = {{"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}, {"DISPLAY", display}};
+    run.Start();
+    EXPECT_EQ(run.Finish(), 1);
+    const QString text = QString::fromUtf8(run.process.readAllStandardError());
+    EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("graphical session") && text.contains(named)) << text.toStdString();
+    EXPECT_TRUE(text.contains("xvfb-run")) << text.toStdString();
+  }
 }
 
 }  // namespace

@@ -327,7 +327,7 @@ class Soak final {
 
   // Save in the entry window: what the reference history expects of the same commit.
   void ExpectSave(const TEntryWindow& entry) {
-    if (EntryInvalid(entry.Slots())) return;  // Save does nothing until all five are entered
+    if (!EntryComplete(entry.Slots())) return;  // Save does nothing until all five are entered
     commitTried_ = true;
     committedDraw_ = model_.RowDraw(State().EntryRow);
     expectedStored_ = model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;

@@ -1,4 +1,4 @@
-#include "analyses/random/RandomSet.h"
+#include "shell/RandomSet.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,0 +1,149 @@
+// A save cut short (the writer killed in the middle of its transaction) leaves the history
+// file half old, half new, and SQLite's journal beside it holding the old pages. The next
+// start that may write both files completes the save; one that may not must say so, never
+// call the file damaged or advise moving it (the file alone has lost draws), and never make
+// a new history beside the journal of a history that was moved away.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "history/StoredHistory.h"
+#include "tests/HandMadeHistory.h"
+#include "tests/TempFolder.h"
+
+namespace kelvask {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+class InterruptedSaveTest : public TempFolderTest {
+ protected:
+  InterruptedSaveTest() : TempFolderTest("kelvask-interrupted-") {}
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    fs::permissions(root, fs::perms::all);
+    path = root / "kelvask" / "history.sqlite";
+    journal = path.string() + "-journal";
+    // A history large enough that a save overwrites pages of the file before it commits.
+    archive = DrawHistory::Builtin().Archive();
+    for (int d = 455; d < 3000; ++d) archive.push_back(MakeDraw(1, 2, 3, 4, 5 + d % 30));
+    auto stored = OpenStoredHistory(path.string());
+    ASSERT_EQ(stored.Problem, "");
+    ASSERT_TRUE(stored.Store->ReplaceArchive(archive, ChangeNote(ChangeKind::Import)).Stored);
+  }
+  // A writer that dies in the middle of a save, with a page cache so small that SQLite has
+  // already written changed pages into the file.
+  void InterruptASave() {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      sqlite3* db = nullptr;
+      if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) _exit(1);
+      sqlite3_exec(db, "PRAGMA cache_size = 10; BEGIN IMMEDIATE; UPDATE draws SET n5 = 35 WHERE draw > 5",
+                   nullptr, nullptr, nullptr);
+      _exit(0);  // no commit, no rollback: as if killed
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(journal)) << "no journal was left";
+  }
+  // The files belong to the ordinary user that RunAsUser becomes.
+  void GiveToTheUser() {
+    if (geteuid() != 0) return;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+  }
+  // The start that may write completes the save: every draw as it was before it.
+  void ExpectCompletedOnTheNextStart() {
+    const auto stored = OpenStoredHistory(path.string());
+    EXPECT_EQ(stored.Problem, "");
+    EXPECT_EQ(stored.Store->History().Archive(), archive);
+    EXPECT_FALSE(fs::exists(journal));
+  }
+
+  fs::path path;
+  std::string journal;
+  std::vector<DrawRecord> archive;
+};
+
+// The message of a start that cannot complete the save, checked in the child process.
+std::string InterruptedSaveProblem(const StoredHistory& stored, const std::string& path) {
+  if (stored.Problem.find(path) == std::string::npos) return "the file is not named: " + stored.Problem;
+  if (stored.Problem.find("a save was interrupted and must be completed") == std::string::npos)
+    return "not named an interrupted save: " + stored.Problem;
+  if (stored.Problem.find("damaged") != std::string::npos) return "called damaged: " + stored.Problem;
+  if (stored.Problem.find("not an error") != std::string::npos) return "SQLite's reason lost: " + stored.Problem;
+  const std::string refusal = stored.Store->Refusal();
+  if (refusal.find("move the file") != std::string::npos || stored.Advice.find("move") != std::string::npos)
+    return "advises moving the file: " + refusal;
+  if (stored.Advice.find("writable") == std::string::npos) return "does not say what to make writable: " + stored.Advice;
+  if (stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored) return "a commit was stored";
+  return {};
+}
+
+TEST_F(InterruptedSaveTest, AWritableFileIsCompletedAtTheNextStart) {
+  InterruptASave();
+  ExpectCompletedOnTheNextStart();
+}
+
+TEST_F(InterruptedSaveTest, AReadOnlyFileSaysTheSaveMustBeCompletedAndIsLeftAsItIs) {
+  InterruptASave();
+  const std::string file = ReadBytes(path), left = ReadBytes(journal);
+  GiveToTheUser();
+  RunAsUser(root, [&]() -> std::string {
+    chmod(path.c_str(), 0444);
+    return InterruptedSaveProblem(OpenStoredHistory(path.string()), path.string());
+  });
+  EXPECT_TRUE(ReadBytes(path) == file) << "the file changed";
+  EXPECT_TRUE(ReadBytes(journal) == left) << "the journal changed";
+  chmod(path.c_str(), 0644);
+  ExpectCompletedOnTheNextStart();
+}
+
+TEST_F(InterruptedSaveTest, AReadOnlyFolderSaysTheSaveMustBeCompleted) {
+  InterruptASave();
+  GiveToTheUser();
+  RunAsUser(root, [&]() -> std::string {
+    chmod(path.parent_path().c_str(), 0500);
+    auto problem = InterruptedSaveProblem(OpenStoredHistory(path.string()), path.string());
+    chmod(path.parent_path().c_str(), 0700);
+    return problem;
+  });
+  EXPECT_TRUE(fs::exists(journal));
+  ExpectCompletedOnTheNextStart();
+}
+
+// The user moved (or copied away and deleted) the file but not its journal: a new history
+// there would make SQLite delete the journal, the only record of the moved file's old pages.
+TEST_F(InterruptedSaveTest, NoNewHistoryIsMadeBesideTheJournalOfAMovedFile) {
+  InterruptASave();
+  const std::string left = ReadBytes(journal);
+  fs::rename(path, root / "moved.sqlite");
+  const auto stored = OpenStoredHistory(path.string());
+  EXPECT_NE(stored.Problem.find(journal), std::string::npos) << stored.Problem;
+  EXPECT_NE(stored.Problem.find("no new history"), std::string::npos) << stored.Problem;
+  EXPECT_NE(stored.Advice.find("put the history file back"), std::string::npos) << stored.Advice;
+  EXPECT_FALSE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+  EXPECT_FALSE(fs::exists(path)) << "a new history was made";
+  EXPECT_TRUE(ReadBytes(journal) == left) << "the journal changed";
+  // An empty file at the place is no better than none.
+  std::ofstream(path.string(), std::ios::binary).flush();
+  EXPECT_NE(OpenStoredHistory(path.string()).Problem.find("no new history"), std::string::npos);
+  EXPECT_TRUE(ReadBytes(journal) == left) << "the journal changed";
+  fs::rename(root / "moved.sqlite", path);
+  ExpectCompletedOnTheNextStart();
+}
+
+}  // namespace
+}  // namespace kelvask
