@@ -10,6 +10,8 @@
 // fills it whole: a window opens with a full erase, so its pixels are written once before
 // it draws.
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -62,7 +64,10 @@ inline void FillPixels(Rgb* p, int n, Rgb colour) {
     FillLongRun(p, n, colour);
     return;
   }
-  for (int i = 0; i < n; ++i) p[i] = colour;
+  // As 32-bit words, which the compiler turns into wide stores of the colour broadcast in a
+  // register (a prepared run in memory would be read back at every call).
+  const auto word = std::bit_cast<std::uint32_t>(colour);
+  for (int i = 0; i < n; ++i) std::memcpy(static_cast<void*>(p + i), &word, sizeof word);
 }
 
 namespace raster_detail {
