@@ -1,5 +1,6 @@
 #include "analyses/ConjunctionWindow.h"
 
+#include "analyses/ChanceOverlay.h"
 #include "analyses/ChartLabels.h"
 #include "analyses/ConjunctionFigures.h"
 #include "history/TextPadding.h"
@@ -65,6 +66,8 @@ void TConjunctionWindow::Paint(Painter& painter) {
     }
   }
   painter.PutText({8, 348}, NumText(scale.MinCount, 3), 3);
+
+  if (app_.State.ShowChance) DrawConjunctionChance(painter, app_.History(), drawsToTest, tested, scale);
 
   // The tested number has no bar; descending, so lower bars cover the higher ones' guides.
   for (int n = 35; n >= 1; --n) {

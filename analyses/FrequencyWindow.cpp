@@ -1,5 +1,6 @@
 #include "analyses/FrequencyWindow.h"
 
+#include "analyses/ChanceOverlay.h"
 #include "analyses/ChartLabels.h"
 #include "analyses/FrequencyFigures.h"
 #include "history/TextPadding.h"
@@ -40,6 +41,8 @@ void TFrequencyWindow::Paint(Painter& painter) {
     }
   }
   painter.PutText({8, 350}, NumText(scale.Lowest, 3), 3);
+
+  if (app_.State.ShowChance) DrawFrequencyChance(painter, app_.History(), drawsToTest, scale);
 
   // Descending, so that a lower number's bar covers the dotted guides of the higher ones.
   for (int n = 35; n >= 1; --n) {

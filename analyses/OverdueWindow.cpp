@@ -1,5 +1,6 @@
 #include "analyses/OverdueWindow.h"
 
+#include "analyses/ChanceOverlay.h"
 #include "analyses/ChartLabels.h"
 #include "analyses/OverdueFigures.h"
 #include "history/TextPadding.h"
@@ -29,6 +30,8 @@ void TOverdueWindow::Paint(Painter& painter) {
     if (k >= 1) painter.DrawLine({36, 355 - tickY}, {39, 355 - tickY}, PenStyle::Solid, 1, Colour::Blue);
     painter.PutText({18, 347 - tickY}, NumText(k, 2), 2);
   }
+
+  if (app_.State.ShowChance) DrawOverdueChance(painter, app_.History(), scores);
 
   for (int n = 35; n >= 1; --n) {
     const int y = scores.Top[static_cast<std::size_t>(n)];

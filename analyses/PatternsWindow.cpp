@@ -1,5 +1,6 @@
 #include "analyses/PatternsWindow.h"
 
+#include "analyses/ChanceOverlay.h"
 #include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
 
@@ -54,6 +55,7 @@ void TPatternsWindow::DrawPatternField(Painter& painter) {
       painter.FillBox({x, PatternMarkTop(number), x + 1, PatternMarkTop(number) + 6}, 1, colour);
     }
   }
+  if (s.ShowChance) DrawPatternsChance(painter, history, s.TestedNumber);
 }
 
 }  // namespace kelvask

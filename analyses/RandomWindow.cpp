@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "analyses/ChanceOverlay.h"
 #include "analyses/DigitFont.h"
 #include "shell/AnalyzerApp.h"
 
@@ -64,6 +65,7 @@ void TRandomWindow::Paint(Painter& painter) {
     painter.FillBox({120 * i + 18, yoff + 10, 120 * i + 140, yoff + 180}, 5, colours.Frame);
     DrawNumber(painter, i, n, yoff, colours.Digits);
   }
+  if (app_.State.ShowChance) DrawRandomChance(painter);
 }
 
 }  // namespace kelvask

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "analyses/ChanceOverlay.h"
 #include "analyses/ChartLabels.h"
 #include "analyses/RegressionFigures.h"
 #include "history/TextPadding.h"
@@ -30,9 +31,7 @@ constexpr std::array<TextRow, 6> kRows = {{{Colour::Black, 0},
 TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
     : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
-  AddButton(CommandId::NumberDown, "Number DOWN", 7, 395, 208, 40);
-  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
-  AddButton(CommandId::Exit, "Exit", 423, 395, 209, 40);
+  AddNumberButtons("Number DOWN", CommandId::Exit);
 }
 
 void TRegressionWindow::Paint(Painter& painter) {
@@ -54,6 +53,9 @@ void TRegressionWindow::Paint(Painter& painter) {
   for (int row = 1; row <= kRingSize; ++row)
     if (appeared[static_cast<std::size_t>(row)] == 1)
       painter.DrawLine({RowX(row), 365}, {RowX(row), 95}, PenStyle::Solid, 2, Colour::Purple);
+
+  // Before the rows, so that a trend line running through the text rows stays on top.
+  if (app_.State.ShowChance) DrawRegressionChance(painter, app_.History(), tested);
 
   // Texts are cut to their fixed counts; every one is built at least that long.
   for (int w = 1; w <= 5; ++w) {

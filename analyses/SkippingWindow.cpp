@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analyses/ChanceOverlay.h"
 #include "analyses/SkipCounts.h"
 #include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
@@ -25,9 +26,7 @@ constexpr std::array<std::string_view, 7> kWindowCaptions = {
 TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
     : TWindow(app, &owner, row) {
   app_.State.DrawsToTest = 1;
-  AddButton(CommandId::NumberDown, "Number DN", 7, 395, 208, 40);
-  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
-  AddButton(CommandId::Exit, "Exit", 423, 395, 209, 40);
+  AddNumberButtons("Number DN", CommandId::Exit);
 }
 
 void TSkippingWindow::Paint(Painter& painter) {
@@ -83,6 +82,7 @@ void TSkippingWindow::DrawSkipTable(Painter& painter) {
     painter.SetTextColour(Colour::Yellow);
     painter.PutText({200, 7}, total);
   }
+  if (s.ShowChance) DrawSkippingChance(painter, history, s.DrawsToTest, s.TestedNumber);
 }
 
 }  // namespace kelvask

@@ -13,11 +13,8 @@ std::string FittedText(std::string text, int width) {
 std::vector<ChangeHistoryRow> ChangeHistoryRows(const std::vector<ChangeEntry>& newestFirst) {
   using C = ChangeHistoryColumns;
   std::vector<ChangeHistoryRow> rows;
-  for (auto change : newestFirst) {
-    // The window names an imported file by its name; the full path is in kelvask-tool log.
-    if (const auto slash = change.Source.rfind('/'); slash != std::string::npos)
-      change.Source = change.Source.substr(slash + 1);
-    std::string what = ChangeTitle(change);
+  for (const auto& change : newestFirst) {
+    std::string what = ChangeTitle(change, true);
     if (change.Kind == ChangeKind::Import || change.Kind == ChangeKind::Reset || change.Kind == ChangeKind::Undo)
       what += change.DrawsTouched == 1 ? " (1 draw)" : " (" + std::to_string(change.DrawsTouched) + " draws)";
     std::string time = change.Time.substr(0, 16);  // to the minute

@@ -9,15 +9,17 @@ namespace kelvask {
 TDateWindow::TDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row, DatePrompt prompt)
     : TWindow(app, &owner, row), prompt_(std::move(prompt)) {}
 
-void TDateWindow::AddViewAndNavigationButtons(std::string viewCaption) {
+void TDateWindow::AddViewAndNavigationButtons(std::string viewCaption, bool firstDrawButton) {
   AddButton(CommandId::OpenSubWindow, std::move(viewCaption), 318, 310, 310, 60);
   AddButton(CommandId::Exit, "Exit", 318, 370, 310, 60);
   AddButton(CommandId::OneDrawBack, "1 Draw Back", 10, 310, 150, 40);
   AddButton(CommandId::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
-  AddButton(CommandId::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
+  if (firstDrawButton) AddButton(CommandId::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
   AddButton(CommandId::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
   AddButton(CommandId::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
-  AddButton(CommandId::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
+  // Without "First Entered Draw" the last draw's button takes the whole row.
+  if (firstDrawButton) AddButton(CommandId::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
+  else AddButton(CommandId::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
 }
 
 void TDateWindow::Paint(Painter& painter) {

@@ -20,9 +20,9 @@ class TDateWindow : public TWindow {
  protected:
   TDateWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row, DatePrompt prompt);
 
-  // The buttons of the chart's and the graph's date windows: `viewCaption` (`OpenSubWindow`) over
-  // Exit, and the six moves to the left.
-  void AddViewAndNavigationButtons(std::string viewCaption);
+  // The buttons of the date windows: `viewCaption` (`OpenSubWindow`) over Exit, and the moves
+  // to the left: all six, or without "First Entered Draw" (the entry-date window).
+  void AddViewAndNavigationButtons(std::string viewCaption, bool firstDrawButton = true);
 
   // The paint of every date window: the frame, then the month in a surface of its own.
   void Paint(Painter& painter) override;

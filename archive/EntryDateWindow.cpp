@@ -12,13 +12,7 @@ TEntryDateWindow::TEntryDateWindow(TAnalyzerApp& app, TWindow& owner, const Wind
   app_.State.EntryRow = 208;
   app_.State.EntryTotal = app_.History().TotalDraws();
   app_.State.SelectedDraw = app_.State.EntryTotal - 1;
-  AddButton(CommandId::OpenSubWindow, "Enter/Change Data", 318, 310, 310, 60);
-  AddButton(CommandId::Exit, "Exit", 318, 370, 310, 60);
-  AddButton(CommandId::OneDrawBack, "1 Draw Back", 10, 310, 150, 40);
-  AddButton(CommandId::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
-  AddButton(CommandId::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
-  AddButton(CommandId::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
-  AddButton(CommandId::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
+  AddViewAndNavigationButtons("Enter/Change Data", /*firstDrawButton=*/false);
 }
 
 DrawRecord TEntryDateWindow::ShownNumbers() const { return app_.History().Recent(app_.State.EntryRow); }

@@ -1,10 +1,9 @@
 #include "archive/EntryWindow.h"
 
-#include <cctype>
-
 #include "history/Calendar.h"
 #include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
+#include "shell/MessageText.h"
 
 namespace kelvask {
 
@@ -99,14 +98,27 @@ bool TEntryWindow::OwnCommand(CommandId id) {
 // closes; a refused commit leaves the window open with the slots as they were entered.
 void TEntryWindow::Save() {
   if (!EntryComplete(slots_)) return;
+  // Another program may have changed the stored history while the window was open: the
+  // draws are read again and the user sees them before anything is saved over them.
+  const int chosen = app_.State.SelectedDraw;
+  if (const auto reload = app_.TakeInStoredChanges(); reload.Reloaded || !reload.Problem.empty()) {
+    std::string text = "The numbers for " + DateText(chosen) + " were not saved.\n\n";
+    if (!reload.Reloaded) text += AsSentence(reload.Problem);
+    else if (app_.State.SelectedDraw == chosen)
+      text += "Another program changed the draw history while this window was open; Kelvask has read it again.";
+    else
+      text += "Another program changed the draw history while this window was open; Kelvask has read it again, "
+              "and that draw can no longer be entered here. The window now stands at " +
+              DateText(app_.State.SelectedDraw) + ".";
+    app_.Host().ShowMessage(*this, "Data Not Saved", text + "\n\nThe numbers you entered are still in the window.");
+    RepaintClient();
+    return;
+  }
   const int row = app_.State.EntryRow;
   const CommitResult result = app_.Store().CommitDraw(row, EntryRecord(slots_));
   if (!result.Stored) {
-    std::string reason = result.Reason;
-    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-    if (!reason.ends_with('.')) reason.push_back('.');
     const std::string text = "The numbers for " + DateText(app_.State.SelectedDraw) + " were not saved.\n\n" +
-                             reason + "\n\nThe numbers you entered are still in the window.";
+                             AsSentence(result.Reason) + "\n\nThe numbers you entered are still in the window.";
     app_.Host().ShowMessage(*this, "Data Not Saved", text);
     return;
   }

@@ -1,5 +1,6 @@
 #include "archive/FreqChartWindow.h"
 
+#include "archive/ArchiveChanceOverlay.h"
 #include "archive/FreqChartFigures.h"
 #include "charts/ChartAxis.h"
 #include "history/Calendar.h"
@@ -46,6 +47,8 @@ void TFreqChartWindow::Paint(Painter& painter) {
     }
   }
   painter.PutText({3, 355}, NumText(scale.Lowest, 4), 4);
+
+  if (app_.State.ShowChance) DrawFreqChartChance(painter, app_.History(), lastDraw, scale);
 
   // From 35 down, so that a smaller number's bar covers the guides of the larger ones.
   for (int n = 35; n >= 1; --n) {

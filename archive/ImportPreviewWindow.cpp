@@ -120,6 +120,7 @@ void TImportPreviewWindow::Confirm() {
                                 " are refused.\n\nMend them and choose Import Results\u2026 again.");
     return;
   }
+  (void)app_.TakeInStoredChanges();  // another program's change since the check refuses below
   if (app_.History().Archive() != pending_.Before) {
     app_.Host().ShowMessage(*this, "Results Not Imported",
                             "The history has changed since " + name +

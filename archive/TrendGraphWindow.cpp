@@ -1,5 +1,6 @@
 #include "archive/TrendGraphWindow.h"
 
+#include "archive/ArchiveChanceOverlay.h"
 #include "archive/TrendFigures.h"
 #include "history/Calendar.h"
 #include "history/TextPadding.h"
@@ -9,9 +10,7 @@ namespace kelvask {
 
 TTrendGraphWindow::TTrendGraphWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
     : TWindow(app, &owner, row) {
-  AddButton(CommandId::NumberDown, "Number DN", 7, 395, 208, 40);
-  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
-  AddButton(CommandId::ExitToDateWindow, "Exit", 423, 395, 209, 40);
+  AddNumberButtons("Number DN", CommandId::ExitToDateWindow);
 }
 
 void TTrendGraphWindow::Paint(Painter& painter) {
@@ -32,6 +31,9 @@ void TTrendGraphWindow::Paint(Painter& painter) {
   // The end date has two blanks after the weekday; the start date keeps one.
   const std::string to = FormatDate(DateOfDraw(TrendEndDraw(start, s.DrawCount)), "  ");
   painter.PutText({140, 20}, to);
+
+  // The funnel goes under the zero line, the grid and the trend line.
+  if (s.ShowChance) DrawTrendChance(painter, app_.History(), start, s.DrawCount, s.TestedNumber);
 
   painter.SetTextColour(Colour::Blue);
   painter.PutText({610, 5}, NumText(s.TestedNumber, 2), 2);

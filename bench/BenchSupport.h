@@ -94,6 +94,8 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     auto it = times_.find(name);
     return it == times_.end() ? Times{} : it->second;
   }
+  // The (median) real time of the named benchmark in nanoseconds, 0 when it did not run.
+  [[nodiscard]] double Ns(const std::string& name) const { return Of(name).Median; }
   // "NAME: R x memset" with the spread of the runs; false when either did not run.
   bool PrintRatio(const std::string& name, const std::string& shown) const {
     const Times unit = Of(kYardstick), t = Of(name);

@@ -133,15 +133,18 @@ UndoPlan PlanUndo(const std::vector<DrawRecord>& current, const std::vector<Chan
   return plan;
 }
 
-std::string ChangeTitle(const ChangeEntry& change) {
+std::string ChangeTitle(const ChangeEntry& change, bool fileNameOnly) {
   const std::string kind(ChangeKindName(change.Kind));
   switch (change.Kind) {
     case ChangeKind::NewDraw:
     case ChangeKind::Correction:
       if (change.Draws.empty()) return kind;
       return kind + " of " + DateText(change.Draws.front().Draw);
-    case ChangeKind::Import:
-      return change.Source.empty() ? kind : kind + " of " + change.Source;
+    case ChangeKind::Import: {
+      const auto slash = fileNameOnly ? change.Source.rfind('/') : std::string::npos;
+      const std::string file = slash == std::string::npos ? change.Source : change.Source.substr(slash + 1);
+      return file.empty() ? kind : kind + " of " + file;
+    }
     case ChangeKind::Reset:
       return "reset to the built-in draws";
     case ChangeKind::Undo:

@@ -78,8 +78,9 @@ struct UndoPlan {
 [[nodiscard]] UndoPlan PlanUndo(const std::vector<DrawRecord>& current, const std::vector<ChangeEntry>& changes);
 
 // "correction of Monday February 17, 1997", "import of results.csv", "undo of change 7":
-// what the Edit menu and the listings call a change.
-[[nodiscard]] std::string ChangeTitle(const ChangeEntry& change);
+// what the Edit menu and the listings call a change. The windows name an imported file by
+// its name alone (`fileNameOnly`); kelvask-tool log by the path it was given.
+[[nodiscard]] std::string ChangeTitle(const ChangeEntry& change, bool fileNameOnly = false);
 // "5 11 12 25 30", or "-" for a draw that did not exist.
 [[nodiscard]] std::string DrawRecordText(const std::optional<DrawRecord>& record);
 

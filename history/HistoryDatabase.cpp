@@ -376,7 +376,8 @@ class HistoryDatabase final : public DrawPersistence {
 
   [[nodiscard]] std::string ReadJournalSize(JournalSize& out) override {
     out = {};
-    return journal_ ? ReadSize(db_, out) : std::string();
+    // A read-only file of the format before the journal is read as it is, never upgraded.
+    return journal_ ? ReadSize(db_, out) : std::string("none yet: the file is read-only, so it keeps its older format");
   }
 
   [[nodiscard]] bool ChangedElsewhere() override {

@@ -16,14 +16,24 @@
 #include "platform/WindowFrame.h"
 #include "resources/HelpDialogs.h"
 #include "shell/HelpBox.h"
+#include "statistics/SimulationCache.h"
 
 namespace kelvask {
 
-QtHost::QtHost() : repaintTimer_(new QTimer(this)) {
+QtHost::QtHost() : repaintTimer_(new QTimer(this)), simulationTimer_(new QTimer(this)) {
   repaintTimer_->setSingleShot(true);
   repaintTimer_->setInterval(0);
   connect(repaintTimer_, &QTimer::timeout, this, [this] {
     if (app_) app_->ServeRepaints();
+  });
+  simulationTimer_->setSingleShot(true);
+  simulationTimer_->setInterval(100);
+  connect(simulationTimer_, &QTimer::timeout, this, [this] {
+    if (SimulationCache::Shared().Busy()) {
+      simulationTimer_->start();
+      return;
+    }
+    if (app_ && app_->Running()) app_->ActiveWindow().RepaintClient();
   });
 }
 
@@ -90,8 +100,19 @@ void QtHost::MenuItemChanged(TWindow& window, CommandId id, bool enabled) {
     if (QAction* action = frame->MenuAction(id)) action->setEnabled(enabled);
 }
 
+void QtHost::MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) {
+  if (WindowFrame* frame = Frame(window)) frame->SetMenuText(id, text);
+}
+
+void QtHost::MenuItemChecked(TWindow& window, CommandId id, bool checked) {
+  if (WindowFrame* frame = Frame(window))
+    if (QAction* action = frame->MenuAction(id)) action->setChecked(checked);
+}
+
 void QtHost::Present(TWindow& window) {
   if (WindowFrame* frame = Frame(window)) frame->Client().update();
+  if (app_ && app_->State.ShowChance && !simulationTimer_->isActive() && SimulationCache::Shared().Busy())
+    simulationTimer_->start();
 }
 
 void QtHost::RepaintRequested() { repaintTimer_->start(); }

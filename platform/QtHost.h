@@ -1,7 +1,7 @@
 #pragma once
 // The desktop host: shows each window of the core as a WindowFrame, keeps menus greyed as the
 // core says, serves repaint requests from a zero-time timer (run when the event loop has
-// nothing else queued), runs the modal boxes and ends the event loop when the program ends.
+// nothing else queued), repaints when a chance simulation a paint asked for is done, runs the modal boxes and ends the event loop when the program ends.
 
 #include <QCoreApplication>
 #include <QObject>
@@ -36,6 +36,8 @@ class QtHost final : public QObject, public Host {
   void WindowCreated(TWindow& window) override;
   void WindowDestroyed(TWindow& window) override;
   void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
+  void MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) override;
+  void MenuItemChecked(TWindow& window, CommandId id, bool checked) override;
   void Present(TWindow& window) override;
   void RepaintRequested() override;
   void ShowHelpBox(TWindow& owner, CommandId command) override;
@@ -51,6 +53,9 @@ class QtHost final : public QObject, public Host {
   TAnalyzerApp* app_ = nullptr;
   std::map<const TWindow*, WindowFrame*> frames_;
   QTimer* repaintTimer_ = nullptr;
+  // While a chance simulation runs (a paint drew without its range), looks every 100 ms and
+  // repaints the active window once it is done; painting never waits for it.
+  QTimer* simulationTimer_ = nullptr;
   bool firstPaintSeen_ = false;
 };
 

@@ -84,8 +84,12 @@ void WindowFrame::AddItems(QMenu* menu, const MenuItem& popup) {
       AddItems(menu->addMenu(MenuText(item.Text)), item);
       continue;
     }
-    QAction* action = menu->addAction(MenuText(item.Text));
+    QAction* action = menu->addAction(MenuText(window_.MenuItemText(item.Id)));
     action->setEnabled(window_.MenuItemEnabled(item.Id));
+    if (item.Checkable) {
+      action->setCheckable(true);
+      action->setChecked(window_.MenuItemChecked(item.Id));
+    }
     const CommandId id = item.Id;
     connect(action, &QAction::triggered, this, [this, id] {
       if (handlers_.Menu) handlers_.Menu(id);
@@ -97,6 +101,10 @@ void WindowFrame::AddItems(QMenu* menu, const MenuItem& popup) {
 QAction* WindowFrame::MenuAction(CommandId id) const {
   auto it = actions_.find(id);
   return it == actions_.end() ? nullptr : it->second;
+}
+
+void WindowFrame::SetMenuText(CommandId id, const std::string& text) {
+  if (QAction* action = MenuAction(id)) action->setText(MenuText(text));
 }
 
 QPushButton* WindowFrame::Button(CommandId id) const {

@@ -36,6 +36,7 @@ class WindowFrame final : public QWidget {
   [[nodiscard]] TWindow& Window() const { return window_; }
   [[nodiscard]] ClientView& Client() const { return *client_; }
   [[nodiscard]] QAction* MenuAction(CommandId id) const;
+  void SetMenuText(CommandId id, const std::string& text);
   [[nodiscard]] QPushButton* Button(CommandId id) const;
   [[nodiscard]] QMenuBar* MenuBarWidget() const { return menuBar_; }
 

@@ -104,6 +104,14 @@ enum class CommandId : int {
   PreviewPageOn = 1206,
   ImportPreviewHelp = 1207,
 
+  // The main window's "Edit" popup and the Change History window's help.
+  UndoChange = 2001,
+  OpenChangeHistory = 2002,
+  ChangeHistoryHelp = 2003,
+  // The "Chance" popup of every analysis window: the shared check item and its help box.
+  ShowChance = 1210,
+  ChanceHelp = 1211,
+
   // The internal commands a handler sends to the active window; each runs an immediate pass.
   RedrawCalendar = 11115,  // DrawCalendarMonth
   RedrawPatternField = 11116,

@@ -134,6 +134,13 @@ std::vector<DialogResource> Build() {
        {T{"Generate a Set of 5 Random Numbers.", 6, 3, 129, 9},
         T{"To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button.", 6, 16, 155, 18}},
        61, 38},
+      {CommandId::ChangeHistoryHelp, "DIALOG_10", "Change History Help", 79, 14, 163, 100,
+       {T{"The Latest Changes to the Draw History.", 6, 3, 150, 9},
+        T{"Every new draw, correction, import, reset and undo is kept with its time and the draws it touched.", 6,
+          16, 155, 27},
+        T{"'Undo' in the Edit menu of the main window takes back the newest change; an undo can be undone.", 6, 46,
+          155, 27}},
+       61, 78},
       {CommandId::ImportPreviewHelp, "DIALOG_11", "Import Results Help", 19, 14, 280, 100,
        {T{"What importing the chosen File of Results would do. Nothing is changed until you click 'Import'.", 6, 3,
           264, 18},
@@ -144,6 +151,19 @@ std::vector<DialogResource> Build() {
           "show further Lines.",
           6, 54, 264, 18}},
        120, 78},
+      {CommandId::ChanceHelp, "DIALOG_C", "What Chance Gives Help", 36, 14, 240, 136,
+       {T{"'Show What Chance Gives' draws beside each figure what a fair machine, drawing 5 different numbers of "
+          "35 at random, gives just as often.",
+          6, 4, 228, 27},
+        T{"Bar charts: the thin blue lines hold 95% of one number's count, the red ones 95% of the most drawn "
+          "number's count; the caption says whether all counts together lie as far from chance as a fair machine "
+          "allows.",
+          6, 33, 228, 27},
+        T{"Regression: p is the chance of so steep a slope. Skipping: the counts chance expects. Trend Graph: at "
+          "every draw 95% of fair lines lie inside the blue funnel.",
+          6, 63, 228, 27},
+        T{"The check mark is shared by every window; it is off when the program starts.", 6, 93, 228, 18}},
+       100, 114},
       {CommandId::About, "About", "About ", 79, 14, 164, 145,
        {T{"Kelvask", 13, 15, 137, 9, true}, T{"for MS-Windows 3.0 and Up", 32, 64, 100, 10, true}}, 62, 121, true},
   };

@@ -1,5 +1,5 @@
 #pragma once
-// The eighteen dialog resources as data: the seventeen help boxes and the About box, each
+// The dialog resources as data: every help box and the About box, each
 // with the command that opens it, its caption, its place and size, its texts with their
 // rectangles and the place of its "OK" button. Every figure is in dialog units (a quarter of
 // the font's average character width across, an eighth of its cell height down), relative

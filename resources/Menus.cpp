@@ -41,10 +41,22 @@ MenuBar Bar(std::string name, std::vector<MenuItem> popups) {
   return MenuBar{std::move(name), std::move(popups), help};
 }
 
+// An analysis window's bar: the "Chance" popup stands left of Help, both at the right end.
+MenuBar BarWithChance(std::string name, std::vector<MenuItem> popups) {
+  MenuItem show = Item(CommandId::ShowChance, "Show What Chance Gives");
+  show.Checkable = true;
+  popups.insert(popups.end() - 1, Popup("Chance", {std::move(show), Item(CommandId::ChanceHelp, "What Chance Gives Help")}));
+  const int chance = static_cast<int>(popups.size()) - 2;
+  return MenuBar{std::move(name), std::move(popups), chance};
+}
+
 std::vector<MenuBar> BuildMenus() {
   std::vector<MenuBar> menus;
   menus.push_back(Bar("menum", {Popup("File", {Item(CommandId::ImportResults, "Import Results\u2026"),
                                                Item(CommandId::ExportResults, "Export Results\u2026")}),
+                                // The Undo item's text names the change it takes back.
+                                Popup("Edit", {Item(CommandId::UndoChange, "Undo"),
+                                               Item(CommandId::OpenChangeHistory, "Change History\u2026")}),
                                 Popup("About", {Item(CommandId::About, "About Kelvask")}),
                                 Popup("Help", {Item(CommandId::FrequencyHelp, "Frequency Analyzer Help"),
                                                Item(CommandId::RegressionHelp, "Regression Analyzer Help"),
@@ -56,19 +68,19 @@ std::vector<MenuBar> BuildMenus() {
                                                Item(CommandId::ArchivesHelp, "Archives and Trend Graph Help"),
                                                Item(CommandId::EntryHelp, "Enter New or Change Old Data Help"),
                                                Item(CommandId::RandomHelp, "Random Generator Help")})}));
-  menus.push_back(Bar("menu1", {Help(CommandId::FrequencyHelp, "Frequency Analyzer Help")}));
-  menus.push_back(Bar("menu2", {NumberToTest(), Help(CommandId::RegressionHelp, "Regression Analyzer Help")}));
-  menus.push_back(Bar("menu3", {Help(CommandId::ConjunctionHelp, "Conjunction Analyzer Help")}));
-  menus.push_back(Bar("menu4", {Help(CommandId::OverdueHelp, "'OVERDUE Chart Help")}));
+  menus.push_back(BarWithChance("menu1", {Help(CommandId::FrequencyHelp, "Frequency Analyzer Help")}));
+  menus.push_back(BarWithChance("menu2", {NumberToTest(), Help(CommandId::RegressionHelp, "Regression Analyzer Help")}));
+  menus.push_back(BarWithChance("menu3", {Help(CommandId::ConjunctionHelp, "Conjunction Analyzer Help")}));
+  menus.push_back(BarWithChance("menu4", {Help(CommandId::OverdueHelp, "'OVERDUE Chart Help")}));
   auto menu5 = GoBackAndForward();
   menu5.push_back(Help(CommandId::ChartDateHelp, "Frequency Chart - Chose Date Help"));
   menus.push_back(Bar("menu5", std::move(menu5)));
-  menus.push_back(Bar("menu6", {Help(CommandId::PatternsHelp, "Patterns Help")}));
+  menus.push_back(BarWithChance("menu6", {Help(CommandId::PatternsHelp, "Patterns Help")}));
   menus.push_back(Bar("menu7", {Help(CommandId::EntryDateHelp, "Entering New or Changing Old Data Help")}));
   auto menu8 = GoBackAndForward();
   menu8.push_back(Help(CommandId::TrendDateHelp, "Archives and Trend Graph - Select Date Help"));
   menus.push_back(Bar("menu8", std::move(menu8)));
-  menus.push_back(Bar(
+  menus.push_back(BarWithChance(
       "menu9",
       {NumberToTest(),
        Popup("Draws to Test",
@@ -76,10 +88,11 @@ std::vector<MenuBar> BuildMenus() {
               Item(CommandId::TestLast52, "Past   52 Draws"), Item(CommandId::TestLast26, "Past   26 Draws"),
               Item(CommandId::TestLast13, "Past   13 Draws"), Item(CommandId::TestAllDraws, "Since April 11, 1992")}),
        Help(CommandId::SkippingHelp, "Skipping Habit Table Help")}));
-  menus.push_back(Bar("menu0", {Help(CommandId::RandomHelp, "Random Number Generator Help")}));
-  menus.push_back(Bar("menu_1", {Help(CommandId::FreqChartHelp, "Frequency Chart Help")}));
-  menus.push_back(Bar("menu_2", {NumberToTest(), Help(CommandId::TrendGraphHelp, "Trend Graph Help")}));
+  menus.push_back(BarWithChance("menu0", {Help(CommandId::RandomHelp, "Random Number Generator Help")}));
+  menus.push_back(BarWithChance("menu_1", {Help(CommandId::FreqChartHelp, "Frequency Chart Help")}));
+  menus.push_back(BarWithChance("menu_2", {NumberToTest(), Help(CommandId::TrendGraphHelp, "Trend Graph Help")}));
   menus.push_back(Bar("menu_3", {Help(CommandId::EntryWindowHelp, "Enter New or Change Old Data Help")}));
+  menus.push_back(Bar("menu_ch", {Help(CommandId::ChangeHistoryHelp, "Change History Help")}));
   menus.push_back(Bar("menu_4", {Help(CommandId::ImportPreviewHelp, "Import Results Help")}));
   return menus;
 }

@@ -14,6 +14,7 @@ struct MenuItem {
   CommandId Id = CommandId::None;  // None for a popup that holds further items
   std::string Text;
   std::vector<MenuItem> Items;  // the items of a popup
+  bool Checkable = false;       // shows a check mark while its state is on
 };
 
 struct MenuBar {

@@ -39,13 +39,14 @@ done <"$root/docs/windows.txt"
 count=0 failed=0
 for picture in "${pictures[@]}"; do
   read -r file scene options <<<"$picture"
-  # Options of a scene (none of today's scenes takes any) would follow its name.
-  [[ -z "${options:-}" ]] || { echo "capture-windows: $file: scenes take no options yet: $options" >&2; failed=1; continue; }
+  # A picture of docs/windows.txt may name options after its scene: they go to both the test
+  # program and `kelvask-tool render` (for a view with "Show What Chance Gives" on, say).
+  read -ra extra <<<"${options:-}"
   name=${file%.png}
-  "$tool" render "$scene" --out "$work/$name.render.png"
-  if ! capture_scene "$scene" "$work/$name.render.png" "$work/$name.screen.png" >"$work/$name.verdict"; then
+  "$tool" render "$scene" "${extra[@]}" --out "$work/$name.render.png"
+  if ! capture_scene "$scene" "$work/$name.render.png" "$work/$name.screen.png" "${extra[@]}" >"$work/$name.verdict"; then
     cat "$work/$name.verdict" >&2
-    echo "capture-windows: $file: the window of scene $scene did not show its picture" >&2
+    echo "capture-windows: $file: the window of scene $scene ${options:-} did not show its picture" >&2
     failed=1
     continue
   fi

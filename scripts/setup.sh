@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libsqlite3-dev libfreetype-dev libpng-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-liberation2
   xvfb xdotool x11-apps imagemagick desktop-file-utils man-db clang
   lintian appstream
   nlohmann-json3-dev

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "shell/MessageText.h"
+#include "shell/Navigation.h"
+
 namespace kelvask {
 
 TAnalyzerApp::TAnalyzerApp(HistoryStore& store, kelvask::Host& host, const WindowTable& windows, Clock clock)
@@ -14,7 +17,61 @@ TMainWindow& TAnalyzerApp::Start() {
   auto main = std::make_unique<TMainWindow>(*this);
   TMainWindow& shown = *main;
   Open(std::move(main));
+  RefreshEditMenu(true);
   return shown;
+}
+
+HistoryStore::ReloadResult TAnalyzerApp::TakeInStoredChanges() {
+  auto reload = store_.ReloadIfChanged();
+  if (!reload.Reloaded) return reload;
+  // An open date window counts the draws anew and keeps the draw it points at where that
+  // draw still exists (the entry row is reckoned again from the draw, not kept as a row).
+  const int total = store_.History().TotalDraws();
+  switch (State.ViewState) {
+    case View::EntryDate:
+    case View::Entry:
+      State.EntryRow = std::clamp(State.SelectedDraw - total + 209, 1, LastEntryRow(total));
+      State.EntryTotal = total;
+      State.SelectedDraw = total - 209 + State.EntryRow;
+      break;
+    case View::ChartDate:
+    case View::FreqChart:
+    case View::TrendDate:
+    case View::TrendGraph:
+      State.DrawCount = total;
+      State.SelectedDraw = std::min(State.SelectedDraw, total - 1);
+      break;
+    default: break;
+  }
+  RefreshEditMenu(State.ViewState == View::Main);
+  return reload;
+}
+
+void TAnalyzerApp::UndoNewestChange() {
+  TWindow* main = MainWindow();
+  if (main == nullptr) return;
+  // The menu named the newest change Kelvask knew of; after another program's change it
+  // would take back something else, so the user sees the new menu text first.
+  const auto reload = TakeInStoredChanges();
+  if (reload.Reloaded || !reload.Problem.empty()) {
+    host_.ShowMessage(*main, "Nothing Undone",
+                      reload.Reloaded ? "Another program changed the draw history since Kelvask read it. Kelvask "
+                                        "has read it again; the Edit menu now names the newest change."
+                                      : AsSentence(reload.Problem));
+    return;
+  }
+  const auto result = store_.Undo();
+  if (!result.Stored) host_.ShowMessage(*main, "Nothing Undone", AsSentence(result.Reason));
+  RefreshEditMenu(State.ViewState == View::Main);
+}
+
+void TAnalyzerApp::RefreshEditMenu(bool mainActive) {
+  TWindow* main = MainWindow();
+  if (main == nullptr) return;
+  const auto newest = store_.NewestChange();
+  main->SetMenuItemText(CommandId::UndoChange, newest ? "Undo " + ChangeTitle(*newest, true) : "Undo");
+  main->SetMenuItemEnabled(CommandId::UndoChange, mainActive && newest && store_.Refusal().empty());
+  main->SetMenuItemEnabled(CommandId::OpenChangeHistory, mainActive);
 }
 
 TWindow* TAnalyzerApp::MainWindow() const { return windows_.empty() ? nullptr : windows_.front().get(); }
@@ -67,6 +124,14 @@ void TAnalyzerApp::ButtonPressed(TWindow& window, CommandId id) {
 void TAnalyzerApp::MenuChosen(TWindow& window, CommandId id) {
   if (!IsOpen(&window) || !window.MenuItemEnabled(id)) return;
   ActiveWindow().Command(id);
+}
+
+void TAnalyzerApp::Give(TWindow& window, CommandId id) {
+  const auto& buttons = window.Buttons();
+  if (std::any_of(buttons.begin(), buttons.end(), [id](const ButtonLayout& b) { return b.Id == id; }))
+    ButtonPressed(window, id);
+  else
+    MenuChosen(window, id);
 }
 
 void TAnalyzerApp::LeftClicked(TWindow& window, int x, int y) {

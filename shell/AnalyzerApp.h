@@ -61,9 +61,23 @@ class TAnalyzerApp {
   void ButtonPressed(TWindow& window, CommandId id);
   void MenuChosen(TWindow& window, CommandId id);
   void LeftClicked(TWindow& window, int x, int y);
+  // `id` as a user gives it to the window: by its button when it has one, else by its menu
+  // item (Change History is opened from the main window's Edit menu, not by a button).
+  void Give(TWindow& window, CommandId id);
   // Window-manager close of a window: Exit for an analysis or sub-window, the end of the
   // program for the main window.
   void CloseRequested(TWindow& window);
+
+  // --- Changes made beside the program, and undo.
+  // Reads the stored history again when another program changed it since it was read
+  // (asked when a window opens and when a save begins); the selection keeps the draws the
+  // user picked where they still exist.
+  HistoryStore::ReloadResult TakeInStoredChanges();
+  // Edit > Undo: takes back the newest change, or says why not in a message box.
+  void UndoNewestChange();
+  // The Edit items of the main window: the Undo item names the newest change and is greyed
+  // when there is none or `mainActive` is false (another window is open); so is Change History.
+  void RefreshEditMenu(bool mainActive);
 
  private:
   HistoryStore& store_;

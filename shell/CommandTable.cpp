@@ -49,6 +49,8 @@ void TWindow::SharedCommand(CommandId id) {
     if (s.ViewState == View::Main) ExportToChosenFile();
   } else if (const WindowRow* opened = app_.Catalog().OpenedBy(View::Main, id)) {
     if (s.ViewState == View::Main) OpenAnalysisWindow(*opened);
+  } else if (id == CommandId::UndoChange) {
+    if (s.ViewState == View::Main) app_.UndoNewestChange();
   } else if (id == CommandId::ExitProgram) {
     if (s.ViewState == View::Main) app_.Close(*this);
   } else if (id == CommandId::Exit) {
@@ -66,7 +68,20 @@ void TWindow::SharedCommand(CommandId id) {
     OpenSubWindow();
   } else if (IsRedrawCommand(id)) {
     app_.ActiveWindow().RunInternal(id);
+  } else if (id == CommandId::ShowChance) {
+    ToggleChance();
   }
+}
+
+// One check for every window. The active window paints afresh over an erased client, so a
+// reference switched off leaves nothing behind, also where a view's paint draws no background.
+void TWindow::ToggleChance() {
+  app_.State.ShowChance = !app_.State.ShowChance;
+  for (const auto& window : app_.Windows()) {
+    if (window->HasMenuItem(CommandId::ShowChance))
+      app_.Host().MenuItemChecked(*window, CommandId::ShowChance, app_.State.ShowChance);
+  }
+  app_.ActiveWindow().PaintPass(PassKind::Paint, true);
 }
 
 void TWindow::ChangeTestedNumber(int number) {
@@ -95,9 +110,12 @@ void TWindow::EnableMainMenu(TWindow& main, bool enabled) {
   main.SetMenuItemEnabled(CommandId::About, enabled);
   for (const WindowRow& row : app_.Catalog().Rows())
     if (row.MainHelp != CommandId::None) main.SetMenuItemEnabled(row.MainHelp, enabled);
+  app_.RefreshEditMenu(enabled);
 }
 
+// A window opens on the history as it is stored now, also after another program changed it.
 void TWindow::OpenAnalysisWindow(const WindowRow& row) {
+  (void)app_.TakeInStoredChanges();
   TWindow* main = app_.MainWindow();
   EnableMainMenu(*main, false);
   app_.Open(row.Make(app_, *main, row));
@@ -107,6 +125,7 @@ void TWindow::OpenSubWindow() {
   const View view = app_.State.ViewState;
   const WindowRow* sub = app_.Catalog().OpenedBy(view, CommandId::OpenSubWindow);
   if (sub == nullptr) return;  // only a date window opens a sub-window, and only while it is active
+  (void)app_.TakeInStoredChanges();
   SetMenuItemEnabled(app_.Catalog().Row(view).OwnHelp, false);
   for (CommandId item : kGoItems) SetMenuItemEnabled(item, false);  // absent from the entry-date menu
   app_.Open(sub->Make(app_, *this, *sub));

@@ -12,6 +12,14 @@ void HeadlessHost::MenuItemChanged(TWindow&, CommandId id, bool enabled) {
   log_.push_back((enabled ? "enable " : "grey ") + std::to_string(IdValue(id)));
 }
 
+void HeadlessHost::MenuItemRenamed(TWindow&, CommandId id, const std::string& text) {
+  log_.push_back("text " + std::to_string(IdValue(id)) + " " + text);
+}
+
+void HeadlessHost::MenuItemChecked(TWindow&, CommandId id, bool checked) {
+  log_.push_back((checked ? "check " : "clear ") + std::to_string(IdValue(id)));
+}
+
 void HeadlessHost::Present(TWindow&) { ++presents_; }
 
 void HeadlessHost::RepaintRequested() { repaintWaiting_ = true; }

@@ -23,6 +23,8 @@ class HeadlessHost final : public Host {
   void WindowCreated(TWindow& window) override;
   void WindowDestroyed(TWindow& window) override;
   void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
+  void MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) override;
+  void MenuItemChecked(TWindow& window, CommandId id, bool checked) override;
   void Present(TWindow& window) override;
   void RepaintRequested() override;
   void ShowHelpBox(TWindow& owner, CommandId command) override;
@@ -58,7 +60,8 @@ class HeadlessHost final : public Host {
   bool repaintWaiting_ = false;
   int presents_ = 0;
   std::vector<Box> boxes_;
-  std::vector<std::string> log_;  // "created Title", "destroyed Title", "grey 12", "enable 12"
+  std::vector<std::string> log_;  // "created Title", "destroyed Title", "grey 12", "enable 12", "text 2001 Undo",
+                                  // "check 1210", "clear 1210"
 };
 
 }  // namespace kelvask

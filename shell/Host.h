@@ -23,6 +23,10 @@ class Host {
   virtual void WindowDestroyed(TWindow& window) = 0;
   // A menu item of the window was greyed or enabled.
   virtual void MenuItemChanged(TWindow& window, CommandId id, bool enabled) = 0;
+  // A menu item of the window shows a new text (TWindow::MenuItemText).
+  virtual void MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) = 0;
+  // A check item of the window was checked or cleared.
+  virtual void MenuItemChecked(TWindow& window, CommandId id, bool checked) = 0;
   // The window's canvas changed and should be shown.
   virtual void Present(TWindow& window) = 0;
   // Paint requests are waiting; call TAnalyzerApp::ServeRepaints when no other event waits.

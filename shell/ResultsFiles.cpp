@@ -17,7 +17,9 @@ void TWindow::ImportChosenFile() {
     app_.Host().ShowMessage(*this, "Import Results", read.Problem + ".\nNothing was imported.");
     return;
   }
-  // The preview shows every correction with its old and new numbers, so it may correct.
+  // The preview shows every correction with its old and new numbers, so it may correct; it
+  // is checked against the history as stored now, also after another program changed it.
+  (void)app_.TakeInStoredChanges();
   PendingImport pending{path, app_.History().Archive(), {}};
   pending.Plan = PlanImport(pending.Before, read.Text, {true, {}});
   app_.Import = std::move(pending);

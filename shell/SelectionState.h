@@ -15,6 +15,7 @@ struct SelectionState {
   int DrawCount = 0;     // chart and trend date windows: draws that can be selected
   int EntryRow = 208;    // entry-date window: the `Recent` row 1..209 it points at
   int EntryTotal = 0;    // entry-date window: the draw count its rows are reckoned from
+  bool ShowChance = false;  // "Show What Chance Gives", one check for every window
 };
 
 }  // namespace kelvask

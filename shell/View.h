@@ -24,10 +24,11 @@ enum class View : int {
   TrendGraph = 12,
   Entry = 13,
   ImportPreview = 14,
+  ChangeHistory = 15,
 };
 
 // The number of views, for tables indexed by view.
-inline constexpr int kViewCount = 15;
+inline constexpr int kViewCount = 16;
 
 [[nodiscard]] constexpr int ViewValue(View view) { return static_cast<int>(view); }
 // Written as its `ViewState` number, as reports and test messages show it.

@@ -18,6 +18,12 @@ void TWindow::AddButton(CommandId id, std::string caption, int x, int y, int wid
   buttons_.push_back(ButtonLayout{id, std::move(caption), x, y, width, height});
 }
 
+void TWindow::AddNumberButtons(std::string downCaption, CommandId exit) {
+  AddButton(CommandId::NumberDown, std::move(downCaption), 7, 395, 208, 40);
+  AddButton(CommandId::NumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(exit, "Exit", 423, 395, 209, 40);
+}
+
 bool TWindow::HasMenuItem(CommandId id) const { return menuEnabled_.contains(id); }
 
 bool TWindow::MenuItemEnabled(CommandId id) const {
@@ -30,6 +36,34 @@ void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
   if (it == menuEnabled_.end()) return;
   it->second = enabled;
   app_.Host().MenuItemChanged(*this, id, enabled);
+}
+
+namespace {
+
+const MenuItem* FindItem(const std::vector<MenuItem>& items, CommandId id) {
+  for (const MenuItem& item : items) {
+    if (item.Id == id) return &item;
+    if (const MenuItem* inner = FindItem(item.Items, id)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string TWindow::MenuItemText(CommandId id) const {
+  if (auto it = menuText_.find(id); it != menuText_.end()) return it->second;
+  const MenuItem* item = FindItem(menu_.Popups, id);
+  return item ? item->Text : std::string();
+}
+
+void TWindow::SetMenuItemText(CommandId id, std::string text) {
+  if (!HasMenuItem(id) || MenuItemText(id) == text) return;
+  menuText_[id] = std::move(text);
+  app_.Host().MenuItemRenamed(*this, id, menuText_[id]);
+}
+
+bool TWindow::MenuItemChecked(CommandId id) const {
+  return id == CommandId::ShowChance && HasMenuItem(id) && app_.State.ShowChance;
 }
 
 void TWindow::LeftButtonDown(int, int) {}

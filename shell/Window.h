@@ -47,6 +47,12 @@ class TWindow {
   [[nodiscard]] bool MenuItemEnabled(CommandId id) const;
   // Greys or enables an item; an item the menu lacks is ignored.
   void SetMenuItemEnabled(CommandId id, bool enabled);
+  // The text an item shows: its menu's text unless the program gave it another one (the
+  // Undo item names the change it takes back).
+  [[nodiscard]] std::string MenuItemText(CommandId id) const;
+  void SetMenuItemText(CommandId id, std::string text);
+  // A check item's mark: "Show What Chance Gives" follows the shared `ShowChance`.
+  [[nodiscard]] bool MenuItemChecked(CommandId id) const;
 
   // --- Events. A button's command goes to its window; a menu command (if the item is
   // enabled) to the active window; both end in the shared table.
@@ -67,6 +73,9 @@ class TWindow {
   // Shows the row's title and menu and makes its view the `ViewState`.
   TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row);
   void AddButton(CommandId id, std::string caption, int x, int y, int width, int height);
+  // The row under the windows that study one number: `downCaption` (Number DOWN or DN),
+  // Number UP, and the window's Exit (`exit`).
+  void AddNumberButtons(std::string downCaption, CommandId exit);
 
   // A paint and the immediate operations only draw. A click that takes effect at the next
   // pass (a number picked on a chart, a number toggled in the entry grid) is applied in
@@ -100,6 +109,7 @@ class TWindow {
   void ExitToDateWindow();
   void Navigate(CommandId id);
   void ChangeTestedNumber(int number);
+  void ToggleChance();
 
   std::string title_;
   FrameStyle style_;
@@ -107,6 +117,7 @@ class TWindow {
   std::vector<ButtonLayout> buttons_;
   TWindow* owner_ = nullptr;
   std::map<CommandId, bool> menuEnabled_;
+  std::map<CommandId, std::string> menuText_;
   Canvas canvas_;
   bool repaintPending_ = false;
 };

@@ -36,7 +36,7 @@ struct WindowRow {
   // has no opener.
   View OpenedFrom = View::Main;
   CommandId OpenedBy = CommandId::None;
-  MainButton Button{};          // the opening button, for a window opened from the main window
+  MainButton Button{};          // the opening button; none for a window opened by a menu item
   std::string_view Title;       // the caption
   std::string_view Menu;        // the menu's resource name
   CommandId MainHelp = CommandId::None;  // its item in the main window's Help popup

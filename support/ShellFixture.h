@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/catalog/WindowCatalog.h"
+#include "archive/EntrySlots.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
 
@@ -39,5 +40,15 @@ struct ShellFixture {
   WindowCatalog catalog;
   TAnalyzerApp app;
 };
+
+// Clicks the numbers into the open entry window (each click toggles one) and presses Save.
+inline void EnterAndSave(ShellFixture& s, std::initializer_list<int> numbers) {
+  TWindow& entry = s.Active();
+  for (int n : numbers) {
+    const EntryBox cell = EntryCellFrame(n);
+    s.host.LeftClick(entry, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+  }
+  s.host.ClickButton(entry, CommandId::SaveNewData);
+}
 
 }  // namespace kelvask

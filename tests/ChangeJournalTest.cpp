@@ -280,6 +280,9 @@ TEST_F(ChangeJournalTest, AReadOnlyFileWithoutTheJournalIsReadAndLeftAsItIs) {
     if (stored.Store->History().Archive() != ImportedArchive()) return "the draws were not read";
     std::vector<ChangeEntry> changes;
     if (!stored.Store->Persistence()->ReadChanges({}, changes).empty() || !changes.empty()) return "a journal was read";
+    JournalSize size;
+    if (const auto why = stored.Store->Persistence()->ReadJournalSize(size); why.find("read-only") == std::string::npos)
+      return "the journal's size is told as '" + why + "'";
     return ReadBytes(path) == bytes ? "" : "the file was changed";
   });
 }

@@ -82,10 +82,14 @@ TEST(CommandTable, MainMenuGreysAndEnablesInOrder) {
   ShellFixture f;
   f.host.ClearLog();
   TWindow& window = f.OpenFromMain(CommandId::OpenOverdue);
-  EXPECT_EQ(MenuLog(f.host), Expected("grey", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
+  EXPECT_EQ(MenuLog(f.host),
+            Expected("grey", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 2001, 2002}));
   f.host.ClearLog();
   f.host.ClickButton(window, CommandId::Exit);
-  EXPECT_EQ(MenuLog(f.host), Expected("enable", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}));
+  // Undo stays grey: a history kept in memory only has no journal and nothing to undo.
+  auto enabled = Expected("enable", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118});
+  enabled.insert(enabled.end(), {"grey 2001", "enable 2002"});
+  EXPECT_EQ(MenuLog(f.host), enabled);
 }
 
 TEST(CommandTable, MainButtonsAndExitProgramAreIgnoredWhileAWindowIsOpen) {

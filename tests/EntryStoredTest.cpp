@@ -29,16 +29,6 @@ class EntryStoredTest : public TempFolderTest {
   fs::path path;
 };
 
-// Clicks the five numbers into the open entry window and presses Save.
-void EnterAndSave(ShellFixture& s, std::initializer_list<int> numbers) {
-  auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
-  for (int n : numbers) {
-    const EntryBox cell = EntryCellFrame(n);
-    s.host.LeftClick(entry, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
-  }
-  s.host.ClickButton(entry, CommandId::SaveNewData);
-}
-
 TEST_F(EntryStoredTest, AppendThenCorrectSurvivesARestart) {
   {
     StoredHistory stored = OpenStoredHistory(path.string());

@@ -99,7 +99,9 @@ constexpr HelpRow kHelpTable[] = {
     {1162, "DIALOG_8b", "Trend Graph Help"},
     {117, "DIALOG_9", "Skipping Habit Table Help"},
     {118, "DIALOG_0", "Random Number Generator Help"},
+    {2003, "DIALOG_10", "Change History Help"},
     {1207, "DIALOG_11", "Import Results Help"},
+    {1211, "DIALOG_C", "What Chance Gives Help"},
     {12, "About", "About "},
 };
 
@@ -126,19 +128,19 @@ TEST(HelpBoxRouting, EachMenuOpensExactlyItsOwnBoxes) {
   const std::set<int> mainItems = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
   const MenuRow rows[] = {
       {{}, mainItems},
-      {{CommandId::OpenFrequency}, {109}},
-      {{CommandId::OpenRegression}, {110}},
-      {{CommandId::OpenConjunction}, {111}},
-      {{CommandId::OpenOverdue}, {112}},
+      {{CommandId::OpenFrequency}, {109, 1211}},
+      {{CommandId::OpenRegression}, {110, 1211}},
+      {{CommandId::OpenConjunction}, {111, 1211}},
+      {{CommandId::OpenOverdue}, {112, 1211}},
       {{CommandId::OpenChartDate}, {1131}},
-      {{CommandId::OpenChartDate, CommandId::OpenSubWindow}, {1132}},
-      {{CommandId::OpenPatterns}, {114}},
+      {{CommandId::OpenChartDate, CommandId::OpenSubWindow}, {1132, 1211}},
+      {{CommandId::OpenPatterns}, {114, 1211}},
       {{CommandId::OpenEntryDate}, {1151}},
       {{CommandId::OpenEntryDate, CommandId::OpenSubWindow}, {1152}},
       {{CommandId::OpenTrendDate}, {1161}},
-      {{CommandId::OpenTrendDate, CommandId::OpenSubWindow}, {1162}},
-      {{CommandId::OpenSkipping}, {117}},
-      {{CommandId::OpenRandom}, {118}},
+      {{CommandId::OpenTrendDate, CommandId::OpenSubWindow}, {1162, 1211}},
+      {{CommandId::OpenSkipping}, {117, 1211}},
+      {{CommandId::OpenRandom}, {118, 1211}},
   };
   for (const auto& row : rows) {
     ShellFixture f;

@@ -190,6 +190,30 @@ TEST_F(ImportPreviewTest, ExportWritesTheHistoryToTheChosenFile) {
   EXPECT_EQ(shell->host.Boxes()[0].Text, "Exported 455 draws to " + answer + ".");
 }
 
+// Another program's change before the file is chosen is taken in first, so the preview is
+// checked against the stored history; one made while the preview is open refuses the Import.
+TEST_F(ImportPreviewTest, ChangesByAnotherProgramAreTakenInBeforeTheCheckAndRefuseALateImport) {
+  auto tool = OpenStoredHistory((root / "history.sqlite").string());
+  ASSERT_TRUE(tool.Store->CommitDraw(209, DrawRecord{{1, 2, 3, 4, 5}}).Stored);  // draw 455
+  Answer(NewResults());
+  TWindow& preview = ChooseImport();
+  ASSERT_EQ(shell->app.State.ViewState, View::ImportPreview);
+  EXPECT_EQ(shell->app.History().TotalDraws(), 456);
+  shell->host.ClickButton(preview, CommandId::ConfirmImport);
+  EXPECT_EQ(shell->app.State.ViewState, View::Main);
+  EXPECT_EQ(shell->app.History().Archive(455), (DrawRecord{{3, 9, 14, 27, 31}}));
+  EXPECT_EQ(shell->Main().MenuItemText(CommandId::UndoChange), "Undo import of results.csv");
+
+  TWindow& again = ChooseImport();
+  ASSERT_EQ(shell->app.State.ViewState, View::ImportPreview);
+  auto late = OpenStoredHistory((root / "history.sqlite").string());
+  ASSERT_TRUE(late.Store->CommitDraw(208, DrawRecord{{6, 7, 8, 9, 10}}).Stored);
+  shell->host.ClickButton(again, CommandId::ConfirmImport);
+  ASSERT_FALSE(shell->host.Boxes().empty());
+  EXPECT_NE(shell->host.Boxes().back().Text.find("The history has changed"), std::string::npos);
+  EXPECT_EQ(shell->app.History().Archive(457), (DrawRecord{{6, 7, 8, 9, 10}}));
+}
+
 // The desktop's export never writes other draws than the stored ones, and never over the
 // history's own file.
 TEST_F(ImportPreviewTest, ExportRefusesTheHistorysOwnFileAndAHistoryThatWasNotRead) {

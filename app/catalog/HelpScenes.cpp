@@ -1,5 +1,6 @@
 #include "app/catalog/HelpScenes.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "app/catalog/Scenes.h"
@@ -21,6 +22,11 @@ std::vector<CommandId> PathTo(const WindowTable& table, CommandId command) {
     if (row.MainHelp == command) return {};
   for (const WindowRow& row : table.Rows())
     if (row.OwnHelp == command) return table.PathTo(row.Shows);
+  // A help item that several windows' menus carry (the Chance popup's): the first of them.
+  for (const WindowRow& row : table.Rows()) {
+    const auto ids = MenuCommandIds(FindMenu(row.Menu));
+    if (std::find(ids.begin(), ids.end(), command) != ids.end()) return table.PathTo(row.Shows);
+  }
   return {};
 }
 

@@ -1,14 +1,17 @@
 #include "app/catalog/Scenes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "app/catalog/HelpScenes.h"
 #include "app/catalog/TestCard.h"
 #include "app/catalog/WindowCatalog.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
+#include "statistics/SimulationCache.h"
 
 namespace kelvask {
 
@@ -27,9 +30,12 @@ struct SceneDriver {
     ClickButton(*app.MainWindow(), button);
     return app.ActiveWindow();
   }
-  // Presses the buttons that lead from the main window to `view`.
+  // Presses the buttons (or chooses the menu items) that lead from the main window to `view`.
   TWindow& OpenPath(View view) {
-    for (CommandId button : app.Catalog().PathTo(view)) ClickButton(app.ActiveWindow(), button);
+    for (CommandId step : app.Catalog().PathTo(view)) {
+      app.Give(app.ActiveWindow(), step);
+      app.ServeRepaints();
+    }
     return app.ActiveWindow();
   }
   void ClickButton(TWindow& window, CommandId id) {
@@ -293,6 +299,15 @@ SceneResult RenderScene(const std::string& name, const SceneOptions& options, co
     return result;
   }
   TWindow& window = session.app.ActiveWindow();
+  if (options.Chance) {
+    if (!window.HasMenuItem(CommandId::ShowChance)) {
+      result.Error = "--chance applies to a window with a Chance menu, which '" + name + "' has not";
+      return result;
+    }
+    driver.ChooseMenuItem(window, CommandId::ShowChance);
+    // The paint asked for its simulated ranges without waiting; the picture waits for them.
+    while (SimulationCache::Shared().Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   window.Surface().SetTrace(&result.Trace);
   window.PaintPass(PassKind::Paint, true);
   window.Surface().SetTrace(nullptr);

@@ -26,6 +26,7 @@ struct SceneOptions {
   std::optional<int> Row{};     // a `Recent` row 1..209
   std::optional<int> From{};    // a draw index
   std::vector<std::pair<int, int>> Clicks{};  // left clicks in client pixels, applied in order
+  bool Chance = false;  // "Show What Chance Gives" chosen last, its simulations awaited
 };
 
 struct SceneResult {

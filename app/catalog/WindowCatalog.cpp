@@ -9,6 +9,7 @@
 #include "analyses/RandomWindow.h"
 #include "analyses/RegressionWindow.h"
 #include "analyses/SkippingWindow.h"
+#include "archive/ChangeHistoryWindow.h"
 #include "archive/ChartDateWindow.h"
 #include "archive/EntryDateWindow.h"
 #include "archive/EntryWindow.h"
@@ -67,6 +68,9 @@ constexpr std::array kRows = {
     WindowRow{View::ImportPreview, View::Main, C::ShowImportPreview, {}, "Import Results", "menu_4", C::None,
               C::ImportPreviewHelp,
               "importpreview", &Make<TImportPreviewWindow>},
+    // Opened by the main window's Edit menu, not by a button; it keeps out of the Help popup.
+    WindowRow{View::ChangeHistory, View::Main, C::OpenChangeHistory, {}, "Change History", "menu_ch", C::None,
+              C::ChangeHistoryHelp, "changehistory", &Make<TChangeHistoryWindow>},
 };
 
 // Every view has its row, in the order of the views (a new view needs its row and kViewCount).

@@ -12,6 +12,7 @@ void AddResetCommand(CLI::App& tool, int& status);
 void AddRenderCommand(CLI::App& tool, int& status);
 void AddLogCommand(CLI::App& tool, int& status);
 void AddUndoCommand(CLI::App& tool, int& status);
+void AddChanceCommand(CLI::App& tool, int& status);
 void AddCheckCommand(CLI::App& tool, int& status);
 
 }  // namespace kelvask

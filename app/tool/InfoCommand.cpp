@@ -26,9 +26,14 @@ void AddInfoCommand(CLI::App& tool, int& status) {
     std::cout << "draws: " << history.TotalDraws() << "\nnewest: " << DateText(newest) << ":";
     for (int n : history.Archive(newest).Numbers) std::cout << ' ' << n;
     std::cout << "\ndatabase: " << stored.Path << "\nstatus: " << stored.StatusText() << '\n';
-    if (JournalSize size; stored.Store->Persistence() && stored.Store->Persistence()->ReadJournalSize(size).empty())
-      std::cout << "journal: " << size.Changes << (size.Changes == 1 ? " change, " : " changes, ") << size.DrawsTouched
-                << " draws touched, " << (size.Bytes + 1023) / 1024 << " KiB (every change is kept)\n";
+    if (auto* journal = stored.Store->Persistence()) {
+      JournalSize size;
+      if (auto why = journal->ReadJournalSize(size); !why.empty())
+        std::cout << "journal: " << why << '\n';
+      else
+        std::cout << "journal: " << size.Changes << (size.Changes == 1 ? " change, " : " changes, ") << size.DrawsTouched
+                  << " draws touched, " << (size.Bytes + 1023) / 1024 << " KiB (every change is kept)\n";
+    }
     status = 0;
   });
 }

@@ -64,18 +64,19 @@ int Log(const LogArgs& args) {
   auto stored = OpenToolHistory("log");
   if (!stored) return kHistoryUnusable;
   auto* journal = stored->Store->Persistence();
-  JournalSize size;
   std::vector<ChangeEntry> changes;
-  std::string why = journal->ReadJournalSize(size);
-  if (why.empty())
-    why = journal->ReadChanges({1, args.All ? 0 : kListedChanges, args.Json ? -1 : kShownDraws}, changes);
-  if (!why.empty()) {
+  if (auto why = journal->ReadChanges({1, args.All ? 0 : kListedChanges, args.Json ? -1 : kShownDraws}, changes);
+      !why.empty()) {
     std::cerr << "kelvask-tool log: the journal cannot be read: " << why << '\n';
     return 1;
   }
   if (args.Json) PrintJson(changes);
   else if (changes.empty()) std::cout << "no change yet: the history holds the draws it was created with\n";
-  else PrintText(changes, args.All, size.Changes);
+  else {
+    JournalSize size;  // only for saying how many there are beyond those listed
+    if (!journal->ReadJournalSize(size).empty()) size.Changes = static_cast<int>(changes.size());
+    PrintText(changes, args.All, size.Changes);
+  }
   return std::cout.flush() ? 0 : 1;
 }
 

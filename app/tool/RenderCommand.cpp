@@ -18,6 +18,7 @@ struct RenderArgs {
   std::string View, Out, Trace, Window, Clicks;
   // Numbers are read as text and parsed here: CLI11 would take "0x10" as 16 and " 52" as 52.
   std::optional<std::string> Number, Draw, Row, From;
+  bool Chance = false;
 };
 
 // Plain decimal digits only, as a user types a draw or a number: no sign, blanks, prefixes
@@ -55,6 +56,7 @@ bool ParseClicks(const std::string& text, std::vector<std::pair<int, int>>& clic
 
 int Render(const RenderArgs& args) {
   SceneOptions options;
+  options.Chance = args.Chance;
   std::string error;
   std::optional<std::string> window;
   if (!args.Window.empty() && args.Window != "all") window = args.Window;
@@ -149,6 +151,8 @@ void AddRenderCommand(CLI::App& tool, int& status) {
   render->add_option("--clicks", args->Clicks,
                      "Left clicks in the entry window, x,y in window pixels separated by ';', applied in order "
                      "(entry), e.g. --clicks '88,232;170,350'");
+  render->add_flag("--chance", args->Chance,
+                   "Show what chance gives, as the window's Chance menu does (the analysis windows), e.g. --chance");
   // An unknown option is named by itself, not together with the words after it.
   render->allow_extras();
   render->callback([args, render, &status] {

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   kelvask::AddRenderCommand(tool, status);
   kelvask::AddLogCommand(tool, status);
   kelvask::AddUndoCommand(tool, status);
+  kelvask::AddChanceCommand(tool, status);
   kelvask::AddCheckCommand(tool, status);
   if (argc > 1 && argv[1][0] != '-') {
     std::string known;

@@ -5,7 +5,7 @@
 #
 #   check-package.sh SOURCE_DIR BUILD_DIR WITH_PROGRAM(yes|no)
 set -euo pipefail
-source_dir=$1 build=$2 with_program=$3
+source_dir=$1 build=$(cd "$2" && pwd) with_program=$3
 scratch=$(mktemp -d)
 # CPack's install step rewrites the build tree's install manifest; the user's own one is put back.
 manifest="$build/install_manifest.txt"

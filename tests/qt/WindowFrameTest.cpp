@@ -14,6 +14,7 @@
 #include "platform/QtHost.h"
 #include "platform/WindowFrame.h"
 #include "shell/AnalyzerApp.h"
+#include "statistics/SimulationCache.h"
 
 namespace kelvask {
 namespace {
@@ -140,6 +141,72 @@ TEST(QtFrame, AnalysisWindowOpensOverItsOwnerAndExitReturns) {
   for (CommandId id :
        {CommandId::About, CommandId::FrequencyHelp, CommandId::FrequencyChartHelp, CommandId::RandomHelp})
     EXPECT_TRUE(main.MenuAction(id)->isEnabled()) << id;
+}
+
+// The Edit menu stands after About; its Undo item shows the text the core gives it, and
+// Change History opens its window over the main window like a button's window.
+TEST(QtFrame, EditMenuFollowsTheCoreAndOpensTheChangeHistory) {
+  QtFixture f;
+  WindowFrame& main = f.MainFrame();
+  QMenuBar* bar = main.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QStringList titles;
+  for (QAction* popup : bar->actions()) titles << popup->text();
+  EXPECT_EQ(titles.join(","), "File,Edit,About");  // Help stands in the right corner
+  QAction* undo = main.MenuAction(CommandId::UndoChange);
+  ASSERT_NE(undo, nullptr);
+  EXPECT_EQ(undo->text(), "Undo");
+  EXPECT_FALSE(undo->isEnabled());
+  f.app.MainWindow()->SetMenuItemText(CommandId::UndoChange, "Undo correction of Monday February 17, 1997");
+  EXPECT_EQ(undo->text(), "Undo correction of Monday February 17, 1997");
+  EXPECT_EQ(main.MenuAction(CommandId::OpenChangeHistory)->text(), QString::fromUtf8("Change History\u2026"));
+
+  f.Choose(main, CommandId::OpenChangeHistory);
+  ASSERT_EQ(f.app.State.ViewState, View::ChangeHistory);
+  WindowFrame& history = f.ActiveFrame();
+  EXPECT_EQ(history.windowTitle(), "Change History");
+  EXPECT_EQ(history.pos(), main.pos());
+  EXPECT_FALSE(main.MenuAction(CommandId::OpenChangeHistory)->isEnabled());
+  f.Click(history, CommandId::Exit);
+  EXPECT_EQ(f.app.State.ViewState, View::Main);
+  EXPECT_TRUE(main.MenuAction(CommandId::OpenChangeHistory)->isEnabled());
+}
+
+// The Chance popup stands at the right, left of Help; its item is a check shared by every
+// window, and a window that drew before its simulated range was ready repaints once it is.
+TEST(QtFrame, TheChanceCheckIsSharedAndASimulationEndsInARepaint) {
+  QtFixture f;
+  f.Click(f.MainFrame(), CommandId::OpenChartDate);
+  f.app.State.SelectedDraw = 300;  // a frequency chart of 301 draws: a range no one asked for yet
+  f.Click(f.ActiveFrame(), CommandId::OpenSubWindow);
+  WindowFrame& chart = f.ActiveFrame();
+  QAction* show = chart.MenuAction(CommandId::ShowChance);
+  ASSERT_NE(show, nullptr);
+  EXPECT_TRUE(show->isCheckable());
+  EXPECT_FALSE(show->isChecked());
+  auto* corner = qobject_cast<QMenuBar*>(chart.MenuBarWidget()->cornerWidget(Qt::TopRightCorner));
+  ASSERT_NE(corner, nullptr);
+  ASSERT_EQ(corner->actions().size(), 2);
+  EXPECT_EQ(corner->actions()[0]->text(), "Chance");
+  EXPECT_EQ(corner->actions()[1]->text(), "Help");
+
+  f.Choose(chart, CommandId::ShowChance);
+  EXPECT_TRUE(show->isChecked());
+  EXPECT_TRUE(f.app.State.ShowChance);
+  const std::vector<Rgb> waiting = f.app.ActiveWindow().Surface().Pixels();
+  for (int i = 0; i < 300 && (SimulationCache::Shared().Busy() || f.app.ActiveWindow().Surface().Pixels() == waiting); ++i) {
+    QTest::qWait(20);
+    f.Settle();
+  }
+  EXPECT_NE(f.app.ActiveWindow().Surface().Pixels(), waiting);  // the range came with a repaint
+
+  f.Click(chart, CommandId::ExitToDateWindow);
+  f.Click(f.ActiveFrame(), CommandId::Exit);
+  f.Click(f.MainFrame(), CommandId::OpenConjunction);
+  EXPECT_TRUE(f.ActiveFrame().MenuAction(CommandId::ShowChance)->isChecked());
+  f.Choose(f.ActiveFrame(), CommandId::ShowChance);
+  EXPECT_FALSE(f.ActiveFrame().MenuAction(CommandId::ShowChance)->isChecked());
+  EXPECT_FALSE(f.app.State.ShowChance);
 }
 
 TEST(QtFrame, LeftClicksReachTheWindowInClientPixels) {

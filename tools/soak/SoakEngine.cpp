@@ -174,6 +174,7 @@ class Soak final {
     if (!Open()) return report_;
     session_ = std::make_unique<Session>(*store_, dice_, resultsFile_);
     model_ = store_->History();
+    modelStates_ = {model_.Archive()};
     for (long long step = 1; step <= options_.Steps && report_.Ok; ++step) {
       report_.Steps = step;
       record_ = Record{step, "", ViewValue(State().ViewState), 0, 0, 0, true};
@@ -273,6 +274,7 @@ class Soak final {
                                  : ids[static_cast<std::size_t>(dice_.Below(static_cast<int>(ids.size())))];
         record_.A = IdValue(id);
         record_.B = window.MenuItemEnabled(id);
+        if (id == CommandId::UndoChange && &window == App().MainWindow() && window.MenuItemEnabled(id)) ExpectUndo();
         Host().ChooseMenuItem(window, id, idle);
         break;
       }
@@ -331,8 +333,22 @@ class Soak final {
     commitTried_ = true;
     committedDraw_ = model_.RowDraw(State().EntryRow);
     expectedStored_ = model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
+    if (expectedStored_) modelStates_.push_back(model_.Archive());
     record_.B = State().EntryRow;
     expectedState_ = ViewValue(expectedStored_ ? View::EntryDate : View::Entry);
+  }
+
+  // Edit > Undo: the reference goes back to its state before its newest change, and that is a
+  // change again (so a second undo brings it back). An undo that would change nothing is refused.
+  void ExpectUndo() {
+    commitTried_ = true;
+    expectedState_ = -1;
+    expectedStored_ = modelStates_.size() >= 2 && modelStates_[modelStates_.size() - 2] != model_.Archive();
+    if (!expectedStored_) return;
+    auto before = modelStates_[modelStates_.size() - 2];
+    std::string problem;
+    if (!DrawHistory::FromArchive(before, model_, problem)) Fail("the reference cannot go back: " + problem);
+    modelStates_.push_back(std::move(before));
   }
 
   // A commit straight to the store, as a second writer in the program would make it; not
@@ -349,6 +365,7 @@ class Soak final {
     record_.B = draw.Numbers[0] * 100 + draw.Numbers[4];
     committedDraw_ = model_.RowDraw(row);
     const bool want = model_.CommitDraw(row, draw).Stored;
+    if (want) modelStates_.push_back(model_.Archive());
     const auto got = store_->CommitDraw(row, draw);
     commitTried_ = true;
     expectedStored_ = want;
@@ -472,6 +489,7 @@ class Soak final {
   std::unique_ptr<HistoryStore> store_;
   std::unique_ptr<Session> session_;
   DrawHistory model_;
+  std::vector<std::vector<DrawRecord>> modelStates_;  // the reference after each change, the start first
   Record record_;
   std::deque<Record> trail_;
   bool commitTried_ = false;

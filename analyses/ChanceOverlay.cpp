@@ -1,0 +1,158 @@
+#include "analyses/ChanceOverlay.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "analyses/RecentChance.h"
+#include "analyses/RegressionFigures.h"
+#include "shell/ChanceDrawing.h"
+#include "shell/Font.h"
+#include "statistics/MatchChance.h"
+
+namespace kelvask {
+namespace {
+
+// Skipping table geometry: column c and row r of the 10 x 10 cells.
+constexpr int SkipColumnX(int c) { return 40 * c + 141; }
+constexpr int SkipRowY(int r) { return 30 * r + 70; }
+
+}  // namespace
+
+void DrawFrequencyChance(Painter& painter, const DrawHistory& history, int drawsToTest, const FrequencyScale& scale) {
+  const auto ref = FrequencyViewChance(history, drawsToTest, WaitForSimulation::No);
+  CountChartPlace place;
+  place.YOfCount = [&scale](double count) {
+    return 355 - static_cast<int>(std::lround((count - scale.Lowest) * scale.PixelsPerCount));
+  };
+  place.Top = 24;
+  DrawCountReference(painter, ref, place);
+}
+
+void DrawConjunctionChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number,
+                           const ConjunctionScale& scale) {
+  const auto ref = ConjunctionViewChance(history, drawsToTest, number, WaitForSimulation::No);
+  CountChartPlace place;
+  place.YOfCount = [&scale](double count) {
+    return 355 - static_cast<int>(std::lround((count - scale.MinCount) * scale.Scale));
+  };
+  place.Left = 44;
+  place.Top = 38;  // the tallest bar reaches 355 - 317
+  place.CaptionY = 21;
+  place.CaptionRight = 630;
+  DrawCountReference(painter, ref, place);
+}
+
+void DrawOverdueChance(Painter& painter, const DrawHistory& history, const OverdueScores& scores) {
+  const auto ref = OverdueViewChance(history, WaitForSimulation::No);
+  // A raw score on the chart: shifted by the hottest and scaled as the bars are.
+  const double f = scores.Scale * 0.25;
+  auto y = [&](double raw) { return 355 - static_cast<int>(std::lround(4 * (raw - ref.Hottest) * f)); };
+  auto rating = [&](double raw) { return (355 - y(raw)) / 33.0; };
+  auto line = [&](double raw, Colour colour) { DrawReferenceLine(painter, y(raw), 45, 630, 24, 355, colour); };
+  if (!ref.Ready) {
+    PutFittingCaption(painter, 48, 5, 630, {{{"chance: being simulated ...", kChanceVerdictColour}}});
+    return;
+  }
+  line(ref.Figure.Band.Lo, kChanceBandColour);
+  line(ref.Figure.Band.Hi, kChanceBandColour);
+  line(ref.Figure.MaxBand->Lo, kChanceRangeColour);
+  line(ref.Figure.MaxBand->Hi, kChanceRangeColour);
+  const ChanceBand one{rating(ref.Figure.Band.Lo), rating(ref.Figure.Band.Hi)};
+  const ChanceBand coldest{rating(ref.Figure.MaxBand->Lo), rating(ref.Figure.MaxBand->Hi)};
+  const std::string oneRange = ChanceRange(one);
+  std::string oneText = "chance: one ";
+  oneText.append(oneRange);
+  std::string coldText = ", coldest ";
+  coldText.append(ChanceRange(coldest));
+  const std::string verdict = ChanceVerdict(ref.Figure.Test->P);
+  std::string spreadText = ": spread ";
+  spreadText.append(verdict);
+  std::string shortVerdict = ": ";
+  shortVerdict.append(verdict);
+  PutFittingCaption(painter, 48, 5, 630,
+                    {{{oneText, kChanceBandColour}, {coldText, kChanceRangeColour}, {spreadText, kChanceVerdictColour}},
+                     {{oneRange, kChanceBandColour}, {coldText, kChanceRangeColour}, {shortVerdict, kChanceVerdictColour}}});
+}
+
+void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number) {
+  const auto ref = RegressionViewChance(history, number);
+  const auto appeared = MarkAppearances(history, number);
+  constexpr Colour kRowColours[] = {Colour::Blue, Colour::Green, Colour::Gray, Colour::Red, Colour::Magenta};
+  for (int w = 1; w <= 5; ++w) {
+    const int rowY = 3 + 15 * w;
+    const auto fit = FitWindow(appeared, w);
+    const int gapLeft = 370 + TextWidth(SquaredCorrelationText(fit)) + 3;
+    const double p = ref.Windows[static_cast<std::size_t>(w)].Test.P;
+    std::string text = ChanceP(p);
+    if (text.starts_with("p 0.")) text.erase(2, 1);  // "p .03": the gap is narrow
+    painter.SetTextColour(kRowColours[w - 1]);
+    if (gapLeft + TextWidth(text) <= 464) painter.PutText({gapLeft, rowY}, text);
+  }
+  PutFittingCaption(painter, 130, 3, 495,
+                    {{{"p: a slope this steep by chance", kChanceVerdictColour}}, {{"p: by chance", kChanceVerdictColour}}});
+}
+
+void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number) {
+  const auto runs = PatternsViewChance(history, number);
+  // The caption changes with the number: its row is erased first.
+  painter.FillBox({8, 10, 476, 26}, 1, Colour::LightGray);
+  std::string text = "chance: ";
+  text.append(std::to_string(runs.Runs)).append(" runs, ").append(ChanceNumber(runs.ExpectedRuns)).append(" expected");
+  std::string verdict = ", ";
+  verdict.append(ChanceP(runs.Test.P)).append(": ").append(RunsVerdictText(runs.Verdict));
+  PutFittingCaption(painter, 10, 10, 476,
+                    {{{text, kChanceBandColour}, {verdict, kChanceVerdictColour}},
+                     {{text.substr(8), kChanceBandColour}, {verdict, kChanceVerdictColour}},
+                     {{RunsVerdictText(runs.Verdict), kChanceVerdictColour}}});
+}
+
+void DrawSkippingChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number) {
+  const auto skips = SkippingViewChance(history, drawsToTest, number);
+  // Left of the table each row's expected total, below it the expected count of each skip 0..9.
+  painter.FillBox({4, 36, 96, 362}, 1, Colour::LightGray);
+  painter.FillBox({4, 366, 634, 392}, 1, Colour::LightGray);
+  painter.FillBox({4, 5, 198, 23}, 1, Colour::LightGray);
+  painter.SetTextColour(kChanceBandColour);
+  painter.PutText({10, 40}, "chance");
+  for (int r = 0; r < 10; ++r) {
+    double row = 0;
+    for (int c = 0; c < 10; ++c) row += skips.Expected[static_cast<std::size_t>(10 * r + c)];
+    const std::string text = ChanceNumber(row);
+    painter.PutText({90 - TextWidth(text), SkipRowY(r)}, text);
+  }
+  painter.PutText({10, 370}, "chance");
+  for (int c = 0; c < 10; ++c) {
+    const std::string text = ChanceNumber(skips.Expected[static_cast<std::size_t>(c)]);
+    painter.PutText({SkipColumnX(c) + (38 - TextWidth(text)) / 2, 370}, text);
+  }
+  const std::vector<Caption> verdicts =
+      skips.Test ? std::vector<Caption>{{{std::string("table: ").append(ChanceVerdict(skips.Test->P)), kChanceVerdictColour}},
+                                        {{ChanceVerdict(skips.Test->P), kChanceVerdictColour}},
+                                        {{ChanceP(skips.Test->P), kChanceVerdictColour}}}
+                 : std::vector<Caption>{{{"too few skips to test", kChanceVerdictColour}}};
+  PutFittingCaption(painter, 8, 7, 198, verdicts);
+}
+
+void DrawRandomChance(Painter& painter) {
+  // Right of the lower boxes: how often one set matches k numbers of a fair draw.
+  const auto chances = MatchChances();
+  painter.SetTextColour(kChanceVerdictColour);
+  painter.PutText({510, 214}, "chance of");
+  painter.PutText({510, 230}, "matching:");
+  painter.SetTextColour(kChanceBandColour);
+  for (int k = 5; k >= 0; --k) {
+    const double odds = 1 / chances[static_cast<std::size_t>(k)];
+    // Thousands apart: 324,632.
+    char digits[32];
+    const long whole = std::lround(odds);
+    if (odds >= 1000) std::snprintf(digits, sizeof digits, "%ld,%03ld", whole / 1000, whole % 1000);
+    else if (odds >= 100) std::snprintf(digits, sizeof digits, "%ld", whole);
+    else std::snprintf(digits, sizeof digits, "%.1f", odds);
+    std::string text = std::to_string(k);
+    text.append(": 1 in ").append(digits);
+    painter.PutText({510, 254 + 16 * (5 - k)}, text);
+  }
+}
+
+}  // namespace kelvask

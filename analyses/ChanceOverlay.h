@@ -1,0 +1,29 @@
+#pragma once
+// What chance gives, drawn into the recent-draws views when "Show What Chance Gives" is on.
+// Each function draws in its view's free space only: reference lines are drawn before the
+// view's bars (call them first), texts stand where the view draws nothing. A simulated range
+// that is not ready yet is left out (its caption says "...") and comes with a later paint.
+
+#include "analyses/ConjunctionFigures.h"
+#include "analyses/FrequencyFigures.h"
+#include "analyses/OverdueFigures.h"
+#include "history/DrawHistory.h"
+#include "shell/Canvas.h"
+
+namespace kelvask {
+
+// Band lines and the caption, before the bars.
+void DrawFrequencyChance(Painter& painter, const DrawHistory& history, int drawsToTest, const FrequencyScale& scale);
+void DrawConjunctionChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number,
+                           const ConjunctionScale& scale);
+void DrawOverdueChance(Painter& painter, const DrawHistory& history, const OverdueScores& scores);
+// The p of each window's slope in the gap before "Freq=", where it fits; after the rows.
+void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number);
+// The runs test's verdict above the field; redrawn with the field.
+void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number);
+// Expected counts beside and below the table and the pooled test; redrawn with the table.
+void DrawSkippingChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number);
+// The chance of 0..5 matches for one set, below the first box.
+void DrawRandomChance(Painter& painter);
+
+}  // namespace kelvask

@@ -1,0 +1,31 @@
+#pragma once
+// A fair 5-of-35 draw machine for simulations: every figure it gives repeats exactly on any
+// machine and library, because it uses no standard distribution.
+//
+// Mapping: std::mt19937_64 seeded with the seed gives raw 64-bit words. UniformBelow(n) takes
+// words and rejects those at or above the largest multiple of n below 2^64, so the remainder
+// modulo n is exactly uniform. NextDraw runs a partial Fisher-Yates shuffle over 1..35 for five
+// positions (position i swaps with i + UniformBelow(35 - i)) and returns those five, ascending.
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+namespace kelvask {
+
+class FairMachine {
+ public:
+  explicit FairMachine(std::uint64_t seed);
+
+  // The generator's next raw 64-bit word.
+  std::uint64_t NextWord();
+  // A number 0..n-1, every one equally likely; n >= 1.
+  int UniformBelow(int n);
+  // Five different numbers 1..35, ascending, every set of five equally likely.
+  std::array<int, 5> NextDraw();
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+}  // namespace kelvask

@@ -1,0 +1,11 @@
+#pragma once
+// The chance that one set of five numbers matches 0..5 of a fair draw: the matches are
+// hypergeometric, five of 35 numbers drawn, five of them in the set (5 of 5 is 1 in 324,632).
+
+#include <array>
+
+namespace kelvask {
+
+[[nodiscard]] std::array<double, 6> MatchChances();
+
+}  // namespace kelvask

@@ -1,0 +1,69 @@
+#include "statistics/SimulationCache.h"
+
+#include <chrono>
+
+namespace kelvask {
+
+SimulationCache& SimulationCache::Shared() {
+  static SimulationCache cache;
+  return cache;
+}
+
+SimulationCache::~SimulationCache() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+std::shared_future<SimulatedExtremes> SimulationCache::Start(const SimulationKey& key, const Job& job) {
+  if (auto found = figures_.find(key); found != figures_.end()) return found->second;
+  Pending pending{job, {}};
+  auto figure = pending.Result.get_future().share();
+  figures_.emplace(key, figure);
+  queue_.push_back(std::move(pending));
+  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  wake_.notify_one();
+  return figure;
+}
+
+void SimulationCache::Work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    Pending pending = std::move(queue_.front());
+    queue_.pop_front();
+    ++running_;
+    lock.unlock();
+    pending.Result.set_value(pending.Work());
+    lock.lock();
+    --running_;
+  }
+}
+
+std::optional<SimulatedExtremes> SimulationCache::Find(const SimulationKey& key, const Job& job) {
+  std::lock_guard lock(mutex_);
+  const auto figure = Start(key, job);
+  if (figure.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+  return figure.get();
+}
+
+SimulatedExtremes SimulationCache::Get(const SimulationKey& key, const Job& job) {
+  std::shared_future<SimulatedExtremes> figure;
+  {
+    std::lock_guard lock(mutex_);
+    figure = Start(key, job);
+  }
+  return figure.get();
+}
+
+bool SimulationCache::Busy() {
+  std::lock_guard lock(mutex_);
+  return running_ > 0 || !queue_.empty();
+}
+
+}  // namespace kelvask

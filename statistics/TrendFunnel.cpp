@@ -1,0 +1,14 @@
+#include "statistics/TrendFunnel.h"
+
+#include <boost/math/distributions/normal.hpp>
+
+#include <cmath>
+
+namespace kelvask {
+
+double TrendFunnelHalfWidth(int draws) {
+  static const double z975 = boost::math::quantile(boost::math::normal(), 0.975);
+  return z975 * 7.7 * std::sqrt(draws * (1.0 / 7.0) * (6.0 / 7.0));
+}
+
+}  // namespace kelvask

@@ -1,0 +1,161 @@
+// The main window's Edit menu and the Change History window over a real history database,
+// and what the program does when another program changed the stored history beside it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "archive/EntryWindow.h"
+#include "history/StoredHistory.h"
+#include "support/ShellFixture.h"
+#include "tests/CanvasProbe.h"
+#include "tests/HandMadeHistory.h"
+#include "tests/TempFolder.h"
+
+namespace kelvask {
+namespace {
+
+class EditMenuTest : public TempFolderTest {
+ protected:
+  EditMenuTest() : TempFolderTest("kelvask-edit-") {}
+  StoredHistory Open(const char* program = "kelvask") {
+    auto stored = OpenStoredHistory((root / "history.sqlite").string());
+    EXPECT_EQ(stored.Problem, "");
+    stored.Store->SetProgram(program);
+    return stored;
+  }
+};
+
+const DrawRecord kNewestBuiltin = DrawHistory::Builtin().Archive(454);  // 8 15 16 23 25
+
+TEST_F(EditMenuTest, UndoNamesTheNewestChangeTakesItBackAndCanBeUndoneItself) {
+  {
+    auto stored = Open();
+    ShellFixture s(*stored.Store);
+    TWindow& main = s.Main();
+    EXPECT_EQ(main.MenuItemText(CommandId::UndoChange), "Undo");
+    EXPECT_FALSE(main.MenuItemEnabled(CommandId::UndoChange));
+    EXPECT_TRUE(main.MenuItemEnabled(CommandId::OpenChangeHistory));
+
+    TWindow& date = s.OpenFromMain(CommandId::OpenEntryDate);  // at the newest draw, row 208
+    EXPECT_FALSE(main.MenuItemEnabled(CommandId::OpenChangeHistory));
+    s.host.ClickButton(date, CommandId::OpenSubWindow);
+    EnterAndSave(s, {8, 9});  // 8 15 16 23 25 becomes 9 15 16 23 25
+    ASSERT_EQ(s.app.State.ViewState, View::EntryDate);
+    EXPECT_FALSE(main.MenuItemEnabled(CommandId::UndoChange));  // not while a window is open
+    s.host.ClickButton(date, CommandId::Exit);
+
+    EXPECT_EQ(main.MenuItemText(CommandId::UndoChange), "Undo correction of Monday February 17, 1997");
+    ASSERT_TRUE(main.MenuItemEnabled(CommandId::UndoChange));
+    s.host.ChooseMenuItem(main, CommandId::UndoChange);
+    EXPECT_EQ(s.app.History().Archive(454), kNewestBuiltin);
+    EXPECT_EQ(s.app.History().InvariantProblem(), "");
+    EXPECT_EQ(main.MenuItemText(CommandId::UndoChange), "Undo undo of change 1");
+    EXPECT_TRUE(s.host.Boxes().empty());
+    s.host.ChooseMenuItem(main, CommandId::UndoChange);  // the correction is back
+    EXPECT_EQ(s.app.History().Archive(454), MakeDraw(9, 15, 16, 23, 25));
+  }
+  auto restarted = Open();
+  EXPECT_EQ(restarted.Store->History().Archive(454), MakeDraw(9, 15, 16, 23, 25));
+  ShellFixture s(*restarted.Store);
+  EXPECT_EQ(s.Main().MenuItemText(CommandId::UndoChange), "Undo undo of change 2");
+}
+
+TEST_F(EditMenuTest, ChangeHistoryListsTheNewestChangesAndReturnsToTheMainWindow) {
+  auto stored = Open();
+  ASSERT_TRUE(stored.Store->CommitDraw(209, MakeDraw(3, 9, 17, 22, 31)).Stored);
+  ASSERT_TRUE(stored.Store->ReplaceArchive(DrawHistory::Builtin().Archive(), ChangeNote(ChangeKind::Reset)).Stored);
+  ShellFixture s(*stored.Store);
+  s.host.ChooseMenuItem(s.Main(), CommandId::OpenChangeHistory);
+  ASSERT_EQ(s.app.State.ViewState, View::ChangeHistory);
+  TWindow& window = s.Active();
+  EXPECT_EQ(window.Title(), "Change History");
+  EXPECT_FALSE(s.Main().MenuItemEnabled(CommandId::UndoChange));
+  EXPECT_FALSE(s.Main().MenuItemEnabled(CommandId::About));
+
+  const auto trace = PaintTrace(window);
+  auto drawn = [&trace](const std::string& text) {
+    return std::any_of(trace.begin(), trace.end(), [&](const std::string& line) {
+      return line.starts_with("PutText") && line.ends_with("\"" + text + "\"");
+    });
+  };
+  EXPECT_TRUE(drawn("reset to the built-in draws (1 draw)"));
+  EXPECT_TRUE(drawn("new draw of Wednesday February 19, 1997"));
+  EXPECT_TRUE(drawn("2 changes kept, 4 KiB; every change is kept."));
+  EXPECT_TRUE(drawn("kelvask"));
+
+  s.host.ClickButton(window, CommandId::Exit);
+  EXPECT_EQ(s.app.State.ViewState, View::Main);
+  EXPECT_TRUE(s.Main().MenuItemEnabled(CommandId::UndoChange));
+  EXPECT_EQ(s.Main().MenuItemText(CommandId::UndoChange), "Undo reset to the built-in draws");
+}
+
+TEST_F(EditMenuTest, AWindowOpensOnWhatAnotherProgramStored) {
+  auto desktop = Open();
+  ShellFixture s(*desktop.Store);
+  auto tool = Open("kelvask-tool");
+  ASSERT_TRUE(tool.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+  s.OpenFromMain(CommandId::OpenEntryDate);
+  EXPECT_EQ(s.app.History().TotalDraws(), 456);
+  EXPECT_EQ(s.app.State.SelectedDraw, 455);
+  s.host.ClickButton(s.Active(), CommandId::Exit);
+  EXPECT_EQ(s.Main().MenuItemText(CommandId::UndoChange), "Undo new draw of Wednesday February 19, 1997");
+}
+
+// A date window counts the draws again when its sub-window opens on a changed history.
+TEST_F(EditMenuTest, ASubWindowOpensOnTheDrawsAnotherProgramAdded) {
+  auto desktop = Open();
+  ShellFixture s(*desktop.Store);
+  TWindow& date = s.OpenFromMain(CommandId::OpenChartDate);
+  EXPECT_EQ(s.app.State.DrawCount, 455);
+  auto tool = Open("kelvask-tool");
+  auto longer = DrawHistory::Builtin().Archive();
+  for (int i = 0; i < 10; ++i) longer.push_back(MakeDraw(1, 2, 3, 4, 5 + i));
+  ASSERT_TRUE(tool.Store->ReplaceArchive(longer, ChangeNote(ChangeKind::Import, "results.csv")).Stored);
+  s.host.ClickButton(date, CommandId::OpenSubWindow);
+  EXPECT_EQ(s.app.State.ViewState, View::FreqChart);
+  EXPECT_EQ(s.app.State.DrawCount, 465);
+  EXPECT_EQ(s.app.State.SelectedDraw, 454);  // the draw the calendar pointed at
+  EXPECT_EQ(s.app.History().TotalDraws(), 465);
+}
+
+// The user picked draw 455 as a new draw and entered numbers; meanwhile an import stored draw
+// 455. Save reads the history again, keeps the numbers and the draw and says so; a second
+// Save stores them as a correction of that draw, without losing the import's change.
+TEST_F(EditMenuTest, AnOpenEntryWindowKeepsTheNumbersWhenTheHistoryChangedBesideIt) {
+  auto desktop = Open();
+  {
+    ShellFixture s(*desktop.Store);
+    TWindow& date = s.OpenFromMain(CommandId::OpenEntryDate);
+    s.host.ClickButton(date, CommandId::OneDrawAhead);  // row 209: draw 455, not yet entered
+    s.host.ClickButton(date, CommandId::OpenSubWindow);
+    auto& entry = dynamic_cast<TEntryWindow&>(s.Active());
+
+    auto tool = Open("kelvask-tool");
+    auto imported = DrawHistory::Builtin().Archive();
+    imported.push_back(MakeDraw(6, 7, 8, 9, 10));
+    ASSERT_TRUE(tool.Store->ReplaceArchive(imported, ChangeNote(ChangeKind::Import, "results.csv")).Stored);
+
+    EnterAndSave(s, {1, 2, 3, 4, 5});
+    ASSERT_EQ(s.host.Boxes().size(), 1u);
+    EXPECT_NE(s.host.Boxes()[0].Text.find("Another program changed the draw history"), std::string::npos)
+        << s.host.Boxes()[0].Text;
+    EXPECT_EQ(&s.Active(), &entry);
+    EXPECT_EQ(entry.Slots(), (EntrySlots{1, 2, 3, 4, 5}));
+    EXPECT_EQ(s.app.State.SelectedDraw, 455);
+    EXPECT_EQ(s.app.History().Archive(455), MakeDraw(6, 7, 8, 9, 10));
+
+    s.host.ClickButton(entry, CommandId::SaveNewData);
+    EXPECT_EQ(s.app.State.ViewState, View::EntryDate);
+    EXPECT_EQ(s.app.History().TotalDraws(), 456);
+    EXPECT_EQ(s.app.History().Archive(455), MakeDraw(1, 2, 3, 4, 5));
+  }
+  std::vector<ChangeEntry> journal;
+  auto restarted = Open();
+  ASSERT_EQ(restarted.Store->Persistence()->ReadChanges({}, journal), "");
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(ChangeTitle(journal[0]), "correction of Wednesday February 19, 1997");
+  EXPECT_EQ(journal[1].Program, "kelvask-tool");
+}
+
+}  // namespace
+}  // namespace kelvask
