@@ -220,9 +220,9 @@ void Painter::PutText(Point at, std::string_view text, int cells) {
     const int glyphRow = row - y;
     for (int c = 0; c < shown; ++c) {
       unsigned bits = shownCells[c].Glyph->Rows[glyphRow] & shownCells[c].Mask;
-      Rgb* at = line + shownCells[c].Left;
+      Rgb* cell = line + shownCells[c].Left;
       while (bits) {
-        at[std::countr_zero(bits)] = ink;
+        cell[std::countr_zero(bits)] = ink;
         bits &= bits - 1;
       }
     }

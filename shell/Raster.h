@@ -73,7 +73,7 @@ inline void FillPixels(Rgb* p, int n, Rgb colour) {
 namespace raster_detail {
 
 // Rows of a narrow rectangle, N pixels each: one fixed-size copy of a prepared row per row.
-template <int N>
+template <std::size_t N>
 void FillNarrowRows(Rgb* row, int rows, Rgb colour) {
   Rgb pattern[N];
   for (auto& p : pattern) p = colour;

@@ -17,7 +17,7 @@
 #include "analyses/RecentChance.h"
 #include "analyses/SkipCounts.h"
 #include "app/tool/Commands.h"
-#include "app/tool/ToolHistory.h"
+#include "app/tool/HistoryChoice.h"
 #include "archive/ArchiveChance.h"
 #include "archive/TrendFigures.h"
 #include "statistics/Fairness.h"
@@ -32,6 +32,7 @@ struct ChanceArgs {
   std::string View, Window;
   std::optional<int> Number, Draw, From;
   bool Json = false;
+  std::string History;
 };
 
 // What one view printed: its JSON object and its lines in words.
@@ -353,11 +354,11 @@ int Chance(const ChanceArgs& args) {
     std::cerr << "kelvask-tool chance: " << error << '\n';
     return 2;
   }
-  const auto stored = OpenToolHistory("chance");
-  if (!stored) return kHistoryUnusable;  // the reason is printed; no figures of other draws
+  ChosenHistory chosen;
+  if (const int failed = ChooseHistoryOrSay(args.History, "chance", chosen)) return failed;
   ChanceReport report;
   report.Fields["view"] = view->Name;
-  if (!view->Run(stored->Store->History(), args, report, error)) {
+  if (!view->Run(chosen.History, args, report, error)) {
     std::cerr << "kelvask-tool chance: " << error << '\n';
     return 2;
   }
@@ -397,6 +398,7 @@ void AddChanceCommand(CLI::App& tool, int& status) {
   chance->add_option("--from", args->From,
                      "First draw of the trend, a draw index; 600 draws before the newest when not given (trend)");
   chance->add_flag("--json", args->Json, "Print the figures as one JSON object instead of words");
+  AddHistoryOption(*chance, args->History);
   chance->callback([args, &status] { status = Chance(*args); });
 }
 
