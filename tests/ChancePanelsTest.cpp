@@ -43,15 +43,15 @@ TEST(ChancePanels, TheVerdictLineIsGreenForAFairMachineAndRedForALoadedOne) {
     std::string problem;
     ASSERT_TRUE(RunWalkForward(c.Draws, kDefaultWalkStart, test, problem));
     Canvas walk;
-    walk.BeginPass(PassKind::Paint, true);
-    PaintWalkForwardPanel(walk, test);
+    walk.Draw().BeginPass(PassKind::Paint, true);
+    PaintWalkForwardPanel(walk.Draw(), test);
     EXPECT_TRUE(RowHas(walk, 8, 24, c.Verdict));
     EXPECT_FALSE(RowHas(walk, 8, 24, c.Not));
     ExpectButtonsStripUntouched(walk);
 
     Canvas fair;
-    fair.BeginPass(PassKind::Paint, true);
-    PaintFairnessPanel(fair, FairnessOfDraws(c.Draws), static_cast<int>(c.Draws.size()));
+    fair.Draw().BeginPass(PassKind::Paint, true);
+    PaintFairnessPanel(fair.Draw(), FairnessOfDraws(c.Draws), static_cast<int>(c.Draws.size()));
     EXPECT_TRUE(RowHas(fair, 10, 26, c.Verdict));
     EXPECT_FALSE(RowHas(fair, 10, 26, c.Not));
     ExpectButtonsStripUntouched(fair);

@@ -219,6 +219,38 @@ TEST_F(ToolTest, ADamagedDatabaseIsReportedAndNeverWritten) {
   EXPECT_EQ(ReadText(database), before);
 }
 
+// The full check reports what it looked at and what it found, writes nothing, and says by its
+// exit status whether the file is sound: a sound file, a cut one, and one that is no database.
+TEST_F(ToolTest, CheckReportsWhatItFoundAndChangesNothing) {
+  ASSERT_EQ(Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string()).Status, 0);
+  const auto sound = Tool("check");
+  EXPECT_EQ(sound.Status, 0) << sound.Out << sound.Err;
+  for (const char* line : {"header: an SQLite database of Kelvask\n", "pages: SQLite's integrity check found every page sound\n",
+                           "draws: 456 draws, numbered from 0 without a gap, each valid\n", "journal: 1 change\n",
+                           "sound: nothing wrong was found\n"})
+    EXPECT_NE(sound.Out.find(line), std::string::npos) << line << " in\n" << sound.Out;
+
+  const std::string whole = ReadText(database);
+  struct Case {
+    const char* Name;
+    std::string Bytes;
+    const char* Finding;
+  };
+  const Case cases[] = {
+      {"cut after two pages", whole.substr(0, 8192), "NOT SOUND"},
+      {"no database", "a note, not a database\n", "header: the file is not an SQLite database"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto copy = root / "copy.sqlite";
+    WriteText(copy, c.Bytes);
+    const auto run = Tool("check --database '" + copy.string() + "'");
+    EXPECT_EQ(run.Status, 1) << run.Out;
+    EXPECT_NE(run.Out.find(c.Finding), std::string::npos) << run.Out;
+    EXPECT_EQ(ReadText(copy), c.Bytes) << "the check wrote to the file";
+  }
+}
+
 // A history that could not be read is not exported, imported into or described as if it
 // were the stored one: a good backup is never replaced by the built-in draws.
 struct UnusableCase {

@@ -294,7 +294,7 @@ SceneResult RenderScene(const std::string& name, const SceneOptions& options, co
   if (name.starts_with("help:")) return RenderHelpScene(name.substr(5), history);
   if (name == "testcard") {  // a canvas drawn directly, no window
     result.Picture.SetTrace(&result.Trace);
-    DrawTestCard(result.Picture);
+    DrawTestCard(result.Picture.Draw());
     result.Picture.SetTrace(nullptr);
     result.Ok = true;
     return result;

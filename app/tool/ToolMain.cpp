@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   kelvask::AddReportCommand(tool, status);
   kelvask::AddLogCommand(tool, status);
   kelvask::AddUndoCommand(tool, status);
+  kelvask::AddCheckCommand(tool, status);
   if (argc > 1 && argv[1][0] != '-') {
     std::string known;
     bool found = false;
