@@ -123,6 +123,14 @@ TEST_F(ChanceToolTest, WrongViewsAndOptionsAreRefusedByName) {
       {"chance skipping --window 7", "--window must be 208, 104, 52, 26, 13 or all, not '7'"},
       {"chance patterns --number 36", "--number must be 1..35, not 36"},
       {"chance freqchart --draw 455", "--draw must be 0..454, not 455"},
+      // Numbers are read as render reads them: decimal digits only.
+      {"chance patterns --number 0x10", "--number takes a whole number in decimal digits, not '0x10'"},
+      {"chance patterns --number ' 5'", "--number takes a whole number in decimal digits, not ' 5'"},
+      {"chance patterns --number +5", "--number takes a whole number in decimal digits, not '+5'"},
+      {"chance patterns --number 5abc", "--number takes a whole number in decimal digits, not '5abc'"},
+      {"chance freqchart --draw 1e2", "--draw takes a whole number in decimal digits, not '1e2'"},
+      {"chance trend --from ' 52'", "--from takes a whole number in decimal digits, not ' 52'"},
+      {"chance trend --from 9999999999", "--from takes a whole number in decimal digits, not '9999999999'"},
   };
   for (const auto& [arguments, message] : kBad) {
     const auto [status, out] = Tool(arguments);

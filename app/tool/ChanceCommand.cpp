@@ -18,6 +18,7 @@
 #include "analyses/SkipCounts.h"
 #include "app/tool/Commands.h"
 #include "app/tool/ToolHistory.h"
+#include "app/tool/WholeNumber.h"
 #include "archive/ArchiveChance.h"
 #include "archive/TrendFigures.h"
 #include "statistics/Fairness.h"
@@ -33,6 +34,21 @@ struct ChanceArgs {
   std::optional<int> Number, Draw, From;
   bool Json = false;
 };
+
+// The options as typed; their numbers are parsed by ParseWhole, as render parses them.
+struct ChanceText {
+  std::string View, Window;
+  std::optional<std::string> Number, Draw, From;
+  bool Json = false;
+};
+
+bool ParseChanceArgs(const ChanceText& text, ChanceArgs& args, std::string& error) {
+  args.View = text.View;
+  args.Window = text.Window;
+  args.Json = text.Json;
+  return ParseWhole(text.Number, "--number", args.Number, error) && ParseWhole(text.Draw, "--draw", args.Draw, error) &&
+         ParseWhole(text.From, "--from", args.From, error);
+}
 
 // What one view printed: its JSON object and its lines in words.
 struct ChanceReport {
@@ -373,7 +389,7 @@ int Chance(const ChanceArgs& args) {
 }  // namespace
 
 void AddChanceCommand(CLI::App& tool, int& status) {
-  auto args = std::make_shared<ChanceArgs>();
+  auto args = std::make_shared<ChanceText>();
   auto* chance = tool.add_subcommand(
       "chance", "Set a view's figures of the stored history against what a fair 5-of-35 machine gives");
   std::string names;
@@ -397,7 +413,16 @@ void AddChanceCommand(CLI::App& tool, int& status) {
   chance->add_option("--from", args->From,
                      "First draw of the trend, a draw index; 600 draws before the newest when not given (trend)");
   chance->add_flag("--json", args->Json, "Print the figures as one JSON object instead of words");
-  chance->callback([args, &status] { status = Chance(*args); });
+  chance->callback([args, &status] {
+    ChanceArgs parsed;
+    std::string error;
+    if (!ParseChanceArgs(*args, parsed, error)) {
+      std::cerr << "kelvask-tool chance: " << error << '\n';
+      status = 2;
+      return;
+    }
+    status = Chance(parsed);
+  });
 }
 
 }  // namespace kelvask
