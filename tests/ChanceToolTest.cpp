@@ -113,6 +113,10 @@ TEST_F(ChanceToolTest, WordsCarryAPlainVerdict) {
   EXPECT_NE(out.find("p = 0.049998: rarer than 1 in 20 under chance\n"), std::string::npos) << out;
   const auto fair = Tool("chance freqchart").second;
   EXPECT_NE(fair.find("p = 0.2797: as chance gives"), std::string::npos) << fair;
+  // The odds as the window writes them: 43.9% is 1 in 2.3, not 1 in 2; thousands apart.
+  const auto random = Tool("chance random").second;
+  EXPECT_NE(random.find("0 of 5: 43.8977%, 1 in 2.3\n"), std::string::npos) << random;
+  EXPECT_NE(random.find("5 of 5: 0.0003%, 1 in 324,632\n"), std::string::npos) << random;
 }
 
 TEST_F(ChanceToolTest, WrongViewsAndOptionsAreRefusedByName) {

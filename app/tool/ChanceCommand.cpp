@@ -293,7 +293,7 @@ const std::vector<ChanceView>& ChanceViews() {
          r.Lines.push_back("random numbers: the chance that one set matches a fair draw");
          for (int k = 0; k <= 5; ++k) {
            const double c = chances[static_cast<std::size_t>(k)];
-           r.Lines.push_back(std::to_string(k) + " of 5: " + Figure(100 * c, 4) + "%, 1 in " + Figure(1 / c, 0));
+           r.Lines.push_back(std::to_string(k) + " of 5: " + Figure(100 * c, 4) + "%, 1 in " + OddsText(c));
          }
          return true;
        }},
