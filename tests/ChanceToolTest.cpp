@@ -117,6 +117,9 @@ TEST_F(ChanceToolTest, WordsCarryAPlainVerdict) {
   const auto random = Tool("chance random").second;
   EXPECT_NE(random.find("0 of 5: 43.8977%, 1 in 2.3\n"), std::string::npos) << random;
   EXPECT_NE(random.find("5 of 5: 0.0003%, 1 in 324,632\n"), std::string::npos) << random;
+  // A skip table too small to test says so without naming a pooled tail.
+  const auto skips = Tool("chance skipping --number 1 --window 208").second;
+  EXPECT_NE(skips.find("the table against (1/7)(6/7)^k: too few skips to test\n"), std::string::npos) << skips;
 }
 
 TEST_F(ChanceToolTest, WrongViewsAndOptionsAreRefusedByName) {

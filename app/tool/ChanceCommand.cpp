@@ -255,6 +255,11 @@ const std::vector<ChanceView>& ChanceViews() {
          std::string line = "skipping of " + std::to_string(number) + ": expected skips 0, 1, 2, ...:";
          for (int k = 0; k < 10; ++k) line += " " + Figure(skips.Expected[static_cast<std::size_t>(k)]);
          r.Lines.push_back(line + " ...");
+         if (!skips.Test) {
+           SetNull(r, {"statistic", "df", "p"});
+           r.Lines.push_back("the table against (1/7)(6/7)^k: too few skips to test");
+           return true;
+         }
          AddTest(r, skips.Test, "the table against (1/7)(6/7)^k, from skip " + std::to_string(skips.PooledFrom) + " pooled");
          return true;
        }},
