@@ -113,6 +113,13 @@ TEST_F(ChanceToolTest, WordsCarryAPlainVerdict) {
   EXPECT_NE(out.find("p = 0.049998: rarer than 1 in 20 under chance\n"), std::string::npos) << out;
   const auto fair = Tool("chance freqchart").second;
   EXPECT_NE(fair.find("p = 0.2797: as chance gives"), std::string::npos) << fair;
+  // Figures with nothing under them are not given a verdict: 1 is in none of the past 13 draws.
+  const auto none = Tool("chance conjunction --number 1 --window 13").second;
+  EXPECT_NE(none.find("1 was not drawn in these draws: it has no partners to test\n"), std::string::npos) << none;
+  EXPECT_EQ(none.find("p = 1"), std::string::npos) << none;
+  const auto flat = Tool("chance regression --number 1").second;
+  EXPECT_NE(flat.find("past 13 draws: the number is in none of them, no slope to test\n"), std::string::npos) << flat;
+  EXPECT_EQ(flat.find("p = 1:"), std::string::npos) << flat;
   // The odds as the window writes them: 43.9% is 1 in 2.3, not 1 in 2; thousands apart.
   const auto random = Tool("chance random").second;
   EXPECT_NE(random.find("0 of 5: 43.8977%, 1 in 2.3\n"), std::string::npos) << random;

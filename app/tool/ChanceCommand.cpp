@@ -100,12 +100,16 @@ void AddTest(ChanceReport& report, const std::optional<ChanceTest>& test, const 
 }
 
 // The frequency-type figures shared by frequency, freqchart and conjunction.
-void AddCounts(ChanceReport& report, const ChanceFigure& figure, int highest, int lowest, const std::string& one,
-               const std::string& all) {
+void AddCountFields(ChanceReport& report, const ChanceFigure& figure) {
   report.Fields["expected"] = figure.Expected;
   report.Fields["band"] = BandJson(figure.Band);
   report.Fields["max_band"] = BandJson(figure.MaxBand);
   report.Fields["min_band"] = BandJson(figure.MinBand);
+}
+
+void AddCounts(ChanceReport& report, const ChanceFigure& figure, int highest, int lowest, const std::string& one,
+               const std::string& all) {
+  AddCountFields(report, figure);
   report.Lines.push_back("expected count of " + one + ": " + Figure(figure.Expected));
   report.Lines.push_back("central 95% of " + one + "'s count: " + BandText(figure.Band));
   if (figure.MaxBand) {
@@ -176,6 +180,15 @@ const std::vector<ChanceView>& ChanceViews() {
          r.Fields["drawn"] = ref.Drawn;
          r.Lines.push_back("conjunction of " + std::to_string(number) + ", the past " + std::to_string(ref.Draws) +
                            " draws, drawn " + std::to_string(ref.Drawn) + " times");
+         if (ref.Drawn == 0) {
+           // No partners at all: in words, bands of nothing and a test of nothing would mislead.
+           AddCountFields(r, ref.Figure);
+           r.Fields["statistic"] = ref.Figure.Test->Statistic;
+           r.Fields["df"] = *ref.Figure.Test->Df;
+           r.Fields["p"] = ref.Figure.Test->P;
+           r.Lines.push_back(std::to_string(number) + " was not drawn in these draws: it has no partners to test");
+           return true;
+         }
          AddCounts(r, ref.Figure, ref.Highest, ref.Lowest, "one partner", "34 partners");
          return true;
        }},
@@ -192,6 +205,12 @@ const std::vector<ChanceView>& ChanceViews() {
            const int draws = WindowLength[static_cast<std::size_t>(v)];
            windows.push_back({{"draws", draws}, {"band", BandJson(f.FactorBand)}, {"statistic", f.Test.Statistic},
                               {"p", f.Test.P}});
+           const int k = ref.Appearances[static_cast<std::size_t>(v)];
+           if (k == 0 || k == draws) {
+             r.Lines.push_back("past " + std::to_string(draws) + " draws: the number is in " + (k == 0 ? "none" : "all") +
+                               " of them, no slope to test");
+             continue;
+           }
            r.Lines.push_back("past " + std::to_string(draws) + " draws: Reg.Factor 95% band " + BandText(f.FactorBand, 2) +
                              ", z " + Figure(f.Test.Statistic, 2) + ", " + PText(f.Test.P) + ": " + ChanceVerdict(f.Test.P));
          }
