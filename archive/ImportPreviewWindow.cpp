@@ -114,10 +114,11 @@ void TImportPreviewWindow::Confirm() {
   const auto& plan = pending_.Plan;
   const std::string name = std::filesystem::path(pending_.File).filename().string();
   if (!plan.Errors.empty()) {
+    const bool one = plan.Errors.size() == 1;
     app_.Host().ShowMessage(*this, "Results Not Imported",
-                            "Nothing can be imported: " + std::to_string(plan.Errors.size()) + " line" +
-                                (plan.Errors.size() == 1 ? " of " : "s of ") + name +
-                                " are refused.\n\nMend them and choose Import Results\u2026 again.");
+                            "Nothing can be imported: " + std::to_string(plan.Errors.size()) +
+                                (one ? " line of " : " lines of ") + name + (one ? " is" : " are") + " refused.\n\nMend " +
+                                (one ? "it" : "them") + " and choose Import Results\u2026 again.");
     return;
   }
   (void)app_.TakeInStoredChanges();  // another program's change since the check refuses below

@@ -108,6 +108,20 @@ ColumnsProblem PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, b
   return {};
 }
 
+// One or two digits: a number column even when its value is out of range, so that the row
+// names the bad number instead of the columns being unknown.
+bool LooksLikeANumber(std::string_view field) {
+  return !field.empty() && field.size() <= 2 && field.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Why the line holds a date that no form reads although it is meant as one, or "".
+std::string MisreadDate(const std::vector<std::string>& fields, char delimiter) {
+  if (auto cut = LongDateCutAtComma(fields, delimiter); !cut.empty()) return cut;
+  for (const auto& field : fields)
+    if (auto twoDigits = TwoDigitYearProblem(field); !twoDigits.empty()) return twoDigits;
+  return {};
+}
+
 // Which roles a first line without a header gives its fields: one date and five numbers,
 // as five fields or one; the reason they cannot be told, or "".
 ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fields, std::vector<int>& numberOf) {
@@ -119,7 +133,7 @@ ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fie
     if (DateFormOf(fields[c])) {
       shape.Roles[c] = ColumnRole::Date;
       ++dates;
-    } else if (BallNumber(fields[c]) > 0) {
+    } else if (LooksLikeANumber(fields[c])) {
       shape.Roles[c] = ColumnRole::Number;
       numberOf[c] = ++singles;
     } else if (SplitNumberSet(fields[c], parts)) {
@@ -163,6 +177,17 @@ std::string ReadColumnsOption(std::string_view columns, CsvShape& shape, std::ve
 }
 
 }  // namespace
+
+std::string LongDateCutAtComma(const std::vector<std::string>& fields, char delimiter) {
+  if (delimiter != ',') return {};
+  for (std::size_t c = 0; c + 1 < fields.size(); ++c) {
+    const std::string joined = fields[c] + ", " + fields[c + 1];
+    if (DateFormOf(joined) == DateForm::Long)
+      return "the date '" + Shown(joined, 32) + "' is cut in two at its comma, which also separates the fields; put the "
+             "date in quotes or separate the fields by semicolons or tabs";
+  }
+  return {};
+}
 
 int BallNumber(std::string_view field) {
   if (field.empty() || field.size() > 3) return -1;
@@ -266,6 +291,13 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
   } else {
     bool anyDate = false;
     for (const auto& field : fields) anyDate = anyDate || DateFormOf(field).has_value();
+    // A line of data whose date has a two-digit year or is cut at its comma is no header: say
+    // what is wrong with its date.
+    if (auto bad = MisreadDate(fields, shape.Delimiter); !anyDate && !bad.empty()) {
+      found.Problem = bad;
+      found.ProblemLine = first.Number;
+      return found;
+    }
     shape.Header = !anyDate;
     if (shape.Header) {
       shape.Names = fields;
@@ -288,6 +320,8 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
     const auto& date = fields[static_cast<std::size_t>(shape.DateColumn)];
     const auto form = ownHeader ? std::optional<DateForm>(DateForm::Iso) : DateFormOf(date);
     if (!form) {
+      found.Problem = TwoDigitYearProblem(date);
+      if (!found.Problem.empty()) return found;
       found.Problem = "date '" + Shown(date) + "' is in none of the forms YYYY-MM-DD, MM/DD/YYYY, Weekday Month D, YYYY";
       return found;
     }

@@ -11,7 +11,8 @@ CsvLines SplitCsvLines(std::string_view text) {
     const auto end = text.find('\n');
     std::string_view line = text.substr(0, end);
     const bool terminated = end != std::string_view::npos;
-    if (terminated && line.ends_with('\r')) line.remove_suffix(1);
+    // The CR of a CRLF whose LF is not written yet ends an unfinished last line as well.
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (result.LoneCrLine == 0 && line.find('\r') != std::string_view::npos) result.LoneCrLine = number;
     result.Lines.push_back({number, line, terminated});
     if (!terminated) break;

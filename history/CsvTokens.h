@@ -1,8 +1,8 @@
 #pragma once
-// A small strict CSV tokenizer for results files: lines split at LF (a CR before the LF is
-// dropped), fields split at one delimiter, RFC 4180 quoting ("a ""b""" is a "b"). A quoted
-// field may not run past its line: results files never need that, and a stray quote then
-// names its own line instead of swallowing the rest of the file.
+// A small strict CSV tokenizer for results files: lines split at LF (a CR before the LF, or
+// ending the last line, is dropped), fields split at one delimiter, RFC 4180 quoting
+// ("a ""b""" is a "b"). A quoted field may not run past its line: results files never need
+// that, and a stray quote then names its own line instead of swallowing the rest of the file.
 
 #include <string>
 #include <string_view>

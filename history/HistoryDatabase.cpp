@@ -291,8 +291,8 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
   if (file.gcount() < static_cast<std::streamsize>(header.size()) ||
       std::memcmp(header.data(), "SQLite format 3", 16) != 0)
     return "the file is not an SQLite database";
-  const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(header[68]) << 24 | header[69] << 16 |
-                                            header[70] << 8 | header[71]);
+  const auto byte = [&header](std::size_t i) { return static_cast<std::uint32_t>(header[i]); };
+  const auto id = static_cast<std::int32_t>(byte(68) << 24 | byte(69) << 16 | byte(70) << 8 | byte(71));
   if (id != kApplicationId) return "the file is an SQLite database of another program, not a Kelvask history";
   if (header[18] != 1 || header[19] != 1) return "the file uses a journal mode that Kelvask does not write";
   return {};

@@ -51,12 +51,12 @@ WindowFrame::WindowFrame(TWindow& window, WindowFrame* parent)
   client_ = new ClientView(CanvasImage(window.Surface()), this);
   layout->addWidget(client_);
   // Creation order is the Tab order.
-  for (const ButtonLayout& layout : window.Buttons()) {
-    auto* button = new QPushButton(QString::fromStdString(layout.Caption), client_);
-    button->setGeometry(ToQRect(Rect{layout.X, layout.Y, layout.X + layout.Width, layout.Y + layout.Height}));
+  for (const ButtonLayout& place : window.Buttons()) {
+    auto* button = new QPushButton(QString::fromStdString(place.Caption), client_);
+    button->setGeometry(ToQRect(Rect{place.X, place.Y, place.X + place.Width, place.Y + place.Height}));
     button->setAutoDefault(false);
     button->setDefault(false);
-    const CommandId id = layout.Id;
+    const CommandId id = place.Id;
     connect(button, &QPushButton::clicked, this, [this, id] {
       if (handlers_.Button) handlers_.Button(id);
     });

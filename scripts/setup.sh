@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared by ./run and ./test: installs the Debian packages Kelvask needs (only those missing),
-# then configures and builds a Release build under build/ (the CMake preset "release").
+# then configures and builds a Release build under build/ (the CMake preset "release", or the
+# preset named by KELVASK_PRESET: CI uses "ci", the same build under build-ci/ with warnings as errors).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libsqlite3-dev libfreetype-dev libpng-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-liberation2
   xvfb xdotool x11-apps imagemagick desktop-file-utils man-db clang
+  nlohmann-json3-dev chromium
   lintian appstream
   nlohmann-json3-dev
 )
@@ -35,5 +37,8 @@ fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-[[ -f build/build.ninja ]] || cmake --preset release
-cmake --build --preset release --parallel
+preset=${KELVASK_PRESET:-release}
+folder=build
+[[ $preset == release ]] || folder=build-$preset
+[[ -f $folder/build.ninja ]] || cmake --preset "$preset"
+cmake --build --preset "$preset" --parallel

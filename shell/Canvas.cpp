@@ -223,7 +223,7 @@ void Canvas::Clear(Colour colour) {
 // --- Rasterising --------------------------------------------------------------------------
 
 // Rows of a narrow rectangle, n pixels each: one fixed-size copy of a prepared row per row.
-template <int N>
+template <std::size_t N>
 void FillNarrowRows(Rgb* row, int rows, Rgb colour) {
   Rgb pattern[N];
   for (auto& p : pattern) p = colour;

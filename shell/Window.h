@@ -51,7 +51,8 @@ class TWindow {
   // Undo item names the change it takes back).
   [[nodiscard]] std::string MenuItemText(CommandId id) const;
   void SetMenuItemText(CommandId id, std::string text);
-  // A check item's mark: "Show What Chance Gives" follows the shared `ShowChance`.
+  // A check item's mark: "Show What Chance Gives" follows the shared `ShowChance`, "Show a
+  // Fair Machine's History" whether the program shows one.
   [[nodiscard]] bool MenuItemChecked(CommandId id) const;
 
   // --- Events. A button's command goes to its window; a menu command (if the item is
@@ -110,12 +111,16 @@ class TWindow {
   void Navigate(CommandId id);
   void ChangeTestedNumber(int number);
   void ToggleChance();
+  void ToggleFairMachine();
+  // The row's title, and what it stands over while a fair machine's history is shown.
+  [[nodiscard]] std::string TitleFor(std::string_view rowTitle) const;
 
   std::string title_;
   FrameStyle style_;
   const MenuBar& menu_;
   std::vector<ButtonLayout> buttons_;
   TWindow* owner_ = nullptr;
+  std::string rowTitle_;
   std::map<CommandId, bool> menuEnabled_;
   std::map<CommandId, std::string> menuText_;
   Canvas canvas_;

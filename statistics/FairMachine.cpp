@@ -29,7 +29,7 @@ std::array<int, 5> FairMachine::NextDraw() {
   std::iota(balls.begin(), balls.end(), 1);
   for (int i = 0; i < 5; ++i) {
     const int j = i + UniformBelow(35 - i);
-    std::swap(balls[i], balls[j]);
+    std::swap(balls[static_cast<std::size_t>(i)], balls[static_cast<std::size_t>(j)]);
   }
   std::array<int, 5> draw{};
   std::copy_n(balls.begin(), 5, draw.begin());

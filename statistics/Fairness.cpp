@@ -26,8 +26,8 @@ int PairIndex(int a, int b) { return (a - 1) * 35 - (a - 1) * a / 2 + (b - a - 1
 std::vector<int> CountPairs(std::span<const DrawNumbers> draws) {
   std::vector<int> pairs(kPairs);
   for (const auto& draw : draws) {
-    for (int i = 0; i < 5; ++i) {
-      for (int j = i + 1; j < 5; ++j) {
+    for (std::size_t i = 0; i < 5; ++i) {
+      for (std::size_t j = i + 1; j < 5; ++j) {
         const int a = std::min(draw[i], draw[j]), b = std::max(draw[i], draw[j]);
         ++pairs[static_cast<std::size_t>(PairIndex(a, b))];
       }
@@ -43,7 +43,7 @@ double PearsonSum(const std::vector<int>& counts, double expected) {
 }
 
 SimulatedExtremes SimulatePairs(int draws) {
-  FairMachine machine(3'000'000ULL + static_cast<std::uint64_t>(draws));
+  FairMachine machine(std::uint64_t{3'000'000} + static_cast<std::uint64_t>(draws));
   std::vector<double> statistic;
   ExtremesCollector extremes;
   std::vector<DrawNumbers> history(static_cast<std::size_t>(draws));

@@ -82,12 +82,13 @@ TEST(CommandTable, MainMenuGreysAndEnablesInOrder) {
   ShellFixture f;
   f.host.ClearLog();
   TWindow& window = f.OpenFromMain(CommandId::OpenOverdue);
-  EXPECT_EQ(MenuLog(f.host),
-            Expected("grey", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 2001, 2002}));
+  // The File items, About, the Help items, the Chance popup's three items, then the Edit items.
+  EXPECT_EQ(MenuLog(f.host), Expected("grey", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1221,
+                                               1222, 1223, 2001, 2002}));
   f.host.ClearLog();
   f.host.ClickButton(window, CommandId::Exit);
   // Undo stays grey: a history kept in memory only has no journal and nothing to undo.
-  auto enabled = Expected("enable", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118});
+  auto enabled = Expected("enable", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1221, 1222, 1223});
   enabled.insert(enabled.end(), {"grey 2001", "enable 2002"});
   EXPECT_EQ(MenuLog(f.host), enabled);
 }

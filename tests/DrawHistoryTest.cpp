@@ -107,7 +107,7 @@ TEST(DrawHistory, BuiltinTablesHoldTheDocumentedRows) {
 TEST(DrawHistory, WindowTables) {
   EXPECT_EQ(WindowStart, (std::array<int, 7>{0, 1, 105, 157, 183, 196, 209}));
   EXPECT_EQ(WindowLength, (std::array<int, 6>{0, 208, 104, 52, 26, 13}));
-  for (int w = 1; w <= 5; ++w) EXPECT_EQ(WindowStart[w], 209 - WindowLength[w]);
+  for (std::size_t w = 1; w <= 5; ++w) EXPECT_EQ(WindowStart[w], 209 - WindowLength[w]);
 }
 
 TEST(DrawHistory, AppendToTheBuiltinHistory) {

@@ -52,10 +52,10 @@ TEST(FairMachine, DrawsAreFiveDifferentAscendingNumbersEachEquallyOften) {
     ASSERT_EQ(std::adjacent_find(draw.begin(), draw.end()), draw.end());
     ASSERT_GE(draw.front(), 1);
     ASSERT_LE(draw.back(), 35);
-    for (const int n : draw) ++counts[n];
+    for (const int n : draw) ++counts[static_cast<std::size_t>(n)];
   }
   // Each count is about Binomial(35000, 1/7): mean 5000, sd 65; 6 sd is never reached by chance.
-  for (int n = 1; n <= 35; ++n) EXPECT_NEAR(counts[n], 5000, 400) << n;
+  for (std::size_t n = 1; n <= 35; ++n) EXPECT_NEAR(counts[n], 5000, 400) << n;
 }
 
 }  // namespace

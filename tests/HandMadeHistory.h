@@ -42,7 +42,7 @@ inline std::vector<DrawRecord> EvenConjunctionsWith35() {
   for (int pass = 0; pass < 2; ++pass)
     for (int n = 1; n <= 34; ++n) others.push_back(n);
   std::vector<DrawRecord> newest;
-  for (int i = 0; i < 17; ++i) {
+  for (std::size_t i = 0; i < 17; ++i) {
     std::array<int, 5> five = {others[4 * i], others[4 * i + 1], others[4 * i + 2], others[4 * i + 3], 35};
     std::sort(five.begin(), five.end());
     newest.push_back(MakeDraw(five[0], five[1], five[2], five[3], five[4]));

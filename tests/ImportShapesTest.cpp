@@ -133,6 +133,25 @@ TEST(ImportShapes, EachMistakeIsNamedSoItCanBeMended) {
            "n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
       {"CR-only line ends", "Date,Numbers\r1997-02-19,1 2 3 4 5\r",
        "line 1: the lines end in CR only (old Mac line ends); save the file with LF or CRLF line ends"},
+      {"a two-digit year without a header", "02/19/97,1,2,3,4,5\n",
+       "line 1: date '02/19/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a two-digit year under a header", "Date,N1,N2,N3,N4,N5\n2/19/97,1,2,3,4,5\n",
+       "line 2: date '2/19/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a two-digit year first", "97-02-19;1;2;3;4;5\n",
+       "line 1: date '97-02-19' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a two-digit year on a later line", "Date,Numbers\n02/19/1997,1 2 3 4 5\n02/22/97,1 2 3 4 6\n",
+       "line 3: date '02/22/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a number out of range on a headerless first line", "1997-02-19,1,2,3,4,36\n",
+       "line 1: number '36' is not a number from 1 to 35"},
+      {"a long date cut in two by commas", "Wednesday February 19, 1997,1,2,3,4,5\n",
+       "line 1: the date 'Wednesday February 19, 1997' is cut in two at its comma, which also separates the fields; put the date in quotes or separate the fields by semicolons or tabs"},
+      {"a long date cut in two under a header", "Date,N1,N2,N3,N4,N5\nWednesday February 19, 1997,1,2,3,4,5\n",
+       "line 2: the date 'Wednesday February 19, 1997' is cut in two at its comma, which also separates the fields; put the date in quotes or separate the fields by semicolons or tabs"},
+      {"UTF-16 text", std::string("\xFF\xFE" "D\0a\0t\0e\0", 10),
+       "line 1: the file is UTF-16 text (as a spreadsheet saves \"Unicode text\"); save it as CSV in UTF-8"},
+      {"UTF-16 text, big-endian", std::string("\xFE\xFF" "\0D\0a", 6),
+       "line 1: the file is UTF-16 text (as a spreadsheet saves \"Unicode text\"); save it as CSV in UTF-8"},
+      {"a zero on a headerless first line", "1997-02-19,0,2,3,4,5\n", "line 1: number '0' is not a number from 1 to 35"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -179,6 +198,14 @@ TEST(ImportShapes, AnUnfinishedLastLineIsRefusedUnlessItIsWhole) {
     const auto plan = Plan(whole);
     EXPECT_TRUE(plan.Errors.empty()) << whole << ": " << plan.Errors.front();
   }
+  // A CRLF file cut between the CR and the LF of its last line is unfinished, not of mixed line ends.
+  const std::string crlf = "Date,Numbers\r\n02/19/1997,01-02-03-04-05\r\n";
+  EXPECT_EQ(Plan(crlf + "02/22/1997,06-07-08-09-3\r").Errors.at(0),
+            "line 3: the last field may be cut short; the last line has no line end, so the file may still be being "
+            "written");
+  const auto whole = Plan(crlf + "02/22/1997,06-07-08-09-10\r");
+  EXPECT_TRUE(whole.Errors.empty()) << whole.Errors.front();
+  EXPECT_EQ(whole.Added, 2);
 }
 
 TEST(ImportShapes, FourteenThousandRowsNewestFirstInOneGo) {

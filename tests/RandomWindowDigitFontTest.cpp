@@ -17,8 +17,8 @@ std::string Shape(int digit) {
 }
 
 TEST(DigitFont, RowPatternsAreTheBitsOfPatternPlusOne) {
-  for (int p = 0; p < 7; ++p)
-    for (int c = 0; c < 3; ++c)
+  for (std::size_t p = 0; p < 7; ++p)
+    for (std::size_t c = 0; c < 3; ++c)
       EXPECT_EQ(DigitRowPatterns[p][c], ((p + 1) >> (2 - c)) & 1) << "pattern " << p << " cell " << c;
 }
 

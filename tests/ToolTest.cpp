@@ -19,25 +19,16 @@
 #include "history/StoredHistory.h"
 #include "tests/LockHolder.h"
 #include "tests/TempFolder.h"
+#include "tests/ToolRun.h"
 
 namespace kelvask {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
-
-struct ToolRun {
-  int Status;
-  std::string Out, Err;
-};
 
 class ToolTest : public TempFolderTest {
  protected:
@@ -190,13 +181,36 @@ TEST_F(ToolTest, ResetNeedsYesAndRestoresTheBuiltinHistory) {
   EXPECT_TRUE(Tool("info").Out.starts_with("draws: 455\nnewest: Monday February 17, 1997: 8 15 16 23 25\n"));
 }
 
+// The way back from a backup that the README gives: reset, then import the export with
+// --replace, which brings back a corrected built-in draw too (a plain import refuses it).
+TEST_F(ToolTest, ABackupWithACorrectionComesBackWholeAfterAReset) {
+  std::ostringstream text;
+  auto archive = DrawHistory::Builtin().Archive();
+  archive[100] = DrawRecord{{1, 2, 3, 4, 5}};
+  WriteDrawCsv(archive, text);
+  WriteText(root / "corrected.csv", text.str() + "455,1997-02-19,6,7,8,9,10\n");
+  ASSERT_EQ(Tool("import --replace " + (root / "corrected.csv").string()).Status, 0);
+  const auto backup = root / "backup.csv";
+  ASSERT_EQ(Tool("export " + backup.string()).Status, 0);
+  const std::string saved = ReadText(backup);
+  ASSERT_EQ(Tool("reset --yes").Status, 0);
+  const auto plain = Tool("import " + backup.string());
+  EXPECT_NE(plain.Status, 0);
+  EXPECT_NE(plain.Err.find("line 102: draw 100 is stored as"), std::string::npos) << plain.Err;
+  EXPECT_NE(plain.Err.find("(--replace corrects stored draws)"), std::string::npos) << plain.Err;
+  const auto restored = Tool("import --replace " + backup.string());
+  EXPECT_EQ(restored.Status, 0) << restored.Err;
+  ASSERT_EQ(Tool("export " + (root / "again.csv").string()).Status, 0);
+  EXPECT_EQ(ReadText(root / "again.csv"), saved);
+}
+
 TEST_F(ToolTest, ADamagedDatabaseIsReportedAndNeverWritten) {
   fs::create_directories(database.parent_path());
   WriteText(database, "not a database, but the user's file\n");
   const std::string before = ReadText(database);
   const auto info = Tool("info");
   EXPECT_EQ(info.Status, 1);
-  EXPECT_EQ(info.Out, "database: " + database.string() + "\nstatus: not in use: " + database.string() +
+  EXPECT_EQ(info.Out, "database: " + database.string() + "\nstatus: cannot be used: " + database.string() +
                           ": the file is not an SQLite database\n");
   EXPECT_NE(info.Err.find("move the file away"), std::string::npos) << info.Err;
   EXPECT_NE(Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string()).Status, 0);
@@ -486,10 +500,16 @@ namespace kelvask {
 namespace {
 
 TEST_F(ToolTest, ADryRunSaysWhatWouldChangeAndChangesNothing) {
-  ASSERT_EQ(Tool("info").Status, 0);
-  const std::string before = ReadText(database);
   WriteText(root / "results.csv", "Draw Date,Winning Numbers,Jackpot\n02/22/1997,01-02-03-04-05,0\n"
                                   "02/19/1997,06-07-08-09-10,0\n02/17/1997,08-15-16-23-26,0\n");
+  // Before any history is stored, a dry run reads against the draws it would start from and
+  // creates neither the database nor its folder.
+  const auto first = Tool("import --dry-run --replace " + (root / "results.csv").string());
+  EXPECT_EQ(first.Status, 0) << first.Err;
+  EXPECT_NE(first.Out.find("new draws: 2 (Wednesday February 19, 1997"), std::string::npos) << first.Out;
+  EXPECT_FALSE(fs::exists(root / "data")) << "a dry run created " << (root / "data").string();
+  ASSERT_EQ(Tool("info").Status, 0);
+  const std::string before = ReadText(database);
   const auto dry = Tool("import --dry-run --replace " + (root / "results.csv").string());
   EXPECT_EQ(dry.Status, 0) << dry.Err;
   EXPECT_EQ(dry.Out,

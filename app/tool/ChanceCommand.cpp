@@ -17,7 +17,7 @@
 #include "analyses/RecentChance.h"
 #include "analyses/SkipCounts.h"
 #include "app/tool/Commands.h"
-#include "app/tool/ToolHistory.h"
+#include "app/tool/HistoryChoice.h"
 #include "app/tool/WholeNumber.h"
 #include "archive/ArchiveChance.h"
 #include "archive/TrendFigures.h"
@@ -33,6 +33,7 @@ struct ChanceArgs {
   std::string View, Window;
   std::optional<int> Number, Draw, From;
   bool Json = false;
+  std::string History;
 };
 
 // The options as typed; their numbers are parsed by ParseWhole, as render parses them.
@@ -40,12 +41,14 @@ struct ChanceText {
   std::string View, Window;
   std::optional<std::string> Number, Draw, From;
   bool Json = false;
+  std::string History;
 };
 
 bool ParseChanceArgs(const ChanceText& text, ChanceArgs& args, std::string& error) {
   args.View = text.View;
   args.Window = text.Window;
   args.Json = text.Json;
+  args.History = text.History;
   return ParseWhole(text.Number, "--number", args.Number, error) && ParseWhole(text.Draw, "--draw", args.Draw, error) &&
          ParseWhole(text.From, "--from", args.From, error);
 }
@@ -393,11 +396,11 @@ int Chance(const ChanceArgs& args) {
     std::cerr << "kelvask-tool chance: " << error << '\n';
     return 2;
   }
-  const auto stored = OpenToolHistory("chance");
-  if (!stored) return kHistoryUnusable;  // the reason is printed; no figures of other draws
+  ChosenHistory chosen;
+  if (const int failed = ChooseHistoryOrSay(args.History, "chance", chosen)) return failed;
   ChanceReport report;
   report.Fields["view"] = view->Name;
-  if (!view->Run(stored->Store->History(), args, report, error)) {
+  if (!view->Run(chosen.History, args, report, error)) {
     std::cerr << "kelvask-tool chance: " << error << '\n';
     return 2;
   }
@@ -437,6 +440,7 @@ void AddChanceCommand(CLI::App& tool, int& status) {
   chance->add_option("--from", args->From,
                      "First draw of the trend, a draw index; 600 draws before the newest when not given (trend)");
   chance->add_flag("--json", args->Json, "Print the figures as one JSON object instead of words");
+  AddHistoryOption(*chance, args->History);
   chance->callback([args, &status] {
     ChanceArgs parsed;
     std::string error;

@@ -10,13 +10,14 @@
 #include "app/catalog/PngWriter.h"
 #include "app/catalog/Scenes.h"
 #include "app/tool/Commands.h"
+#include "app/tool/HistoryChoice.h"
 #include "app/tool/WholeNumber.h"
 
 namespace kelvask {
 namespace {
 
 struct RenderArgs {
-  std::string View, Out, Trace, Window, Clicks;
+  std::string View, Out, Trace, Window, Clicks, History;
   // Numbers are read as text and parsed by ParseWhole.
   std::optional<std::string> Number, Draw, Row, From;
   bool Chance = false;
@@ -61,18 +62,20 @@ int Render(const RenderArgs& args) {
     std::cerr << "kelvask-tool render: give --out FILE.png and/or --trace FILE.txt (example: --out view.png)\n";
     return 2;
   }
-  const auto history = DrawHistory::Builtin();
-  const SceneResult scene = RenderScene(args.View, options, history);
+  // Before any file is opened: a closed standard output's descriptor would go to the next file.
+  struct stat output {};
+  if (args.Out == "-" && fstat(STDOUT_FILENO, &output) != 0) {
+    std::cerr << "kelvask-tool render: standard output is closed\n";
+    return 1;
+  }
+  ChosenHistory chosen;
+  if (const int failed = ChooseHistoryOrSay(args.History, "render", chosen)) return failed;
+  const SceneResult scene = RenderScene(args.View, options, chosen.History);
   if (!scene.Ok) {
     std::cerr << "kelvask-tool render: " << scene.Error << '\n';
     return 2;
   }
   if (args.Out == "-") {
-    struct stat output {};
-    if (fstat(STDOUT_FILENO, &output) != 0) {
-      std::cerr << "kelvask-tool render: standard output is closed\n";
-      return 1;
-    }
     if (!WritePngTo(scene.Picture, stdout, "standard output", error)) {
       std::cerr << "kelvask-tool render: " << error << '\n';
       return 1;
@@ -106,14 +109,15 @@ void AddRenderCommand(CLI::App& tool, int& status) {
     else boxes = boxes.substr(0, boxes.find(" ..")) + " .. " + name;
   }
   render->footer(
-      "The picture is the window's client area, 640 x 440 pixels, drawn from the built-in history with a fixed\n"
-      "clock, so it is the same on every run. An option that a view does not use is refused with a\n"
+      "The picture is the window's client area, 640 x 440 pixels, drawn from the chosen history (--history,\n"
+      "the stored one by default) with a fixed clock, so it is the same on every run. An option that a view does not use is refused with a\n"
       "message naming the options it takes.\n\n"
       "Examples:\n"
       "  kelvask-tool render frequency --window 52 --out frequency.png\n"
       "  kelvask-tool render skipping --number 23 --window all --out skipping.png\n"
       "  kelvask-tool render entry --row 209 --clicks '88,232;170,350' --out entry.png\n"
-      "  kelvask-tool render help:About --out about.png\n");
+      "  kelvask-tool render help:About --out about.png\n"
+      "  kelvask-tool render frequency --history twin:7 --out twin-frequency.png\n");
   render->add_option("view", args->View,
                      "The window to draw: " + views + ", or a help box over its window: " + boxes +
                          " (a wrong name lists them all)")
@@ -136,6 +140,7 @@ void AddRenderCommand(CLI::App& tool, int& status) {
   render->add_option("--clicks", args->Clicks,
                      "Left clicks in the entry window, x,y in window pixels separated by ';', applied in order "
                      "(entry), e.g. --clicks '88,232;170,350'");
+  AddHistoryOption(*render, args->History);
   render->add_flag("--chance", args->Chance,
                    "Show what chance gives, as the window's Chance menu does (the analysis windows), e.g. --chance");
   // An unknown option is named by itself, not together with the words after it.

@@ -19,9 +19,13 @@ int main(int argc, char** argv) {
   kelvask::AddImportCommand(tool, status);
   kelvask::AddResetCommand(tool, status);
   kelvask::AddRenderCommand(tool, status);
+  kelvask::AddChanceCommand(tool, status);
+  kelvask::AddBacktestCommand(tool, status);
+  kelvask::AddTwinCommand(tool, status);
+  kelvask::AddBlindCommand(tool, status);
+  kelvask::AddReportCommand(tool, status);
   kelvask::AddLogCommand(tool, status);
   kelvask::AddUndoCommand(tool, status);
-  kelvask::AddChanceCommand(tool, status);
   if (argc > 1 && argv[1][0] != '-') {
     std::string known;
     bool found = false;

@@ -329,7 +329,9 @@ class Soak final {
   void ExpectSave(const TEntryWindow& entry) {
     if (!EntryComplete(entry.Slots())) return;  // Save does nothing until all five are entered
     commitTried_ = true;
-    expectedStored_ = model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
+    // A fair machine's history refuses every save; the stored history stays as it was.
+    expectedStored_ =
+        !App().ShowingFairMachine() && model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
     if (expectedStored_) modelStates_.push_back(model_.Archive());
     record_.B = State().EntryRow;
     expectedState_ = ViewValue(expectedStored_ ? View::EntryDate : View::Entry);
@@ -340,7 +342,9 @@ class Soak final {
   void ExpectUndo() {
     commitTried_ = true;
     expectedState_ = -1;
-    expectedStored_ = modelStates_.size() >= 2 && modelStates_[modelStates_.size() - 2] != model_.Archive();
+    // Nothing is undone while a fair machine's history is shown.
+    expectedStored_ = !App().ShowingFairMachine() && modelStates_.size() >= 2 &&
+                      modelStates_[modelStates_.size() - 2] != model_.Archive();
     if (!expectedStored_) return;
     auto before = modelStates_[modelStates_.size() - 2];
     std::string problem;
@@ -384,7 +388,9 @@ class Soak final {
     const std::size_t open = App().Windows().size();
     if (open != static_cast<std::size_t>(windows.Depth(s.ViewState)))
       return std::to_string(open) + " windows are open in ViewState " + std::to_string(view);
-    if (App().ActiveWindow().Title() != windows.Row(s.ViewState).Title)
+    const std::string title =
+        std::string(windows.Row(s.ViewState).Title) + (App().ShowingFairMachine() ? std::string(kFairMachineTitle) : "");
+    if (App().ActiveWindow().Title() != title)
       return "the active window is \"" + App().ActiveWindow().Title() + "\" in ViewState " + std::to_string(view);
     if (s.TestedNumber < 1 || s.TestedNumber > 35) return "TestedNumber is " + std::to_string(s.TestedNumber);
     if (s.DrawsToTest < 1 || s.DrawsToTest > 6) return "DrawsToTest is " + std::to_string(s.DrawsToTest);
