@@ -142,15 +142,8 @@ void DrawRandomChance(Painter& painter) {
   painter.PutText({510, 230}, "matching:");
   painter.SetTextColour(kChanceBandColour);
   for (int k = 5; k >= 0; --k) {
-    const double odds = 1 / chances[static_cast<std::size_t>(k)];
-    // Thousands apart: 324,632.
-    char digits[32];
-    const long whole = std::lround(odds);
-    if (odds >= 1000) std::snprintf(digits, sizeof digits, "%ld,%03ld", whole / 1000, whole % 1000);
-    else if (odds >= 100) std::snprintf(digits, sizeof digits, "%ld", whole);
-    else std::snprintf(digits, sizeof digits, "%.1f", odds);
     std::string text = std::to_string(k);
-    text.append(": 1 in ").append(digits);
+    text.append(": 1 in ").append(OddsText(chances[static_cast<std::size_t>(k)]));
     painter.PutText({510, 254 + 16 * (5 - k)}, text);
   }
 }

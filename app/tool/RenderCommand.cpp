@@ -12,32 +12,17 @@
 #include "app/catalog/Scenes.h"
 #include "app/tool/Commands.h"
 #include "app/tool/HistoryChoice.h"
+#include "app/tool/WholeNumber.h"
 
 namespace kelvask {
 namespace {
 
 struct RenderArgs {
   std::string View, Out, Trace, Window, Clicks, History;
-  // Numbers are read as text and parsed here: CLI11 would take "0x10" as 16 and " 52" as 52.
+  // Numbers are read as text and parsed by ParseWhole.
   std::optional<std::string> Number, Draw, Row, From;
   bool Chance = false;
 };
-
-// Plain decimal digits only, as a user types a draw or a number: no sign, blanks, prefixes
-// or trailing letters.
-bool ParseWhole(const std::optional<std::string>& text, const char* option, std::optional<int>& value,
-                std::string& error) {
-  if (!text) return true;
-  constexpr std::size_t kLongest = 6;  // far above any draw index
-  const bool digits = !text->empty() && text->size() <= kLongest &&
-                      std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) {
-    error = std::string(option) + " takes a whole number in decimal digits, not '" + *text + "'";
-    return false;
-  }
-  value = std::stoi(*text);
-  return true;
-}
 
 // Whether two output names reach one file: both "-", or one file by identity or by name.
 bool SameTarget(const std::string& a, const std::string& b) {
