@@ -42,7 +42,7 @@ int Report(const ReportArgs& args) {
   {
     ProgressLine progress;
     const ReportHistory about{chosen.History, chosen.Description, chosen.Stored ? &chosen.Changes : nullptr,
-                              chosen.ChangeCount};
+                              chosen.ChangeCount, chosen.Name};
     if (!BuildReportPage(about, args.BlindSeed,
                          [&progress](const std::string& doing, int done, int total) { progress.Show(doing, done, total); },
                          html, error)) {
