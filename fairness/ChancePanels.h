@@ -10,7 +10,7 @@
 
 namespace kelvask {
 
-void PaintFairnessPanel(Canvas& canvas, const FairnessFigures& figures, int draws);
-void PaintWalkForwardPanel(Canvas& canvas, const WalkForwardTest& test);
+void PaintFairnessPanel(Painter& painter, const FairnessFigures& figures, int draws);
+void PaintWalkForwardPanel(Painter& painter, const WalkForwardTest& test);
 
 }  // namespace kelvask

@@ -11,8 +11,8 @@ TFairnessReportWindow::TFairnessReportWindow(TAnalyzerApp& app, TWindow& owner, 
   AddButton(CommandId::Exit, "Exit", 7, 395, 625, 40);
 }
 
-void TFairnessReportWindow::Paint(Canvas& canvas) {
-  PaintFairnessPanel(canvas, ProgramChanceSummary().Fairness(app_.History()), app_.History().TotalDraws());
+void TFairnessReportWindow::Paint(Painter& painter) {
+  PaintFairnessPanel(painter, ProgramChanceSummary().Fairness(app_.History()), app_.History().TotalDraws());
 }
 
 }  // namespace kelvask

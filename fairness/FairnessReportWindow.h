@@ -11,7 +11,7 @@ class TFairnessReportWindow final : public TWindow {
   TFairnessReportWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
-  void Paint(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
 };
 
 }  // namespace kelvask

@@ -11,8 +11,8 @@ TWalkForwardWindow::TWalkForwardWindow(TAnalyzerApp& app, TWindow& owner, const 
   AddButton(CommandId::Exit, "Exit", 7, 395, 625, 40);
 }
 
-void TWalkForwardWindow::Paint(Canvas& canvas) {
-  PaintWalkForwardPanel(canvas, ProgramChanceSummary().WalkForward(app_.History()));
+void TWalkForwardWindow::Paint(Painter& painter) {
+  PaintWalkForwardPanel(painter, ProgramChanceSummary().WalkForward(app_.History()));
 }
 
 }  // namespace kelvask

@@ -11,7 +11,7 @@ class TWalkForwardWindow final : public TWindow {
   TWalkForwardWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
-  void Paint(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
 };
 
 }  // namespace kelvask

@@ -46,6 +46,7 @@ std::string SplitCsvFields(std::string_view line, char delimiter, std::vector<st
   fields.clear();
   std::size_t at = 0;
   while (true) {
+    if (fields.size() == kCsvFieldLimit) return "the line has more than " + std::to_string(kCsvFieldLimit) + " fields";
     while (at < line.size() && line[at] == ' ' && delimiter != ' ') ++at;
     if (at < line.size() && line[at] == '"') {
       std::string value;

@@ -28,8 +28,12 @@ struct CsvLines {
 // Delimiters outside quotes in one line.
 [[nodiscard]] int CountDelimiters(std::string_view line, char delimiter);
 
+// The most fields a line is split into: a results file has a handful, and a line of millions
+// of empty fields would take far more memory than its bytes.
+inline constexpr std::size_t kCsvFieldLimit = 1000;
+
 // Splits one line into fields, blanks around unquoted fields trimmed; the reason the line is
-// not well-formed CSV, or "".
+// not well-formed CSV (or has more than kCsvFieldLimit fields), or "".
 [[nodiscard]] std::string SplitCsvFields(std::string_view line, char delimiter, std::vector<std::string>& fields);
 
 // A field as a message quotes it: at most `most` characters, anything unprintable as '?'.

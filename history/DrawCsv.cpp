@@ -154,6 +154,13 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
     errors.push_back({line, "a NUL byte: this is not a text file of results"});
     return finish();
   }
+  const std::size_t lineCount = static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) +
+                                (csv.empty() || csv.ends_with('\n') ? 0 : 1);
+  if (lineCount > kImportLineLimit) {
+    errors.push_back({0, "the file has more than " + std::to_string(kImportLineLimit) +
+                             " lines, the most an import reads (the whole draw calendar takes 14,282)"});
+    return finish();
+  }
   const auto split = SplitCsvLines(csv);
   if (split.CrOnly) {
     errors.push_back({1, "the lines end in CR only (old Mac line ends); save the file with LF or CRLF line ends"});
@@ -165,8 +172,10 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
     return finish();
   }
   std::vector<CsvLine> lines;
+  // Blank lines are skipped, and so are rows of empty fields only (",,,,," or ";"), as a
+  // spreadsheet saves its empty rows: whatever the delimiter, they hold nothing.
   for (const auto& line : split.Lines)
-    if (line.Text.find_first_not_of(' ') != std::string_view::npos) lines.push_back(line);
+    if (line.Text.find_first_not_of(" \t,;\"") != std::string_view::npos) lines.push_back(line);
   if (lines.empty()) {
     errors.push_back({1, "the file is empty; expected " + std::string(kExpectedShape)});
     return finish();

@@ -82,8 +82,9 @@ void TWindow::PaintPass(PassKind kind, bool erase) {
   // A full paint covers the repaint rectangle too, so a waiting request merges into it.
   repaintPending_ = false;
   BeforePaint();
-  canvas_.BeginPass(kind, erase);
-  Paint(canvas_);
+  Painter& painter = canvas_.Draw();
+  painter.BeginPass(kind, erase);
+  Paint(painter);
   app_.Host().Present(*this);
 }
 
@@ -94,14 +95,15 @@ void TWindow::RepaintClient() {
 }
 
 void TWindow::RunInternal(CommandId command) {
-  canvas_.BeginPass(PassKind::Immediate, false);
+  Painter& painter = canvas_.Draw();
+  painter.BeginPass(PassKind::Immediate, false);
   if (!IsRedrawCommand(command)) return;
   BeforeImmediate(command);
   switch (command) {
-    case CommandId::RedrawCalendar: DrawCalendarMonth(canvas_); break;
-    case CommandId::RedrawPatternField: DrawPatternField(canvas_); break;
-    case CommandId::RedrawSkipTable: DrawSkipTable(canvas_); break;
-    case CommandId::RedrawEntrySlots: UpdateEntrySlots(canvas_); break;
+    case CommandId::RedrawCalendar: DrawCalendarMonth(painter); break;
+    case CommandId::RedrawPatternField: DrawPatternField(painter); break;
+    case CommandId::RedrawSkipTable: DrawSkipTable(painter); break;
+    case CommandId::RedrawEntrySlots: UpdateEntrySlots(painter); break;
     default: return;
   }
   app_.Host().Present(*this);

@@ -84,12 +84,12 @@ class TWindow {
   virtual void BeforePaint() {}
   virtual void BeforeImmediate(CommandId /*operation*/) {}
 
-  virtual void Paint(Canvas& canvas) = 0;
+  virtual void Paint(Painter& painter) = 0;
   // The immediate operations; each class overrides only the one it was written for.
-  virtual void DrawCalendarMonth(Canvas&) {}
-  virtual void DrawPatternField(Canvas&) {}
-  virtual void DrawSkipTable(Canvas&) {}
-  virtual void UpdateEntrySlots(Canvas&) {}
+  virtual void DrawCalendarMonth(Painter&) {}
+  virtual void DrawPatternField(Painter&) {}
+  virtual void DrawSkipTable(Painter&) {}
+  virtual void UpdateEntrySlots(Painter&) {}
   // A command this class handles before the shared table (the entry window's Save); true if handled.
   virtual bool OwnCommand(CommandId) { return false; }
   // Runs on a date window when its sub-window has closed with ExitToDateWindow, before it repaints.

@@ -50,15 +50,15 @@ TEST(ChancePanels, TheVerdictLineIsGreenForAFairMachineAndRedForALoadedOne) {
     std::string problem;
     ASSERT_TRUE(RunWalkForward(c.Draws, kDefaultWalkStart, test, problem));
     Canvas walk;
-    walk.BeginPass(PassKind::Paint, true);
-    PaintWalkForwardPanel(walk, test);
+    walk.Draw().BeginPass(PassKind::Paint, true);
+    PaintWalkForwardPanel(walk.Draw(), test);
     EXPECT_TRUE(RowHas(walk, 8, 24, c.Verdict));
     EXPECT_FALSE(RowHas(walk, 8, 24, c.Not));
     ExpectButtonsStripUntouched(walk);
 
     Canvas fair;
-    fair.BeginPass(PassKind::Paint, true);
-    PaintFairnessPanel(fair, FairnessOfDraws(c.Draws), static_cast<int>(c.Draws.size()));
+    fair.Draw().BeginPass(PassKind::Paint, true);
+    PaintFairnessPanel(fair.Draw(), FairnessOfDraws(c.Draws), static_cast<int>(c.Draws.size()));
     EXPECT_TRUE(RowHas(fair, 10, 26, c.Verdict));
     EXPECT_FALSE(RowHas(fair, 10, 26, c.Not));
     ExpectButtonsStripUntouched(fair);
@@ -75,8 +75,8 @@ TEST(ChancePanels, TheWalkForwardColumnsStayApartOnTheLongestHistory) {
   Canvas canvas;
   std::vector<std::string> trace;
   canvas.SetTrace(&trace);
-  canvas.BeginPass(PassKind::Paint, true);
-  PaintWalkForwardPanel(canvas, test);
+  canvas.Draw().BeginPass(PassKind::Paint, true);
+  PaintWalkForwardPanel(canvas.Draw(), test);
   std::map<int, std::map<int, std::string>> rows;  // y -> x -> text
   for (const std::string& line : trace) {
     int x = 0, y = 0, length = 0;
@@ -97,8 +97,8 @@ TEST(ChancePanels, TheFairnessVerdictsAreWholeOnALoadedHistory) {
   Canvas canvas;
   std::vector<std::string> trace;
   canvas.SetTrace(&trace);
-  canvas.BeginPass(PassKind::Paint, true);
-  PaintFairnessPanel(canvas, FairnessOfDraws(draws), static_cast<int>(draws.size()));
+  canvas.Draw().BeginPass(PassKind::Paint, true);
+  PaintFairnessPanel(canvas.Draw(), FairnessOfDraws(draws), static_cast<int>(draws.size()));
   const std::set<std::string> whole = {"as chance gives", "rarer than 1 in 20", "rarer than 1 in 100",
                                        "rarer than 1 in 1,000"};
   int verdicts = 0, rare = 0;

@@ -230,12 +230,12 @@ TEST(CommandTable, SkippingRunsAtOnceOthersRepaintWhenIdle) {
 TEST(CommandTable, RepaintKeepsTheBorderUncoverErasesEverything) {
   ShellFixture f;
   TWindow& random = f.OpenFromMain(CommandId::OpenRandom);
-  random.Surface().BeginPass(PassKind::Immediate, false);
-  random.Surface().FillBox(0, 400, 20, 420, 1, Colour::Red);  // below the repaint rectangle
+  random.Surface().Draw().BeginPass(PassKind::Immediate, false);
+  random.Surface().Draw().FillBox({0, 400, 20, 420}, 1, Colour::Red);  // below the repaint rectangle
   f.host.ClickButton(random, CommandId::NewRandomNumbers);
   EXPECT_TRUE(random.Surface().Is(0, 410, Colour::Red));
-  f.Main().Surface().BeginPass(PassKind::Immediate, false);
-  f.Main().Surface().FillBox(0, 400, 20, 420, 1, Colour::Red);
+  f.Main().Surface().Draw().BeginPass(PassKind::Immediate, false);
+  f.Main().Surface().Draw().FillBox({0, 400, 20, 420}, 1, Colour::Red);
   f.host.ClickButton(random, CommandId::Exit);
   EXPECT_TRUE(f.Main().Surface().Is(0, 410, Colour::LightGray));
   EXPECT_TRUE(f.Main().Surface().Is(230, 100, Colour::Green));  // the logo panel came back

@@ -204,10 +204,10 @@ TEST(HelpBoxPicture, DrawsTheBoxOverItsOwner) {
   const DialogResource& about = *FindDialogByName("About");
   const HelpBoxLayout layout = LayoutHelpBox(about);
   Canvas canvas;
-  canvas.BeginPass(PassKind::Paint, true);
+  canvas.Draw().BeginPass(PassKind::Paint, true);
   std::vector<std::string> trace;
   canvas.SetTrace(&trace);
-  DrawHelpBox(canvas, layout);
+  DrawHelpBox(canvas.Draw(), layout);
   const auto has = [&](const std::string& prefix) {
     return std::any_of(trace.begin(), trace.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
   };

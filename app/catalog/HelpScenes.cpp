@@ -88,7 +88,7 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   }
   owner.Surface().SetTrace(&result.Trace);
   owner.PaintPass(PassKind::Paint, true);
-  DrawHelpBox(owner.Surface(), LayoutHelpBox(*resource));
+  DrawHelpBox(owner.Surface().Draw(), LayoutHelpBox(*resource));
   owner.Surface().SetTrace(nullptr);
   result.Picture = owner.Surface();
   result.Ok = true;

@@ -17,5 +17,6 @@ void AddBlindCommand(CLI::App& tool, int& status);
 void AddReportCommand(CLI::App& tool, int& status);
 void AddLogCommand(CLI::App& tool, int& status);
 void AddUndoCommand(CLI::App& tool, int& status);
+void AddCheckCommand(CLI::App& tool, int& status);
 
 }  // namespace kelvask

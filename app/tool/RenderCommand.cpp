@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,31 +12,26 @@
 #include "app/catalog/Scenes.h"
 #include "app/tool/Commands.h"
 #include "app/tool/HistoryChoice.h"
+#include "app/tool/WholeNumber.h"
 
 namespace kelvask {
 namespace {
 
 struct RenderArgs {
   std::string View, Out, Trace, Window, Clicks, History;
-  // Numbers are read as text and parsed here: CLI11 would take "0x10" as 16 and " 52" as 52.
+  // Numbers are read as text and parsed by ParseWhole.
   std::optional<std::string> Number, Draw, Row, From;
   bool Chance = false;
 };
 
-// Plain decimal digits only, as a user types a draw or a number: no sign, blanks, prefixes
-// or trailing letters.
-bool ParseWhole(const std::optional<std::string>& text, const char* option, std::optional<int>& value,
-                std::string& error) {
-  if (!text) return true;
-  constexpr std::size_t kLongest = 6;  // far above any draw index
-  const bool digits = !text->empty() && text->size() <= kLongest &&
-                      std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) {
-    error = std::string(option) + " takes a whole number in decimal digits, not '" + *text + "'";
-    return false;
-  }
-  value = std::stoi(*text);
-  return true;
+// Whether two output names reach one file: both "-", or one file by identity or by name.
+bool SameTarget(const std::string& a, const std::string& b) {
+  if (a == "-" || b == "-") return a == b;
+  struct stat first {}, second {};
+  if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0)
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  std::error_code ignored;
+  return std::filesystem::weakly_canonical(a, ignored) == std::filesystem::weakly_canonical(b, ignored);
 }
 
 bool ParseClicks(const std::string& text, std::vector<std::pair<int, int>>& clicks, std::string& error) {
@@ -77,9 +73,15 @@ int Render(const RenderArgs& args) {
     std::cerr << "kelvask-tool render: give --out FILE.png and/or --trace FILE.txt (example: --out view.png)\n";
     return 2;
   }
+  // The one would overwrite the other; "-" is standard output for both.
+  if (!args.Out.empty() && !args.Trace.empty() && SameTarget(args.Out, args.Trace)) {
+    std::cerr << "kelvask-tool render: --out and --trace name the same file, '" << args.Out
+              << "'; give each its own (one of them may be - for standard output)\n";
+    return 2;
+  }
   // Before any file is opened: a closed standard output's descriptor would go to the next file.
   struct stat output {};
-  if (args.Out == "-" && fstat(STDOUT_FILENO, &output) != 0) {
+  if ((args.Out == "-" || args.Trace == "-") && fstat(STDOUT_FILENO, &output) != 0) {
     std::cerr << "kelvask-tool render: standard output is closed\n";
     return 1;
   }
@@ -99,7 +101,13 @@ int Render(const RenderArgs& args) {
     std::cerr << "kelvask-tool render: " << error << '\n';
     return 1;
   }
-  if (!args.Trace.empty()) {
+  if (args.Trace == "-") {
+    for (const auto& line : scene.Trace) std::cout << line << '\n';
+    if (!std::cout.flush()) {
+      std::cerr << "kelvask-tool render: cannot write the trace to standard output\n";
+      return 1;
+    }
+  } else if (!args.Trace.empty()) {
     std::ofstream trace(args.Trace);
     for (const auto& line : scene.Trace) trace << line << '\n';
     if (!trace.flush()) {
@@ -139,7 +147,7 @@ void AddRenderCommand(CLI::App& tool, int& status) {
       ->required();
   render->add_option("--out", args->Out, "PNG file to write, or - for standard output, e.g. --out frequency.png");
   render->add_option("--trace", args->Trace,
-                     "Text file that lists every drawing call of the final paint, one per line, e.g. --trace calls.txt");
+                     "Text file that lists every drawing call of the final paint, one per line, or - for standard output, e.g. --trace calls.txt");
   render->add_option("--window", args->Window,
                      "Window of recent draws: 208, 104, 52, 26 or 13, and all for skipping "
                      "(frequency, conjunction, skipping), e.g. --window 52");
