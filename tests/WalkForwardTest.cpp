@@ -108,7 +108,7 @@ std::vector<DrawRecord> LoadedDraws(int count, std::uint64_t seed) {
 
 // From a few draws the spread is wide, but a mean of matches lies in 0..5, and so does its interval.
 TEST(WalkForward, TheIntervalStaysWithinNoneToAllFiveMatches) {
-  const auto& draws = DrawHistory::Builtin().Archive();
+  const auto draws = DrawHistory::Builtin().Archive();
   for (int from : {static_cast<int>(draws.size()) - 3, static_cast<int>(draws.size()) - 2, kDefaultWalkStart}) {
     WalkForwardTest test;
     std::string problem;
