@@ -13,16 +13,10 @@
 #include "platform/QtHost.h"
 #include "platform/WindowFrame.h"
 #include "shell/AnalyzerApp.h"
+#include "tests/qt/Settle.h"
 
 namespace kelvask {
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 QMenu* PopupNamed(WindowFrame& frame, const QString& name) {
   for (QAction* action : frame.MenuBarWidget()->actions())
