@@ -176,6 +176,14 @@ TEST_F(BacktestToolTest, TheReportListsTheStoredHistorysChangesAndNeedsNothingEl
   EXPECT_FALSE(fs::exists(root / "stored.html.partial"));
 }
 
+// --out - writes the page to standard output, as twin and export do, and not to a file named '-'.
+TEST_F(BacktestToolTest, TheReportGoesToStandardOutputForADash) {
+  const auto run = Tool("report --history builtin --out -");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(run.Out.starts_with("<!DOCTYPE html>")) << run.Out.substr(0, 40);
+  EXPECT_FALSE(fs::exists(root / "-"));
+}
+
 // The blind panel's command gives the panel's own set: on the history the page was made of.
 TEST_F(BacktestToolTest, TheReportsBlindCommandNamesTheReportsHistory) {
   ASSERT_EQ(Tool("twin --seed 4 --draws 300 --out \"my draws.csv\"").Status, 0);
