@@ -176,6 +176,33 @@ TEST_F(BacktestToolTest, TheReportListsTheStoredHistorysChangesAndNeedsNothingEl
   EXPECT_FALSE(fs::exists(root / "stored.html.partial"));
 }
 
+// The files these commands write never replace the stored history's own database (or its
+// journal), even reached through a link; a folder in the way is named as one.
+TEST_F(BacktestToolTest, ThePagesAndTwinsNeverReplaceTheStoredHistory) {
+  ASSERT_EQ(Tool("info").Status, 0);
+  const fs::path database = root / "data" / "kelvask" / "history.sqlite";
+  const std::string before = ReadText(database);
+  fs::create_symlink(database, root / "link.csv");
+  fs::create_directories(root / "folder.html");
+  for (const std::string arguments :
+       {"twin --seed 1 --draws 300 --out data/kelvask/history.sqlite", "twin --seed 1 --draws 300 --out link.csv",
+        "report --history builtin --out data/kelvask/history.sqlite", "report --history builtin --out folder.html"}) {
+    const auto run = Tool(arguments);
+    EXPECT_EQ(run.Status, 1) << arguments;
+    EXPECT_TRUE(run.Err.find("stored history's own file") != std::string::npos ||
+                run.Err.find("is a folder") != std::string::npos)
+        << arguments << ": " << run.Err;
+  }
+  EXPECT_EQ(ReadText(database), before);
+  EXPECT_EQ(Tool("info").Status, 0);
+  // A link to another file is written through and stays a link.
+  fs::remove(root / "link.csv");
+  fs::create_symlink(root / "real.csv", root / "link.csv");
+  ASSERT_EQ(Tool("twin --seed 1 --draws 300 --out link.csv").Status, 0);
+  EXPECT_TRUE(fs::is_symlink(root / "link.csv"));
+  EXPECT_EQ(ReadText(root / "real.csv").substr(0, 5), "draw,");
+}
+
 // --out - writes the page to standard output, as twin and export do, and not to a file named '-'.
 TEST_F(BacktestToolTest, TheReportGoesToStandardOutputForADash) {
   const auto run = Tool("report --history builtin --out -");
