@@ -19,17 +19,17 @@ constexpr int SkipRowY(int r) { return 30 * r + 70; }
 
 }  // namespace
 
-void DrawFrequencyChance(Canvas& canvas, const DrawHistory& history, int drawsToTest, const FrequencyScale& scale) {
+void DrawFrequencyChance(Painter& painter, const DrawHistory& history, int drawsToTest, const FrequencyScale& scale) {
   const auto ref = FrequencyViewChance(history, drawsToTest, WaitForSimulation::No);
   CountChartPlace place;
   place.YOfCount = [&scale](double count) {
     return 355 - static_cast<int>(std::lround((count - scale.Lowest) * scale.PixelsPerCount));
   };
   place.Top = 24;
-  DrawCountReference(canvas, ref, place);
+  DrawCountReference(painter, ref, place);
 }
 
-void DrawConjunctionChance(Canvas& canvas, const DrawHistory& history, int drawsToTest, int number,
+void DrawConjunctionChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number,
                            const ConjunctionScale& scale) {
   const auto ref = ConjunctionViewChance(history, drawsToTest, number, WaitForSimulation::No);
   CountChartPlace place;
@@ -40,18 +40,18 @@ void DrawConjunctionChance(Canvas& canvas, const DrawHistory& history, int draws
   place.Top = 38;  // the tallest bar reaches 355 - 317
   place.CaptionY = 21;
   place.CaptionRight = 630;
-  DrawCountReference(canvas, ref, place);
+  DrawCountReference(painter, ref, place);
 }
 
-void DrawOverdueChance(Canvas& canvas, const DrawHistory& history, const OverdueScores& scores) {
+void DrawOverdueChance(Painter& painter, const DrawHistory& history, const OverdueScores& scores) {
   const auto ref = OverdueViewChance(history, WaitForSimulation::No);
   // A raw score on the chart: shifted by the hottest and scaled as the bars are.
   const double f = scores.Scale * 0.25;
   auto y = [&](double raw) { return 355 - static_cast<int>(std::lround(4 * (raw - ref.Hottest) * f)); };
   auto rating = [&](double raw) { return (355 - y(raw)) / 33.0; };
-  auto line = [&](double raw, Colour colour) { DrawReferenceLine(canvas, y(raw), 45, 630, 24, 355, colour); };
+  auto line = [&](double raw, Colour colour) { DrawReferenceLine(painter, y(raw), 45, 630, 24, 355, colour); };
   if (!ref.Ready) {
-    PutFittingCaption(canvas, 48, 5, 630, {{{"chance: being simulated ...", kChanceVerdictColour}}});
+    PutFittingCaption(painter, 48, 5, 630, {{{"chance: being simulated ...", kChanceVerdictColour}}});
     return;
   }
   line(ref.Figure.Band.Lo, kChanceBandColour);
@@ -70,12 +70,12 @@ void DrawOverdueChance(Canvas& canvas, const DrawHistory& history, const Overdue
   spreadText.append(verdict);
   std::string shortVerdict = ": ";
   shortVerdict.append(verdict);
-  PutFittingCaption(canvas, 48, 5, 630,
+  PutFittingCaption(painter, 48, 5, 630,
                     {{{oneText, kChanceBandColour}, {coldText, kChanceRangeColour}, {spreadText, kChanceVerdictColour}},
                      {{oneRange, kChanceBandColour}, {coldText, kChanceRangeColour}, {shortVerdict, kChanceVerdictColour}}});
 }
 
-void DrawRegressionChance(Canvas& canvas, const DrawHistory& history, int number) {
+void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number) {
   const auto ref = RegressionViewChance(history, number);
   const auto appeared = MarkAppearances(history, number);
   constexpr Colour kRowColours[] = {Colour::Blue, Colour::Green, Colour::Gray, Colour::Red, Colour::Magenta};
@@ -86,72 +86,65 @@ void DrawRegressionChance(Canvas& canvas, const DrawHistory& history, int number
     const double p = ref.Windows[static_cast<std::size_t>(w)].Test.P;
     std::string text = ChanceP(p);
     if (text.starts_with("p 0.")) text.erase(2, 1);  // "p .03": the gap is narrow
-    canvas.SetTextColour(kRowColours[w - 1]);
-    if (gapLeft + TextWidth(text) <= 464) canvas.PutText(gapLeft, rowY, text, static_cast<int>(text.size()));
+    painter.SetTextColour(kRowColours[w - 1]);
+    if (gapLeft + TextWidth(text) <= 464) painter.PutText({gapLeft, rowY}, text);
   }
-  PutFittingCaption(canvas, 130, 3, 495,
+  PutFittingCaption(painter, 130, 3, 495,
                     {{{"p: a slope this steep by chance", kChanceVerdictColour}}, {{"p: by chance", kChanceVerdictColour}}});
 }
 
-void DrawPatternsChance(Canvas& canvas, const DrawHistory& history, int number) {
+void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number) {
   const auto runs = PatternsViewChance(history, number);
   // The caption changes with the number: its row is erased first.
-  canvas.FillBox(8, 10, 476, 26, 1, Colour::LightGray);
+  painter.FillBox({8, 10, 476, 26}, 1, Colour::LightGray);
   std::string text = "chance: ";
   text.append(std::to_string(runs.Runs)).append(" runs, ").append(ChanceNumber(runs.ExpectedRuns)).append(" expected");
   std::string verdict = ", ";
   verdict.append(ChanceP(runs.Test.P)).append(": ").append(RunsVerdictText(runs.Verdict));
-  PutFittingCaption(canvas, 10, 10, 476,
+  PutFittingCaption(painter, 10, 10, 476,
                     {{{text, kChanceBandColour}, {verdict, kChanceVerdictColour}},
                      {{text.substr(8), kChanceBandColour}, {verdict, kChanceVerdictColour}},
                      {{RunsVerdictText(runs.Verdict), kChanceVerdictColour}}});
 }
 
-void DrawSkippingChance(Canvas& canvas, const DrawHistory& history, int drawsToTest, int number) {
+void DrawSkippingChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number) {
   const auto skips = SkippingViewChance(history, drawsToTest, number);
   // Left of the table each row's expected total, below it the expected count of each skip 0..9.
-  canvas.FillBox(4, 36, 96, 362, 1, Colour::LightGray);
-  canvas.FillBox(4, 366, 634, 392, 1, Colour::LightGray);
-  canvas.FillBox(4, 5, 198, 23, 1, Colour::LightGray);
-  canvas.SetTextColour(kChanceBandColour);
-  canvas.PutText(10, 40, "chance", 6);
+  painter.FillBox({4, 36, 96, 362}, 1, Colour::LightGray);
+  painter.FillBox({4, 366, 634, 392}, 1, Colour::LightGray);
+  painter.FillBox({4, 5, 198, 23}, 1, Colour::LightGray);
+  painter.SetTextColour(kChanceBandColour);
+  painter.PutText({10, 40}, "chance");
   for (int r = 0; r < 10; ++r) {
     double row = 0;
     for (int c = 0; c < 10; ++c) row += skips.Expected[static_cast<std::size_t>(10 * r + c)];
     const std::string text = ChanceNumber(row);
-    canvas.PutText(90 - TextWidth(text), SkipRowY(r), text, static_cast<int>(text.size()));
+    painter.PutText({90 - TextWidth(text), SkipRowY(r)}, text);
   }
-  canvas.PutText(10, 370, "chance", 6);
+  painter.PutText({10, 370}, "chance");
   for (int c = 0; c < 10; ++c) {
     const std::string text = ChanceNumber(skips.Expected[static_cast<std::size_t>(c)]);
-    canvas.PutText(SkipColumnX(c) + (38 - TextWidth(text)) / 2, 370, text, static_cast<int>(text.size()));
+    painter.PutText({SkipColumnX(c) + (38 - TextWidth(text)) / 2, 370}, text);
   }
   const std::vector<Caption> verdicts =
       skips.Test ? std::vector<Caption>{{{std::string("table: ").append(ChanceVerdict(skips.Test->P)), kChanceVerdictColour}},
                                         {{ChanceVerdict(skips.Test->P), kChanceVerdictColour}},
                                         {{ChanceP(skips.Test->P), kChanceVerdictColour}}}
                  : std::vector<Caption>{{{"too few skips to test", kChanceVerdictColour}}};
-  PutFittingCaption(canvas, 8, 7, 198, verdicts);
+  PutFittingCaption(painter, 8, 7, 198, verdicts);
 }
 
-void DrawRandomChance(Canvas& canvas) {
+void DrawRandomChance(Painter& painter) {
   // Right of the lower boxes: how often one set matches k numbers of a fair draw.
   const auto chances = MatchChances();
-  canvas.SetTextColour(kChanceVerdictColour);
-  canvas.PutText(510, 214, "chance of", 9);
-  canvas.PutText(510, 230, "matching:", 9);
-  canvas.SetTextColour(kChanceBandColour);
+  painter.SetTextColour(kChanceVerdictColour);
+  painter.PutText({510, 214}, "chance of");
+  painter.PutText({510, 230}, "matching:");
+  painter.SetTextColour(kChanceBandColour);
   for (int k = 5; k >= 0; --k) {
-    const double odds = 1 / chances[static_cast<std::size_t>(k)];
-    // Thousands apart: 324,632.
-    char digits[32];
-    const long whole = std::lround(odds);
-    if (odds >= 1000) std::snprintf(digits, sizeof digits, "%ld,%03ld", whole / 1000, whole % 1000);
-    else if (odds >= 100) std::snprintf(digits, sizeof digits, "%ld", whole);
-    else std::snprintf(digits, sizeof digits, "%.1f", odds);
     std::string text = std::to_string(k);
-    text.append(": 1 in ").append(digits);
-    canvas.PutText(510, 254 + 16 * (5 - k), text, static_cast<int>(text.size()));
+    text.append(": 1 in ").append(OddsText(chances[static_cast<std::size_t>(k)]));
+    painter.PutText({510, 254 + 16 * (5 - k)}, text);
   }
 }
 

@@ -13,17 +13,17 @@
 namespace kelvask {
 
 // Band lines and the caption, before the bars.
-void DrawFrequencyChance(Canvas& canvas, const DrawHistory& history, int drawsToTest, const FrequencyScale& scale);
-void DrawConjunctionChance(Canvas& canvas, const DrawHistory& history, int drawsToTest, int number,
+void DrawFrequencyChance(Painter& painter, const DrawHistory& history, int drawsToTest, const FrequencyScale& scale);
+void DrawConjunctionChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number,
                            const ConjunctionScale& scale);
-void DrawOverdueChance(Canvas& canvas, const DrawHistory& history, const OverdueScores& scores);
+void DrawOverdueChance(Painter& painter, const DrawHistory& history, const OverdueScores& scores);
 // The p of each window's slope in the gap before "Freq=", where it fits; after the rows.
-void DrawRegressionChance(Canvas& canvas, const DrawHistory& history, int number);
+void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number);
 // The runs test's verdict above the field; redrawn with the field.
-void DrawPatternsChance(Canvas& canvas, const DrawHistory& history, int number);
+void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number);
 // Expected counts beside and below the table and the pooled test; redrawn with the table.
-void DrawSkippingChance(Canvas& canvas, const DrawHistory& history, int drawsToTest, int number);
+void DrawSkippingChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number);
 // The chance of 0..5 matches for one set, below the first box.
-void DrawRandomChance(Canvas& canvas);
+void DrawRandomChance(Painter& painter);
 
 }  // namespace kelvask

@@ -26,30 +26,30 @@ void TConjunctionWindow::BeforePaint() {
   if (clickX_ < 623) app_.State.TestedNumber = ConjunctionNumberAt(clickX_);
 }
 
-void TConjunctionWindow::Paint(Canvas& canvas) {
-  canvas.FillBox(1, 1, 637, 439, 3, Colour::Red);
-  canvas.DrawLine(38, 357, 630, 357, PenStyle::Solid, 3, Colour::Green);
+void TConjunctionWindow::Paint(Painter& painter) {
+  painter.FillBox({1, 1, 637, 439}, 3, Colour::Red);
+  painter.DrawLine({38, 357}, {630, 357}, PenStyle::Solid, 3, Colour::Green);
   const int tested = app_.State.TestedNumber;
   const int drawsToTest = app_.State.DrawsToTest;
 
   for (int n = 1; n <= 35; ++n) {
-    canvas.SetTextColour(n == tested ? Colour::Yellow : Colour::Maroon);
-    PutNumberLabel(canvas, n);
+    painter.SetTextColour(n == tested ? Colour::Yellow : Colour::Maroon);
+    PutNumberLabel(painter, n);
   }
-  canvas.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green);
-  canvas.SetTextColour(Colour::Maroon);
+  painter.DrawLine({40, 5}, {40, 356}, PenStyle::Solid, 3, Colour::Green);
+  painter.SetTextColour(Colour::Maroon);
   if (auto title = PastDrawsTitle(drawsToTest); !title.empty())
-    canvas.PutText(230, 5, title, static_cast<int>(title.size()));
+    painter.PutText({230, 5}, title);
 
   const ConjunctionCounts counts = CountConjunctions(app_.History(), TestedWindowStart(drawsToTest), tested);
-  canvas.SetTextColour(Colour::Yellow);
-  canvas.PutText(480, 5, NumText(tested, 2), 2);
-  canvas.PutText(558, 5, NumText(counts.Drawn, 3), 3);
-  canvas.SetTextColour(Colour::Purple);
-  canvas.PutText(420, 5, "Number:", 7);
-  canvas.PutText(510, 5, "Drawn:", 6);
-  if (counts.Drawn == 1) canvas.PutText(590, 5, "Time", 4);
-  else canvas.PutText(590, 5, "Times", 5);
+  painter.SetTextColour(Colour::Yellow);
+  painter.PutText({480, 5}, NumText(tested, 2), 2);
+  painter.PutText({558, 5}, NumText(counts.Drawn, 3), 3);
+  painter.SetTextColour(Colour::Purple);
+  painter.PutText({420, 5}, "Number:");
+  painter.PutText({510, 5}, "Drawn:");
+  if (counts.Drawn == 1) painter.PutText({590, 5}, "Time");
+  else painter.PutText({590, 5}, "Times");
 
   const ConjunctionScale scale = ScaleConjunctionChart(counts, tested);
   // The height of each count is accumulated step by step; ticks stop below 340 pixels.
@@ -61,20 +61,20 @@ void TConjunctionWindow::Paint(Canvas& canvas) {
     tickY = static_cast<int>(acc);
     ++value;
     if (value % scale.TickStep == 0 && tickY < 340) {
-      canvas.PutText(8, 347 - tickY, NumText(value, 3), 3);
-      canvas.DrawLine(36, 355 - tickY, 40, 355 - tickY, PenStyle::Solid, 1, Colour::Purple);
+      painter.PutText({8, 347 - tickY}, NumText(value, 3), 3);
+      painter.DrawLine({36, 355 - tickY}, {40, 355 - tickY}, PenStyle::Solid, 1, Colour::Purple);
     }
   }
-  canvas.PutText(8, 348, NumText(scale.MinCount, 3), 3);
+  painter.PutText({8, 348}, NumText(scale.MinCount, 3), 3);
 
-  if (app_.State.ShowChance) DrawConjunctionChance(canvas, app_.History(), drawsToTest, tested, scale);
+  if (app_.State.ShowChance) DrawConjunctionChance(painter, app_.History(), drawsToTest, tested, scale);
 
   // The tested number has no bar; descending, so lower bars cover the higher ones' guides.
   for (int n = 35; n >= 1; --n) {
     if (n == tested) continue;
     const int count = counts.Count[static_cast<std::size_t>(n)];
     const int y = ConjunctionBarTop(count, scale);
-    DrawNumberBar(canvas, n, y, Colour::Navy, count != scale.MinCount ? std::optional(BarGuide{44, y}) : std::nullopt);
+    DrawNumberBar(painter, n, y, Colour::Navy, count != scale.MinCount ? std::optional(BarGuide{44, y}) : std::nullopt);
   }
 }
 

@@ -20,7 +20,7 @@ class TConjunctionWindow final : public TWindow {
 
  protected:
   void BeforePaint() override;
-  void Paint(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
 
  private:
   int clickX_ = kNoClick;

@@ -6,20 +6,24 @@
 
 namespace kelvask {
 
+double OverdueRawScore(const std::array<int, 6>& blockCounts) {
+  double score = 0;
+  // Divide, subtract the offset, weigh by the block, subtract: in this order.
+  for (int w = 1; w <= 5; ++w) {
+    const auto b = static_cast<std::size_t>(w);
+    score = score - (static_cast<double>(blockCounts[b]) / OverdueDivisor[b] - 1.0 / 195) * w;
+  }
+  return score;
+}
+
 OverdueScores ComputeOverdueScores(const DrawHistory& history) {
   OverdueScores o;
   std::array<double, 36>& score = o.Score;
-  for (int w = 1; w <= 5; ++w) {
-    std::array<int, 36> blockCount{};
+  std::array<std::array<int, 6>, 36> blockCounts{};
+  for (int w = 1; w <= 5; ++w)
     for (int row = WindowStart[static_cast<std::size_t>(w)]; row < WindowStart[static_cast<std::size_t>(w + 1)]; ++row)
-      for (auto m : history.Recent(row).Numbers) ++blockCount[m];
-    // Divide, subtract the offset, weigh by the block, subtract: in this order.
-    for (int n = 1; n <= 35; ++n) {
-      const auto i = static_cast<std::size_t>(n);
-      score[i] = score[i] - (static_cast<double>(blockCount[i]) / OverdueDivisor[static_cast<std::size_t>(w)] -
-                             1.0 / 195) * w;
-    }
-  }
+      for (auto m : history.Recent(row).Numbers) ++blockCounts[m][static_cast<std::size_t>(w)];
+  for (int n = 1; n <= 35; ++n) score[static_cast<std::size_t>(n)] = OverdueRawScore(blockCounts[static_cast<std::size_t>(n)]);
   o.RawScore = score;
 
   o.Low = 0;

@@ -23,6 +23,10 @@ struct OverdueScores {
   std::array<int, 36> Top{};          // bar tops (356 for a stub)
 };
 
+// One number's raw score from its counts in blocks 1..5 (index 0 unused), oldest block first.
+// The walk-forward test ranks numbers by this same score at every draw.
+[[nodiscard]] double OverdueRawScore(const std::array<int, 6>& blockCounts);
+
 [[nodiscard]] OverdueScores ComputeOverdueScores(const DrawHistory& history);
 
 }  // namespace kelvask

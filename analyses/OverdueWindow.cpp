@@ -14,29 +14,29 @@ TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TWindow& owner, const WindowRo
   AddButton(CommandId::Exit, "Exit", 7, 395, 625, 40);
 }
 
-void TOverdueWindow::Paint(Canvas& canvas) {
-  canvas.FillBox(1, 1, 637, 439, 3, Colour::Red);
-  canvas.DrawLine(38, 357, 630, 357, PenStyle::Solid, 3, Colour::Green);
-  canvas.SetTextColour(Colour::Yellow);
-  for (int n = 1; n <= 35; ++n) PutNumberLabel(canvas, n);
-  canvas.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green);
+void TOverdueWindow::Paint(Painter& painter) {
+  painter.FillBox({1, 1, 637, 439}, 3, Colour::Red);
+  painter.DrawLine({38, 357}, {630, 357}, PenStyle::Solid, 3, Colour::Green);
+  painter.SetTextColour(Colour::Yellow);
+  for (int n = 1; n <= 35; ++n) PutNumberLabel(painter, n);
+  painter.DrawLine({40, 5}, {40, 356}, PenStyle::Solid, 3, Colour::Green);
 
   const OverdueScores scores = ComputeOverdueScores(app_.History());
 
   // The ratings 0..10, 33 pixels apart.
-  canvas.SetTextColour(Colour::Navy);
+  painter.SetTextColour(Colour::Navy);
   for (int k = 0; k <= 10; ++k) {
     const int tickY = 33 * k;
-    if (k >= 1) canvas.DrawLine(36, 355 - tickY, 39, 355 - tickY, PenStyle::Solid, 1, Colour::Blue);
-    canvas.PutText(18, 347 - tickY, NumText(k, 2), 2);
+    if (k >= 1) painter.DrawLine({36, 355 - tickY}, {39, 355 - tickY}, PenStyle::Solid, 1, Colour::Blue);
+    painter.PutText({18, 347 - tickY}, NumText(k, 2), 2);
   }
 
-  if (app_.State.ShowChance) DrawOverdueChance(canvas, app_.History(), scores);
+  if (app_.State.ShowChance) DrawOverdueChance(painter, app_.History(), scores);
 
   for (int n = 35; n >= 1; --n) {
     const int y = scores.Top[static_cast<std::size_t>(n)];
     // The guide runs just above the top.
-    DrawNumberBar(canvas, n, y, Colour::Maroon, y < 355 ? std::optional(BarGuide{45, y - 1}) : std::nullopt);
+    DrawNumberBar(painter, n, y, Colour::Maroon, y < 355 ? std::optional(BarGuide{45, y - 1}) : std::nullopt);
   }
 }
 

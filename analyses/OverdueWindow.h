@@ -10,7 +10,7 @@ class TOverdueWindow final : public TWindow {
   TOverdueWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
-  void Paint(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
 };
 
 }  // namespace kelvask

@@ -18,18 +18,18 @@ void TPatternsWindow::LeftButtonDown(int, int y) {
   app_.MainWindow()->Command(CommandId::RedrawPatternField);  // routed to the active window
 }
 
-void TPatternsWindow::Paint(Canvas& canvas) {
-  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Violet);
+void TPatternsWindow::Paint(Painter& painter) {
+  painter.DrawFrame(Rect{1, 1, 637, 439}, 3, Colour::Violet);
   for (int row = 1; row <= kRingSize; ++row)
-    canvas.DrawLine(PatternColumnX(row), 357, PatternColumnX(row), 363, PenStyle::Solid, 1, Colour::Maroon);
-  canvas.SetTextColour(Colour::Navy);
-  canvas.PutText(7, 370, "<-208 Draws Back", 16);
-  canvas.PutText(569, 370, "Present->", 9);
-  canvas.SetTextColour(Colour::Blue);
-  canvas.PutText(260, 370, "Past 208 Draws", 14);
-  canvas.SetTextColour(Colour::Maroon);
-  canvas.PutText(480, 10, "Indicated Number:", 17);
-  canvas.RunImmediate([this](Canvas& c) { DrawPatternField(c); });
+    painter.DrawLine({PatternColumnX(row), 357}, {PatternColumnX(row), 363}, PenStyle::Solid, 1, Colour::Maroon);
+  painter.SetTextColour(Colour::Navy);
+  painter.PutText({7, 370}, "<-208 Draws Back");
+  painter.PutText({569, 370}, "Present->");
+  painter.SetTextColour(Colour::Blue);
+  painter.PutText({260, 370}, "Past 208 Draws");
+  painter.SetTextColour(Colour::Maroon);
+  painter.PutText({480, 10}, "Indicated Number:");
+  painter.RunImmediate([this](Painter& c) { DrawPatternField(c); });
 }
 
 void TPatternsWindow::ApplyClick() {
@@ -42,20 +42,20 @@ void TPatternsWindow::BeforeImmediate(CommandId operation) {
   if (operation == CommandId::RedrawPatternField) ApplyClick();
 }
 
-void TPatternsWindow::DrawPatternField(Canvas& canvas) {
+void TPatternsWindow::DrawPatternField(Painter& painter) {
   const SelectionState& s = app_.State;
-  canvas.SetTextColour(Colour::Yellow);
-  canvas.PutText(604, 10, NumText(s.TestedNumber, 2) + " ", 3);
+  painter.SetTextColour(Colour::Yellow);
+  painter.PutText({604, 10}, NumText(s.TestedNumber, 2) + " ", 3);
   // Every mark is redrawn in its colour, so a change of number needs no erasing.
   const DrawHistory& history = app_.History();
   for (int row = 1; row <= kRingSize; ++row) {
     const int x = PatternColumnX(row);
     for (int number : history.Recent(row).Numbers) {
       const Colour colour = number == s.TestedNumber ? Colour::Yellow : Colour::Purple;
-      canvas.FillBox(x, PatternMarkTop(number), x + 1, PatternMarkTop(number) + 6, 1, colour);
+      painter.FillBox({x, PatternMarkTop(number), x + 1, PatternMarkTop(number) + 6}, 1, colour);
     }
   }
-  if (s.ShowChance) DrawPatternsChance(canvas, history, s.TestedNumber);
+  if (s.ShowChance) DrawPatternsChance(painter, history, s.TestedNumber);
 }
 
 }  // namespace kelvask

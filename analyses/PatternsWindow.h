@@ -20,9 +20,9 @@ class TPatternsWindow final : public TWindow {
  protected:
   void BeforePaint() override { ApplyClick(); }
   void BeforeImmediate(CommandId operation) override;
-  void Paint(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
   // The indicated number and every mark of the field, in an immediate pass of its own.
-  void DrawPatternField(Canvas& canvas) override;
+  void DrawPatternField(Painter& painter) override;
 
  private:
   // A click still waiting indicates its number, once.

@@ -12,7 +12,7 @@ class TRandomWindow final : public TWindow {
 
  protected:
   // Draws only the frame and the five boxes: everything else keeps what it showed.
-  void Paint(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
 };
 
 }  // namespace kelvask

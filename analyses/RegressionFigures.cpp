@@ -52,6 +52,13 @@ WindowFit FitWindow(const Appearances& appeared, int w) {
   return fit;
 }
 
+double RegressionFactor(int appearances, long long positionSum, int length) {
+  // Sxy = positionSum - appearances (length + 1) / 2 and Sxx = length (length^2 - 1) / 12.
+  const long long twiceSxy = 2 * positionSum - static_cast<long long>(length + 1) * appearances;
+  const double sxx = static_cast<double>(length) * (static_cast<double>(length) * length - 1) / 12;
+  return 1000.0 * (static_cast<double>(twiceSxy) / 2) / sxx;
+}
+
 std::string CorrelationText(const WindowFit& fit) {
   return Pad(fit.Correlation ? Fixed(*fit.Correlation, 4) : "--.---", 8);
 }

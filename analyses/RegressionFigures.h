@@ -32,6 +32,11 @@ struct WindowFit {
 // Window w is 1..5.
 [[nodiscard]] WindowFit FitWindow(const Appearances& appeared, int w);
 
+// The slope that FitWindow finds, per draw times 1000 (the Reg.Factor), from the number's count
+// in a window of `length` draws and the sum of its positions 1..length there (1 = oldest). Whole
+// numbers in, so two numbers with the same fit tie exactly.
+[[nodiscard]] double RegressionFactor(int appearances, long long positionSum, int length);
+
 // The four texts of a window's row (8, 9, 7 and 6 characters).
 [[nodiscard]] std::string CorrelationText(const WindowFit& fit);
 [[nodiscard]] std::string SquaredCorrelationText(const WindowFit& fit);

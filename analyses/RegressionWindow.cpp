@@ -25,9 +25,6 @@ constexpr std::array<TextRow, 6> kRows = {{{Colour::Black, 0},
                                            {Colour::Red, 63},
                                            {Colour::Magenta, 78}}};
 
-void PutFixedText(Canvas& canvas, int x, int y, std::string_view text) {
-  canvas.PutText(x, y, text, static_cast<int>(text.size()));
-}
 
 }  // namespace
 
@@ -37,45 +34,45 @@ TRegressionWindow::TRegressionWindow(TAnalyzerApp& app, TWindow& owner, const Wi
   AddNumberButtons("Number DOWN", CommandId::Exit);
 }
 
-void TRegressionWindow::Paint(Canvas& canvas) {
+void TRegressionWindow::Paint(Painter& painter) {
   const int tested = app_.State.TestedNumber;
-  canvas.FillBox(1, 1, 637, 439, 3, Colour::Red);
-  canvas.SetTextColour(Colour::Maroon);
-  PutFixedText(canvas, 230, 375, "Frequency and Regression Chart");
-  canvas.SetTextColour(Colour::Navy);
-  PutFixedText(canvas, 10, 3, "Tested Draws");
-  PutFixedText(canvas, 7, 375, "<-208 Draws Back");
-  PutFixedText(canvas, 569, 375, "Present->");
-  PutFixedText(canvas, 500, 3, "Tested Number:");
+  painter.FillBox({1, 1, 637, 439}, 3, Colour::Red);
+  painter.SetTextColour(Colour::Maroon);
+  painter.PutText({230, 375}, "Frequency and Regression Chart");
+  painter.SetTextColour(Colour::Navy);
+  painter.PutText({10, 3}, "Tested Draws");
+  painter.PutText({7, 375}, "<-208 Draws Back");
+  painter.PutText({569, 375}, "Present->");
+  painter.PutText({500, 3}, "Tested Number:");
   for (int row = 1; row <= kRingSize; ++row)
-    canvas.DrawLine(RowX(row), 368, RowX(row), 371, PenStyle::Solid, 2, Colour::Navy);
-  canvas.SetTextColour(Colour::Yellow);
-  canvas.PutText(610, 3, NumText(tested, 2), 2);
+    painter.DrawLine({RowX(row), 368}, {RowX(row), 371}, PenStyle::Solid, 2, Colour::Navy);
+  painter.SetTextColour(Colour::Yellow);
+  painter.PutText({610, 3}, NumText(tested, 2), 2);
 
   const Appearances appeared = MarkAppearances(app_.History(), tested);
   for (int row = 1; row <= kRingSize; ++row)
     if (appeared[static_cast<std::size_t>(row)] == 1)
-      canvas.DrawLine(RowX(row), 365, RowX(row), 95, PenStyle::Solid, 2, Colour::Purple);
+      painter.DrawLine({RowX(row), 365}, {RowX(row), 95}, PenStyle::Solid, 2, Colour::Purple);
 
   // Before the rows, so that a trend line running through the text rows stays on top.
-  if (app_.State.ShowChance) DrawRegressionChance(canvas, app_.History(), tested);
+  if (app_.State.ShowChance) DrawRegressionChance(painter, app_.History(), tested);
 
   // Texts are cut to their fixed counts; every one is built at least that long.
   for (int w = 1; w <= 5; ++w) {
     const TextRow& row = kRows[static_cast<std::size_t>(w)];
-    canvas.SetTextColour(row.Ink);
-    PutFixedText(canvas, 10, row.Y, PastDrawsTitle(w));
+    painter.SetTextColour(row.Ink);
+    painter.PutText({10, row.Y}, PastDrawsTitle(w));
     const WindowFit fit = FitWindow(appeared, w);
-    canvas.PutText(280, row.Y, "Cor=", 4);
-    canvas.PutText(310, row.Y, CorrelationText(fit), 8);
-    canvas.PutText(370, row.Y, SquaredCorrelationText(fit), 9);
-    canvas.PutText(130, row.Y, "Reg.Factor=", 11);
-    canvas.PutText(205, row.Y, FactorText(fit), 7);
-    canvas.PutText(470, row.Y, "Freq=", 5);
-    canvas.PutText(510, row.Y, FrequencyText(fit), 6);
-    canvas.PutText(570, row.Y, "{14.29%}", 8);
+    painter.PutText({280, row.Y}, "Cor=");
+    painter.PutText({310, row.Y}, CorrelationText(fit), 8);
+    painter.PutText({370, row.Y}, SquaredCorrelationText(fit), 9);
+    painter.PutText({130, row.Y}, "Reg.Factor=");
+    painter.PutText({205, row.Y}, FactorText(fit), 7);
+    painter.PutText({470, row.Y}, "Freq=");
+    painter.PutText({510, row.Y}, FrequencyText(fit), 6);
+    painter.PutText({570, row.Y}, "{14.29%}");
     const TrendLine line = TrendLineOf(fit, w);
-    canvas.DrawLine(line.X1, line.Y1, line.X2, line.Y2, PenStyle::Solid, 3, row.Ink);
+    painter.DrawLine({line.X1, line.Y1}, {line.X2, line.Y2}, PenStyle::Solid, 3, row.Ink);
   }
 }
 

@@ -27,4 +27,22 @@ SkipCountTable CountSkips(const std::vector<DrawRecord>& archive, int lastIndex,
   return counts;
 }
 
+SkipCountTable CountSkips(const DrawHistory& history, int lastIndex, int n, int tested) {
+  SkipCountTable counts{};
+  auto add = [&counts](int gap) { ++counts[static_cast<std::size_t>(std::min(gap, kLongSkipCell))]; };
+  if (tested < 1 || tested > kHighestNumber || lastIndex < 0) return counts;
+  if (n == kSinceFirstDraw) n = lastIndex + 1;
+  const int firstCounted = lastIndex - n + 1;
+  const std::vector<int>& at = history.Index().Appearances(tested);
+  // The first appearance in the window, and the one before it that its skip is measured from.
+  auto it = std::lower_bound(at.begin(), at.end(), firstCounted);
+  int next = it == at.begin() ? 0 : *std::prev(it) + 1;
+  for (; it != at.end() && *it <= lastIndex; ++it) {
+    add(*it - next);
+    next = *it + 1;
+  }
+  if (next <= lastIndex) add(lastIndex + 1 - next);  // the open skip, whatever the window
+  return counts;
+}
+
 }  // namespace kelvask

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "history/DrawHistory.h"
 #include "history/DrawRecord.h"
 
 namespace kelvask {
@@ -26,5 +27,8 @@ using SkipCountTable = std::array<int, kSkipCells>;
 // for the first one); the open skip after the last appearance is always added. With
 // n = kSinceFirstDraw every appearance counts, the one in draw 0 included.
 [[nodiscard]] SkipCountTable CountSkips(const std::vector<DrawRecord>& archive, int lastIndex, int n, int tested);
+// The same table from the appearances the history keeps: it starts at the appearance just
+// before the window instead of at draw 0, so a window's table costs the same at any length.
+[[nodiscard]] SkipCountTable CountSkips(const DrawHistory& history, int lastIndex, int n, int tested);
 
 }  // namespace kelvask

@@ -29,15 +29,15 @@ TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TWindow& owner, const Window
   AddNumberButtons("Number DN", CommandId::Exit);
 }
 
-void TSkippingWindow::Paint(Canvas& canvas) {
-  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Red);
-  canvas.SetTextColour(Colour::Black);
+void TSkippingWindow::Paint(Painter& painter) {
+  painter.DrawFrame(Rect{1, 1, 637, 439}, 3, Colour::Red);
+  painter.SetTextColour(Colour::Black);
   for (int k = 0; k <= 9; ++k) {
-    canvas.PutText(40 * k + 156, 40, NumText(k, 0), 1);
+    painter.PutText({40 * k + 156, 40}, NumText(k, 0), 1);
     if (k == 0) continue;  // row 0 has no heading and no line above it
-    canvas.PutText(111, 30 * k + 70, NumText(10 * k, 0), 2);
-    canvas.DrawLine(102, 30 * k + 63, 536, 30 * k + 63, PenStyle::Solid, 2, Colour::Blue);
-    canvas.DrawLine(40 * k + 139, 36, 40 * k + 139, 360, PenStyle::Solid, 2, Colour::Blue);
+    painter.PutText({111, 30 * k + 70}, NumText(10 * k, 0), 2);
+    painter.DrawLine({102, 30 * k + 63}, {536, 30 * k + 63}, PenStyle::Solid, 2, Colour::Blue);
+    painter.DrawLine({40 * k + 139, 36}, {40 * k + 139, 360}, PenStyle::Solid, 2, Colour::Blue);
   }
   // The outer border, the line under the column headings and the line right of the row headings.
   constexpr std::array<std::array<int, 4>, 6> kBorders = {{
@@ -48,41 +48,41 @@ void TSkippingWindow::Paint(Canvas& canvas) {
       {138, 35, 138, 363},
       {539, 35, 539, 363},
   }};
-  for (const auto& [x1, y1, x2, y2] : kBorders) canvas.DrawLine(x1, y1, x2, y2, PenStyle::Solid, 5, Colour::Red);
-  canvas.SetTextColour(Colour::Navy);
-  canvas.PutText(500, 7, "Tested Number:", 14);
-  canvas.RunImmediate([this](Canvas& c) { DrawSkipTable(c); });
+  for (const auto& [x1, y1, x2, y2] : kBorders) painter.DrawLine({x1, y1}, {x2, y2}, PenStyle::Solid, 5, Colour::Red);
+  painter.SetTextColour(Colour::Navy);
+  painter.PutText({500, 7}, "Tested Number:");
+  painter.RunImmediate([this](Painter& c) { DrawSkipTable(c); });
 }
 
-void TSkippingWindow::DrawSkipTable(Canvas& canvas) {
+void TSkippingWindow::DrawSkipTable(Painter& painter) {
   const SelectionState& s = app_.State;
   const DrawHistory& history = app_.History();
   const int lastIndex = history.TotalDraws() - 1;
   const SkipCountTable counts =
-      CountSkips(history.Archive(), lastIndex, SkipWindowLength(s.DrawsToTest), s.TestedNumber);
+      CountSkips(history, lastIndex, SkipWindowLength(s.DrawsToTest), s.TestedNumber);
 
-  canvas.SetTextColour(Colour::Yellow);
-  canvas.PutText(610, 7, NumText(s.TestedNumber, 2) + "  ", 4);
-  canvas.SetTextColour(Colour::Purple);
+  painter.SetTextColour(Colour::Yellow);
+  painter.PutText({610, 7}, NumText(s.TestedNumber, 2) + "  ", 4);
+  painter.SetTextColour(Colour::Purple);
   for (int r = 0; r <= 9; ++r) {
     for (int c = 0; c <= 9; ++c) {
       // The erase covers rows 3..12 of the text cell, where the digits stand, so no stroke
       // of an older count survives a blank cell.
-      canvas.FillBox(40 * c + 147, 30 * r + 73, 40 * c + 172, 30 * r + 83, 1, Colour::LightGray);
+      painter.FillBox({40 * c + 147, 30 * r + 73, 40 * c + 172, 30 * r + 83}, 1, Colour::LightGray);
       const int count = counts[static_cast<std::size_t>(10 * r + c)];
-      if (count > 0) canvas.PutText(40 * c + 147, 30 * r + 70, NumText(count, 3), 3);
+      if (count > 0) painter.PutText({40 * c + 147, 30 * r + 70}, NumText(count, 3), 3);
     }
   }
-  canvas.SetTextColour(Colour::Blue);
-  canvas.PutText(200, 7, "          ", 10);
+  painter.SetTextColour(Colour::Blue);
+  painter.PutText({200, 7}, "          ");
   const std::string_view caption = kWindowCaptions[static_cast<std::size_t>(s.DrawsToTest)];
-  canvas.PutText(240, 7, caption, static_cast<int>(caption.size()));
+  painter.PutText({240, 7}, caption);
   if (s.DrawsToTest == 6) {
     const std::string total = NumText(lastIndex + 1, 0);
-    canvas.SetTextColour(Colour::Yellow);
-    canvas.PutText(200, 7, total, static_cast<int>(total.size()));
+    painter.SetTextColour(Colour::Yellow);
+    painter.PutText({200, 7}, total);
   }
-  if (s.ShowChance) DrawSkippingChance(canvas, history, s.DrawsToTest, s.TestedNumber);
+  if (s.ShowChance) DrawSkippingChance(painter, history, s.DrawsToTest, s.TestedNumber);
 }
 
 }  // namespace kelvask

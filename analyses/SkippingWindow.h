@@ -12,9 +12,9 @@ class TSkippingWindow final : public TWindow {
   TSkippingWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
 
  protected:
-  void Paint(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
   // The tested number, the hundred cells and the window caption, in an immediate pass.
-  void DrawSkipTable(Canvas& canvas) override;
+  void DrawSkipTable(Painter& painter) override;
 };
 
 }  // namespace kelvask

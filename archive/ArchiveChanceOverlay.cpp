@@ -10,7 +10,7 @@
 
 namespace kelvask {
 
-void DrawFreqChartChance(Canvas& canvas, const DrawHistory& history, int lastDraw, const FreqChartScale& scale) {
+void DrawFreqChartChance(Painter& painter, const DrawHistory& history, int lastDraw, const FreqChartScale& scale) {
   const auto ref = FreqChartViewChance(history, lastDraw, WaitForSimulation::No);
   CountChartPlace place;
   place.YOfCount = [&scale](double count) {
@@ -21,24 +21,24 @@ void DrawFreqChartChance(Canvas& canvas, const DrawHistory& history, int lastDra
   // Right of the title "Number of Times Numbers Drawn" at (50, 5).
   place.CaptionX = 50 + TextWidth("Number of Times Numbers Drawn") + 12;
   place.CaptionRight = 630;
-  DrawCountReference(canvas, ref, place);
+  DrawCountReference(painter, ref, place);
 }
 
-void DrawTrendChance(Canvas& canvas, const DrawHistory& history, int startDraw, int drawCount, int number) {
+void DrawTrendChance(Painter& painter, const DrawHistory& history, int startDraw, int drawCount, int number) {
   const auto ref = TrendViewChance(history, startDraw, drawCount, number);
   int previousUpper = 220, previousLower = 220;
   for (int n = 1; n <= ref.Draws; ++n) {
     const int half = static_cast<int>(std::lround(TrendFunnelHalfWidth(n)));
     const int x = 7 + n;
-    canvas.DrawLine(x - 1, previousUpper, x, 220 - half, PenStyle::Solid, 1, kChanceBandColour);
-    canvas.DrawLine(x - 1, previousLower, x, 220 + half, PenStyle::Solid, 1, kChanceBandColour);
+    painter.DrawLine({x - 1, previousUpper}, {x, 220 - half}, PenStyle::Solid, 1, kChanceBandColour);
+    painter.DrawLine({x - 1, previousLower}, {x, 220 + half}, PenStyle::Solid, 1, kChanceBandColour);
     previousUpper = 220 - half;
     previousLower = 220 + half;
   }
   const bool inside = std::fabs(ref.Level) <= ref.HalfWidth;
   const std::string verdict = inside ? "as chance gives" : ChanceVerdict(ref.Test.P);
   std::string funnel = "chance funnel 95%";
-  PutFittingCaption(canvas, 372, 20, 630,
+  PutFittingCaption(painter, 372, 20, 630,
                     {{{funnel, kChanceBandColour}, {std::string(": ").append(verdict), kChanceVerdictColour}},
                      {{"funnel", kChanceBandColour}, {std::string(": ").append(verdict), kChanceVerdictColour}},
                      {{verdict, kChanceVerdictColour}}});

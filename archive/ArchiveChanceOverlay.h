@@ -9,8 +9,8 @@
 
 namespace kelvask {
 
-void DrawFreqChartChance(Canvas& canvas, const DrawHistory& history, int lastDraw, const FreqChartScale& scale);
+void DrawFreqChartChance(Painter& painter, const DrawHistory& history, int lastDraw, const FreqChartScale& scale);
 // The funnel about the zero line from (7, 220), one point per plotted draw, and its caption.
-void DrawTrendChance(Canvas& canvas, const DrawHistory& history, int startDraw, int drawCount, int number);
+void DrawTrendChance(Painter& painter, const DrawHistory& history, int startDraw, int drawCount, int number);
 
 }  // namespace kelvask

@@ -11,8 +11,8 @@ constexpr int kColumnsY = 38;
 constexpr int kFirstRowY = 62;
 constexpr int kRowHeight = 20;
 
-void PutLine(Canvas& canvas, int x, int y, const std::string& text) {
-  canvas.PutText(x, y, text, static_cast<int>(text.size()));
+void PutLine(Painter& painter, int x, int y, const std::string& text) {
+  painter.PutText({x, y}, text);
 }
 
 }  // namespace
@@ -31,47 +31,49 @@ void TChangeHistoryWindow::BeforePaint() {
   std::vector<ChangeEntry> changes;
   problem_ = journal->ReadChanges({1, kListed, 1}, changes);
   if (problem_.empty()) problem_ = journal->ReadJournalSize(size_);
-  rows_ = ChangeHistoryRows(changes);
+  // Then the message stands alone, as kelvask-tool log gives it: rows read before a damaged
+  // entry would be drawn over it, and the size was not read.
+  if (problem_.empty()) rows_ = ChangeHistoryRows(changes);
 }
 
-void TChangeHistoryWindow::Paint(Canvas& canvas) {
+void TChangeHistoryWindow::Paint(Painter& painter) {
   using C = ChangeHistoryColumns;
-  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Navy);
-  canvas.SetTextColour(Colour::Navy);
-  PutLine(canvas, 14, kHeadingY, "The Latest Changes to the Draw History, Newest First");
-  canvas.SetTextColour(Colour::Maroon);
-  PutLine(canvas, C::Number - TextWidth("No."), kColumnsY, "No.");
-  PutLine(canvas, C::Time, kColumnsY, "Time (UTC)");
-  PutLine(canvas, C::Program, kColumnsY, "Program");
-  PutLine(canvas, C::What, kColumnsY, "Change");
-  canvas.DrawLine(12, kColumnsY + 18, 628, kColumnsY + 18, PenStyle::Solid, 1, Colour::Maroon);
+  painter.DrawFrame(Rect{1, 1, 637, 439}, 3, Colour::Navy);
+  painter.SetTextColour(Colour::Navy);
+  PutLine(painter, 14, kHeadingY, "The Latest Changes to the Draw History, Newest First");
+  painter.SetTextColour(Colour::Maroon);
+  PutLine(painter, C::Number - TextWidth("No."), kColumnsY, "No.");
+  PutLine(painter, C::Time, kColumnsY, "Time (UTC)");
+  PutLine(painter, C::Program, kColumnsY, "Program");
+  PutLine(painter, C::What, kColumnsY, "Change");
+  painter.DrawLine({12, kColumnsY + 18}, {628, kColumnsY + 18}, PenStyle::Solid, 1, Colour::Maroon);
 
   int y = kFirstRowY;
   if (!problem_.empty()) {
-    canvas.SetTextColour(Colour::Red);
-    PutLine(canvas, 14, y, FittedText("The journal cannot be read: " + problem_, C::Right - 14));
+    painter.SetTextColour(Colour::Red);
+    PutLine(painter, 14, y, FittedText("The journal cannot be read: " + problem_, C::Right - 14));
   } else if (rows_.empty()) {  // also a history kept in memory only, which has no journal
-    canvas.SetTextColour(Colour::Blue);
-    PutLine(canvas, 14, y, "No change yet: the history holds the draws it was created with.");
+    painter.SetTextColour(Colour::Blue);
+    PutLine(painter, 14, y, "No change yet: the history holds the draws it was created with.");
   }
   for (const auto& row : rows_) {
-    canvas.SetTextColour(Colour::Blue);
-    PutLine(canvas, C::Number - TextWidth(row.Number), y, row.Number);
-    canvas.SetTextColour(Colour::Black);
-    PutLine(canvas, C::Time, y, row.Time);
-    PutLine(canvas, C::Program, y, row.Program);
-    canvas.SetTextColour(Colour::Navy);
-    PutLine(canvas, C::What, y, row.What);
+    painter.SetTextColour(Colour::Blue);
+    PutLine(painter, C::Number - TextWidth(row.Number), y, row.Number);
+    painter.SetTextColour(Colour::Black);
+    PutLine(painter, C::Time, y, row.Time);
+    PutLine(painter, C::Program, y, row.Program);
+    painter.SetTextColour(Colour::Navy);
+    PutLine(painter, C::What, y, row.What);
     y += kRowHeight;
   }
 
-  canvas.SetTextColour(Colour::Green);
+  painter.SetTextColour(Colour::Green);
   if (rows_.empty()) return;
   const std::string kept = std::to_string(size_.Changes) + (size_.Changes == 1 ? " change" : " changes") +
                            " kept, " + std::to_string((size_.Bytes + 1023) / 1024) + " KiB; every change is kept.";
-  PutLine(canvas, 14, 372, kept);
-  PutLine(canvas, 14, 392, "Edit > Undo in the main window");
-  PutLine(canvas, 14, 410, "takes back the newest change.");
+  PutLine(painter, 14, 372, kept);
+  PutLine(painter, 14, 392, "Edit > Undo in the main window");
+  PutLine(painter, 14, 410, "takes back the newest change.");
 }
 
 }  // namespace kelvask

@@ -22,7 +22,7 @@ class TChangeHistoryWindow final : public TWindow {
  protected:
   // Reads the newest changes from the journal, so that the paint only draws.
   void BeforePaint() override;
-  void Paint(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
 
  private:
   std::vector<ChangeHistoryRow> rows_;

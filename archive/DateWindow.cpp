@@ -22,18 +22,18 @@ void TDateWindow::AddViewAndNavigationButtons(std::string viewCaption, bool firs
   else AddButton(CommandId::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
 }
 
-void TDateWindow::Paint(Canvas& canvas) {
-  DrawCalendarFrame(canvas);
-  canvas.RunImmediate([this](Canvas& surface) { DrawCalendarMonth(surface); });
+void TDateWindow::Paint(Painter& painter) {
+  DrawCalendarFrame(painter);
+  painter.RunImmediate([this](Painter& surface) { DrawCalendarMonth(surface); });
 }
 
-void TDateWindow::DrawCalendarFrame(Canvas& canvas) const {
-  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Red);
-  canvas.DrawFrame(5, 5, 313, 434, 3, Colour::Magenta);
-  canvas.DrawFrame(313, 5, 632, 434, 3, Colour::Magenta);
-  canvas.SetTextColour(Colour::Navy);
-  canvas.PutText(340, 60, "Connecticut 'Cash 5' Numbers Drawn on:", 38);
-  canvas.PutText(prompt_.X, prompt_.Y, prompt_.Text, static_cast<int>(prompt_.Text.size()));
+void TDateWindow::DrawCalendarFrame(Painter& painter) const {
+  painter.DrawFrame(Rect{1, 1, 637, 439}, 3, Colour::Red);
+  painter.DrawFrame(Rect{5, 5, 314, 435}, 3, Colour::Magenta);
+  painter.DrawFrame(Rect{313, 5, 633, 435}, 3, Colour::Magenta);
+  painter.SetTextColour(Colour::Navy);
+  painter.PutText({340, 60}, "Connecticut 'Cash 5' Numbers Drawn on:");
+  painter.PutText({prompt_.X, prompt_.Y}, prompt_.Text);
 
   // The grid: a heading band 14..50, a weekday band 50..86 and six week rows of 36 pixels,
   // seven columns of 40 pixels from x = 20; the five number boxes are laid out alongside.
@@ -41,35 +41,35 @@ void TDateWindow::DrawCalendarFrame(Canvas& canvas) const {
     if (k >= 0) {
       const int x = 40 * k + 20;
       const bool outer = k == 0 || k == 7;
-      canvas.DrawLine(x, outer ? 14 : 50, x, outer ? 301 : 300, PenStyle::Solid, 2, Colour::Blue);
+      painter.DrawLine({x, outer ? 14 : 50}, {x, outer ? 301 : 300}, PenStyle::Solid, 2, Colour::Blue);
     }
-    if (k >= 1 && k <= 5) canvas.DrawFrame(55 * k + 290, 158, 55 * k + 325, 194, 3, Colour::Magenta);
-    canvas.DrawLine(21, 36 * k + 50, 300, 36 * k + 50, PenStyle::Solid, 2, Colour::Blue);
+    if (k >= 1 && k <= 5) painter.DrawFrame(Point{55 * k + 290, 158}, Point{55 * k + 325, 194}, 3, Colour::Magenta);
+    painter.DrawLine({21, 36 * k + 50}, {300, 36 * k + 50}, PenStyle::Solid, 2, Colour::Blue);
   }
 
-  canvas.SetTextColour(Colour::Yellow);
-  for (int k = 0; k <= 6; ++k) canvas.PutText(40 * k + 27, 60, DayNames[static_cast<std::size_t>(k)].substr(0, 3), 3);
+  painter.SetTextColour(Colour::Yellow);
+  for (int k = 0; k <= 6; ++k) painter.PutText({40 * k + 27, 60}, DayNames[static_cast<std::size_t>(k)].substr(0, 3), 3);
 }
 
-void TDateWindow::DrawCalendarMonth(Canvas& canvas) {
+void TDateWindow::DrawCalendarMonth(Painter& painter) {
   const CalendarMonthFigures month = CalendarMonth(app_.State.SelectedDraw, ShownNumbers());
-  canvas.SetTextColour(Colour::Yellow);
-  canvas.PutText(320, 96, month.DateLine, static_cast<int>(month.DateLine.size()));
-  canvas.SetTextColour(Colour::Black);
-  canvas.PutText(82, 24, month.Heading, static_cast<int>(month.Heading.size()));
+  painter.SetTextColour(Colour::Yellow);
+  painter.PutText({320, 96}, month.DateLine);
+  painter.SetTextColour(Colour::Black);
+  painter.PutText({82, 24}, month.Heading);
 
   for (int row = 1; row <= 6; ++row) {
     for (int column = 1; column <= 7; ++column) {
       const CalendarCell& cell = month.Cells[static_cast<std::size_t>(CalendarCellIndex(row, column))];
       const CalendarCellGeometry at = CalendarCellAt(row, column);
       // A LightGray frame erases the mark of a day selected before.
-      canvas.DrawFrame(at.Left, at.Top, at.Right, at.Bottom, 3, cell.Selected ? Colour::Red : Colour::LightGray);
-      canvas.PutText(at.TextX, at.TextY, cell.Text, static_cast<int>(cell.Text.size()));
+      painter.DrawFrame(Point{at.Left, at.Top}, Point{at.Right, at.Bottom}, 3, cell.Selected ? Colour::Red : Colour::LightGray);
+      painter.PutText({at.TextX, at.TextY}, cell.Text);
     }
   }
 
-  canvas.SetTextColour(Colour::Blue);
-  for (int i = 1; i <= 5; ++i) canvas.PutText(55 * i + 296, 168, month.Numbers[static_cast<std::size_t>(i - 1)], 4);
+  painter.SetTextColour(Colour::Blue);
+  for (int i = 1; i <= 5; ++i) painter.PutText({55 * i + 296, 168}, month.Numbers[static_cast<std::size_t>(i - 1)], 4);
 }
 
 DrawRecord TDateWindow::ShownNumbers() const {

@@ -25,13 +25,13 @@ class TDateWindow : public TWindow {
   void AddViewAndNavigationButtons(std::string viewCaption, bool firstDrawButton = true);
 
   // The paint of every date window: the frame, then the month in a surface of its own.
-  void Paint(Canvas& canvas) override;
-  void DrawCalendarMonth(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
+  void DrawCalendarMonth(Painter& painter) override;
   // The five numbers of the selected draw (all 0 for a draw not yet entered).
   [[nodiscard]] virtual DrawRecord ShownNumbers() const;
 
  private:
-  void DrawCalendarFrame(Canvas& canvas) const;
+  void DrawCalendarFrame(Painter& painter) const;
 
   DatePrompt prompt_;
 };

@@ -41,50 +41,50 @@ void TEntryWindow::BeforeImmediate(CommandId operation) {
   }
 }
 
-void TEntryWindow::Paint(Canvas& canvas) {
-  canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Red);
-  canvas.SetTextColour(Colour::Navy);
-  canvas.FillBox(355, 244, 630, 332, 5, Colour::Red);
-  canvas.PutText(373, 260, "Use  Left Mouse Button  to  Select  or", 38);
-  canvas.PutText(373, 280, "Deselect  Numbers.    Unwanted  Old", 35);
-  canvas.PutText(373, 300, "Numbers Should be First Deselected.", 35);
-  canvas.PutText(41, 7, "Enter New Data for:", 19);
-  canvas.SetTextColour(Colour::Yellow);
+void TEntryWindow::Paint(Painter& painter) {
+  painter.DrawFrame(Rect{1, 1, 637, 439}, 3, Colour::Red);
+  painter.SetTextColour(Colour::Navy);
+  painter.FillBox({355, 244, 630, 332}, 5, Colour::Red);
+  painter.PutText({373, 260}, "Use  Left Mouse Button  to  Select  or");
+  painter.PutText({373, 280}, "Deselect  Numbers.    Unwanted  Old");
+  painter.PutText({373, 300}, "Numbers Should be First Deselected.");
+  painter.PutText({41, 7}, "Enter New Data for:");
+  painter.SetTextColour(Colour::Yellow);
   const std::string date = DateText(app_.State.SelectedDraw);
-  canvas.PutText(80, 33, date, static_cast<int>(date.size()));
-  for (int i = 1; i <= 5; ++i) canvas.FillBox(52 * i, 67, 52 * i + 38, 103, 3, Colour::Red);
-  canvas.SetTextColour(Colour::Navy);
+  painter.PutText({80, 33}, date);
+  for (int i = 1; i <= 5; ++i) painter.FillBox({52 * i, 67, 52 * i + 38, 103}, 3, Colour::Red);
+  painter.SetTextColour(Colour::Navy);
   for (int r = 0; r <= 6; ++r) {
     for (int c = 0; c <= 4; ++c) {
       const int n = 7 * c + r + 1;
       const EntryBox cell = EntryCellFrame(n);
-      canvas.DrawFrame(cell.Left, cell.Top, cell.Right, cell.Bottom, 3, Colour::Navy);
-      canvas.PutText(EntryLabelX(n), EntryLabelY(n), NumText(n, 2), 2);
+      painter.DrawFrame(Point{cell.Left, cell.Top}, Point{cell.Right, cell.Bottom}, 3, Colour::Navy);
+      painter.PutText({EntryLabelX(n), EntryLabelY(n)}, NumText(n, 2), 2);
     }
   }
-  canvas.RunImmediate([this](Canvas& surface) { UpdateEntrySlots(surface); });
+  painter.RunImmediate([this](Painter& surface) { UpdateEntrySlots(surface); });
 }
 
-void TEntryWindow::UpdateEntrySlots(Canvas& canvas) {
+void TEntryWindow::UpdateEntrySlots(Painter& painter) {
   if (deselected_) {  // its red frame is drawn over in the ground colour
     const EntryBox frame = EntrySelectionFrame(*deselected_);
-    canvas.DrawFrame(frame.Left, frame.Top, frame.Right, frame.Bottom, 4, Colour::LightGray);
+    painter.DrawFrame(Point{frame.Left, frame.Top}, Point{frame.Right, frame.Bottom}, 4, Colour::LightGray);
   }
 
-  canvas.SetTextColour(Colour::Blue);
-  for (int i = 1; i <= 5; ++i) canvas.PutText(52 * i + 6, 77, EntrySlotText(slots_[static_cast<std::size_t>(i - 1)]), 4);
+  painter.SetTextColour(Colour::Blue);
+  for (int i = 1; i <= 5; ++i) painter.PutText({52 * i + 6, 77}, EntrySlotText(slots_[static_cast<std::size_t>(i - 1)]), 4);
   for (auto value : slots_) {
     if (value == 0) continue;
     const EntryBox frame = EntrySelectionFrame(value);
-    canvas.DrawFrame(frame.Left, frame.Top, frame.Right, frame.Bottom, 4, Colour::Red);
+    painter.DrawFrame(Point{frame.Left, frame.Top}, Point{frame.Right, frame.Bottom}, 4, Colour::Red);
   }
 
   if (EntryComplete(slots_)) {
-    canvas.SetTextColour(Colour::Blue);
-    canvas.PutText(54, 114, kEntryValidText, 37);
+    painter.SetTextColour(Colour::Blue);
+    painter.PutText({54, 114}, kEntryValidText, 37);
   } else {
-    canvas.SetTextColour(Colour::Red);
-    canvas.PutText(57, 114, kEntryInvalidText, 34);
+    painter.SetTextColour(Colour::Red);
+    painter.PutText({57, 114}, kEntryInvalidText, 34);
   }
 }
 

@@ -22,8 +22,8 @@ class TEntryWindow final : public TWindow {
  protected:
   void BeforePaint() override;
   void BeforeImmediate(CommandId operation) override;
-  void Paint(Canvas& canvas) override;
-  void UpdateEntrySlots(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
+  void UpdateEntrySlots(Painter& painter) override;
   bool OwnCommand(CommandId id) override;
 
  private:

@@ -7,13 +7,11 @@
 namespace kelvask {
 
 ArchiveCounts CountToDraw(const DrawHistory& history, int lastDraw) {
-  // One pass over the draws with one increment per number: about a cycle per number, the
-  // rate at which the counters can be stored.
+  // The history keeps the counts of every prefix, so the count costs the same at any length.
   const int end = std::clamp(lastDraw + 1, 0, history.TotalDraws());
-  const DrawRecord* draw = history.Archive().data();
+  const PrefixCounts& prefix = history.Index().CountsBefore(end);
   ArchiveCounts counts{};
-  for (int d = 0; d < end; ++d, ++draw)
-    for (auto v : draw->Numbers) ++counts[v];
+  for (std::size_t n = 1; n < counts.size(); ++n) counts[n] = prefix[n];
   return counts;
 }
 

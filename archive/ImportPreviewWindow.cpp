@@ -73,24 +73,24 @@ int TImportPreviewWindow::Pages() const {
   return std::max(1, (static_cast<int>(lines_.size()) + kLinesPerPage - 1) / kLinesPerPage);
 }
 
-void TImportPreviewWindow::Paint(Canvas& canvas) {
-  canvas.DrawFrame(1, 1, 636, 382, 3, Colour::Navy);
-  canvas.SetTextColour(Colour::Navy);
+void TImportPreviewWindow::Paint(Painter& painter) {
+  painter.DrawFrame(Rect{1, 1, 637, 383}, 3, Colour::Navy);
+  painter.SetTextColour(Colour::Navy);
   std::string title = "Import Results from " + std::filesystem::path(pending_.File).filename().string();
   if (pending_.File.empty()) title = "Import Results: no file chosen";
   while (TextWidth(title) > kTextWidth - 90 && title.size() > 20) title.pop_back();
-  canvas.PutText(kTextLeft, kTitleTop, title, static_cast<int>(title.size()));
-  canvas.DrawLine(3, 27, 635, 27, PenStyle::Solid, 1, Colour::Navy);
+  painter.PutText({kTextLeft, kTitleTop}, title);
+  painter.DrawLine({3, 27}, {635, 27}, PenStyle::Solid, 1, Colour::Navy);
   if (Pages() > 1) {
     const std::string page = "Page " + std::to_string(page_ + 1) + " of " + std::to_string(Pages());
-    canvas.PutText(624 - TextWidth(page), kTitleTop, page, static_cast<int>(page.size()));
+    painter.PutText({624 - TextWidth(page), kTitleTop}, page);
   }
   const int first = page_ * kLinesPerPage;
   const int last = std::min(static_cast<int>(lines_.size()), first + kLinesPerPage);
   for (int i = first; i < last; ++i) {
     const auto& line = lines_[static_cast<std::size_t>(i)];
-    canvas.SetTextColour(line.Ink);
-    canvas.PutText(kTextLeft, kLinesTop + (i - first) * kLineStep, line.Text, static_cast<int>(line.Text.size()));
+    painter.SetTextColour(line.Ink);
+    painter.PutText({kTextLeft, kLinesTop + (i - first) * kLineStep}, line.Text);
   }
 }
 
@@ -114,10 +114,11 @@ void TImportPreviewWindow::Confirm() {
   const auto& plan = pending_.Plan;
   const std::string name = std::filesystem::path(pending_.File).filename().string();
   if (!plan.Errors.empty()) {
+    const bool one = plan.Errors.size() == 1;
     app_.Host().ShowMessage(*this, "Results Not Imported",
-                            "Nothing can be imported: " + std::to_string(plan.Errors.size()) + " line" +
-                                (plan.Errors.size() == 1 ? " of " : "s of ") + name +
-                                " are refused.\n\nMend them and choose Import Results\u2026 again.");
+                            "Nothing can be imported: " + std::to_string(plan.Errors.size()) +
+                                (one ? " line of " : " lines of ") + name + (one ? " is" : " are") + " refused.\n\nMend " +
+                                (one ? "it" : "them") + " and choose Import Results\u2026 again.");
     return;
   }
   (void)app_.TakeInStoredChanges();  // another program's change since the check refuses below

@@ -32,7 +32,7 @@ class TImportPreviewWindow final : public TWindow {
   [[nodiscard]] int Page() const { return page_; }
 
  protected:
-  void Paint(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
   bool OwnCommand(CommandId id) override;
 
  private:

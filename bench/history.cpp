@@ -116,6 +116,25 @@ void BM_ImportCsv(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
 
+// Opening a history database that holds 455 or 14,280 draws, as the program does at start.
+void BM_OpenStoredHistory(benchmark::State& state) {
+  const int draws = static_cast<int>(state.range(0));
+  ScratchFolder folder;
+  const std::string path = (folder.Path / "history.sqlite").string();
+  {
+    auto stored = OpenStoredHistory(path);
+    std::vector<DrawRecord> archive = stored.Store->History().Archive();
+    for (int d = 455; d < draws; ++d) archive.push_back(NewDraw(d));
+    if (draws > 455 && !stored.Store->ReplaceArchive(archive, ChangeNote(ChangeKind::Import, "bench")).Stored) state.SkipWithError("cannot fill the database");
+  }
+  for (auto _ : state) {
+    auto stored = OpenStoredHistory(path);
+    if (!stored.Problem.empty()) state.SkipWithError(stored.Problem.c_str());
+    benchmark::DoNotOptimize(stored.Store->History().TotalDraws());
+  }
+}
+BENCHMARK(BM_OpenStoredHistory)->Arg(455)->Arg(14280)->Unit(benchmark::kMillisecond);
+
 // Undo of the newest change (a new draw), through the journal and the same durable commit;
 // the journal already holds 2,000 changes, so its length shows in the figure if it costs.
 void BM_UndoNewestChange(benchmark::State& state) {

@@ -22,10 +22,10 @@ struct BarGuide {
 };
 // Number n's bar, 3 pixels wide in `colour` from the axis up to `top`, then its guide if any.
 // The charts draw from 35 down, so that a lower number's bar covers the higher ones' guides.
-void DrawNumberBar(Canvas& canvas, int n, int top, Colour colour, std::optional<BarGuide> guide);
+void DrawNumberBar(Painter& painter, int n, int top, Colour colour, std::optional<BarGuide> guide);
 
 // Number n read downwards in the current text colour: the tens cell at y 363, the units cell at
 // y 376 (a blank above 1..9).
-void PutNumberLabel(Canvas& canvas, int n);
+void PutNumberLabel(Painter& painter, int n);
 
 }  // namespace kelvask

@@ -104,6 +104,12 @@ UndoPlan PlanUndo(const std::vector<DrawRecord>& current, const std::vector<Chan
   std::map<int, DrawRecord> draws;
   for (std::size_t d = 0; d < current.size(); ++d) draws.emplace(static_cast<int>(d), current[d]);
   for (const auto& change : changes) {
+    // A row taken out of the journal by hand would leave its change in place unnoticed.
+    const int expected = changes.front().Number - static_cast<int>(&change - changes.data());
+    if (change.Number != expected) {
+      plan.Problem = "change " + std::to_string(expected) + " is missing from the journal";
+      return plan;
+    }
     if (static_cast<int>(change.Draws.size()) != change.DrawsTouched) {
       plan.Problem = "the journal of change " + std::to_string(change.Number) + " is incomplete";
       return plan;
@@ -112,10 +118,12 @@ UndoPlan PlanUndo(const std::vector<DrawRecord>& current, const std::vector<Chan
       const auto at = draws.find(draw.Draw);
       const std::optional<DrawRecord> now = at == draws.end() ? std::nullopt : std::optional(at->second);
       if (now != draw.After) {
+        const std::string found = now ? "holds " + DrawRecordText(now) : std::string("is not there");
+        const std::string left =
+            draw.After ? ", not the " + DrawRecordText(draw.After) + " that change left" : ", where that change left no draw";
         plan.Problem = "change " + std::to_string(change.Number) + " (" + ChangeTitle(change) +
-                       ") cannot be reverted cleanly: draw " + std::to_string(draw.Draw) + " holds " +
-                       DrawRecordText(now) + ", not the " + DrawRecordText(draw.After) +
-                       " that change left; it was changed outside the journal";
+                       ") cannot be reverted cleanly: draw " + std::to_string(draw.Draw) + " " + found + left +
+                       "; it was changed outside the journal";
         return plan;
       }
       if (draw.Before) draws[draw.Draw] = *draw.Before;

@@ -73,8 +73,9 @@ struct UndoPlan {
 };
 
 // Walks `changes` (complete, newest first, ending with the change to undo) back from
-// `current`. Refuses when a draw no longer holds what its change left (something outside
-// the journal wrote to it) or when the draws would not be a gapless run from draw 0.
+// `current`. Refuses when a change number is missing between them, when a draw no longer
+// holds what its change left (something outside the journal wrote to it) or when the draws
+// would not be a gapless run from draw 0.
 [[nodiscard]] UndoPlan PlanUndo(const std::vector<DrawRecord>& current, const std::vector<ChangeEntry>& changes);
 
 // "correction of Monday February 17, 1997", "import of results.csv", "undo of change 7":

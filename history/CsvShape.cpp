@@ -1,5 +1,6 @@
 #include "history/CsvShape.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "history/DrawCsv.h"
@@ -26,7 +27,8 @@ ColumnRole RoleOfName(std::string_view name, int& number) {
     if (key == date) return ColumnRole::Date;
   for (const char* numbers : {"numbers", "winningnumbers", "drawnnumbers", "numbersdrawn", "results", "balls"})
     if (key == numbers) return ColumnRole::Numbers;
-  if (!key.empty() && key.back() >= '1' && key.back() <= '5') {
+  // Numbers 6 to 9 are read too, so that a file of a game drawing more numbers is refused.
+  if (!key.empty() && key.back() >= '1' && key.back() <= '9') {
     const std::string prefix = key.substr(0, key.size() - 1);
     for (const char* stem : {"", "n", "no", "num", "number", "ball", "b", "winningnumber"})
       if (prefix == stem) {
@@ -89,6 +91,9 @@ ColumnsProblem PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, b
         shape.NumbersColumn = c;
         break;
       case ColumnRole::Number: {
+        if (numberOf[static_cast<std::size_t>(c)] > 5)
+          return Ambiguity(how + "a number column beyond the fifth, " + name(c) +
+                           ": a file of a game that draws more than five numbers cannot be imported");
         auto& slot = shape.NumberColumns[static_cast<std::size_t>(numberOf[static_cast<std::size_t>(c)] - 1)];
         if (slot >= 0)
           return Ambiguity(how + "number " + std::to_string(numberOf[static_cast<std::size_t>(c)]) + " twice, " +
@@ -108,6 +113,34 @@ ColumnsProblem PlaceColumns(CsvShape& shape, const std::vector<int>& numberOf, b
   return {};
 }
 
+// One or two digits: a number column even when its value is out of range, so that the row
+// names the bad number instead of the columns being unknown.
+bool LooksLikeANumber(std::string_view field) {
+  return !field.empty() && field.size() <= 2 && field.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Why the line holds a date that no form reads although it is meant as one, or "".
+std::string MisreadDate(const std::vector<std::string>& fields, char delimiter) {
+  if (auto cut = LongDateCutAtComma(fields, delimiter); !cut.empty()) return cut;
+  for (const auto& field : fields)
+    if (auto twoDigits = TwoDigitYearProblem(field); !twoDigits.empty()) return twoDigits;
+  return {};
+}
+
+// Five number fields or one field of five numbers: a line of data, not a header, whatever
+// its date looks like.
+bool HoldsNumbers(const std::vector<std::string>& fields) {
+  int singles = 0;
+  for (const auto& field : fields) {
+    std::array<std::string_view, 5> parts;
+    if (SplitNumberSet(field, parts) &&
+        std::all_of(parts.begin(), parts.end(), [](std::string_view part) { return LooksLikeANumber(part); }))
+      return true;
+    singles += LooksLikeANumber(field) ? 1 : 0;
+  }
+  return singles >= 5;
+}
+
 // Which roles a first line without a header gives its fields: one date and five numbers,
 // as five fields or one; the reason they cannot be told, or "".
 ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fields, std::vector<int>& numberOf) {
@@ -119,7 +152,7 @@ ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fie
     if (DateFormOf(fields[c])) {
       shape.Roles[c] = ColumnRole::Date;
       ++dates;
-    } else if (BallNumber(fields[c]) > 0) {
+    } else if (LooksLikeANumber(fields[c])) {
       shape.Roles[c] = ColumnRole::Number;
       numberOf[c] = ++singles;
     } else if (SplitNumberSet(fields[c], parts)) {
@@ -133,6 +166,9 @@ ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fie
   if (dates == 1 && others == 0 && ((singles == 5 && sets == 0) || (singles == 0 && sets == 1))) return {};
   if (dates == 1 && others == 0 && sets == 0 && singles < 5)
     return Missing("the first line holds a date and only " + std::to_string(singles) + " numbers");
+  if (dates == 1 && others == 0 && sets == 0 && singles > 5)
+    return Ambiguity("the first line holds a date and " + std::to_string(singles) +
+                     " numbers, not five: a file of a game that draws more than five numbers cannot be imported");
   if (dates > 1) return Ambiguity("the file has no header and its first line holds two dates: the columns cannot be told apart");
   return Ambiguity("the file has no header and the columns of its first line cannot be told apart (" +
          std::to_string(dates) + " dates, " + std::to_string(singles) + " single numbers, " +
@@ -163,6 +199,17 @@ std::string ReadColumnsOption(std::string_view columns, CsvShape& shape, std::ve
 }
 
 }  // namespace
+
+std::string LongDateCutAtComma(const std::vector<std::string>& fields, char delimiter) {
+  if (delimiter != ',') return {};
+  for (std::size_t c = 0; c + 1 < fields.size(); ++c) {
+    const std::string joined = fields[c] + ", " + fields[c + 1];
+    if (DateFormOf(joined) == DateForm::Long)
+      return "the date '" + Shown(joined, 32) + "' is cut in two at its comma, which also separates the fields; put the "
+             "date in quotes or separate the fields by semicolons or tabs";
+  }
+  return {};
+}
 
 int BallNumber(std::string_view field) {
   if (field.empty() || field.size() > 3) return -1;
@@ -266,6 +313,16 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
   } else {
     bool anyDate = false;
     for (const auto& field : fields) anyDate = anyDate || DateFormOf(field).has_value();
+    // A line of data whose date has a two-digit year or is cut at its comma is no header: say
+    // what is wrong with its date.
+    if (auto bad = MisreadDate(fields, shape.Delimiter); !anyDate && !bad.empty()) {
+      found.Problem = bad;
+      found.ProblemLine = first.Number;
+      return found;
+    }
+    if (!anyDate && HoldsNumbers(fields))
+      return refuse(Missing("the first line holds numbers but no date of the forms YYYY-MM-DD, MM/DD/YYYY or Weekday "
+                            "Month D, YYYY"));
     shape.Header = !anyDate;
     if (shape.Header) {
       shape.Names = fields;
@@ -288,6 +345,8 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
     const auto& date = fields[static_cast<std::size_t>(shape.DateColumn)];
     const auto form = ownHeader ? std::optional<DateForm>(DateForm::Iso) : DateFormOf(date);
     if (!form) {
+      found.Problem = TwoDigitYearProblem(date);
+      if (!found.Problem.empty()) return found;
       found.Problem = "date '" + Shown(date) + "' is in none of the forms YYYY-MM-DD, MM/DD/YYYY, Weekday Month D, YYYY";
       return found;
     }

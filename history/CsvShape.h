@@ -47,6 +47,10 @@ struct ShapeFinding {
 // --columns list, empty for detection.
 [[nodiscard]] ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view columns);
 
+// Why a line split at commas holds a long date cut in two at its own comma ("Monday February
+// 17" and "1997"), or "".
+[[nodiscard]] std::string LongDateCutAtComma(const std::vector<std::string>& fields, char delimiter);
+
 // A number 1..35 in decimal, leading zeros allowed; -1 otherwise.
 [[nodiscard]] int BallNumber(std::string_view field);
 // Splits one field holding the five numbers at blanks or dashes; false unless there are five.

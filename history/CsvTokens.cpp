@@ -11,7 +11,8 @@ CsvLines SplitCsvLines(std::string_view text) {
     const auto end = text.find('\n');
     std::string_view line = text.substr(0, end);
     const bool terminated = end != std::string_view::npos;
-    if (terminated && line.ends_with('\r')) line.remove_suffix(1);
+    // The CR of a CRLF whose LF is not written yet ends an unfinished last line as well.
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (result.LoneCrLine == 0 && line.find('\r') != std::string_view::npos) result.LoneCrLine = number;
     result.Lines.push_back({number, line, terminated});
     if (!terminated) break;
@@ -45,6 +46,7 @@ std::string SplitCsvFields(std::string_view line, char delimiter, std::vector<st
   fields.clear();
   std::size_t at = 0;
   while (true) {
+    if (fields.size() == kCsvFieldLimit) return "the line has more than " + std::to_string(kCsvFieldLimit) + " fields";
     while (at < line.size() && line[at] == ' ' && delimiter != ' ') ++at;
     if (at < line.size() && line[at] == '"') {
       std::string value;

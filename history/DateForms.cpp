@@ -102,6 +102,24 @@ std::string_view DateFormName(DateForm form) {
   return "";
 }
 
+std::string TwoDigitYearProblem(std::string_view text) {
+  // Three groups of one or two digits apart by one separator, used twice.
+  std::size_t at = 0;
+  char separator = 0;
+  for (int group = 0; group < 3; ++group) {
+    const std::size_t start = at;
+    if (Digits(text, at, 2) < 0 || at - start > 2) return {};
+    if (group == 2) break;
+    if (at >= text.size() || (separator != 0 && text[at] != separator)) return {};
+    separator = text[at];
+    if (separator != '/' && separator != '-' && separator != '.') return {};
+    ++at;
+  }
+  if (at != text.size()) return {};
+  return "date '" + Shown(text, kDateShown) +
+         "' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)";
+}
+
 std::optional<DateForm> DateFormOf(std::string_view text) {
   for (auto form : {DateForm::Iso, DateForm::UsNumeric, DateForm::Long}) {
     CivilDate date;
@@ -113,7 +131,10 @@ std::optional<DateForm> DateFormOf(std::string_view text) {
 
 std::string ReadDate(std::string_view text, DateForm form, CivilDate& date) {
   int weekday = -1;
-  if (!ReadForm(text, form, date, weekday)) return "date '" + Shown(text, kDateShown) + "' is not a date of the form " + std::string(DateFormName(form));
+  if (!ReadForm(text, form, date, weekday)) {
+    if (auto twoDigits = TwoDigitYearProblem(text); !twoDigits.empty()) return twoDigits;
+    return "date '" + Shown(text, kDateShown) + "' is not a date of the form " + std::string(DateFormName(form));
+  }
   if (!IsRealDate(date)) return "date '" + Shown(text, kDateShown) + "' is not a day of the calendar";
   if (weekday >= 0 && weekday != WeekdayOf(date))
     return "date '" + Shown(text, kDateShown) + "' names the wrong weekday: " + LongDateText(date);

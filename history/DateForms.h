@@ -18,6 +18,10 @@ enum class DateForm { Iso = 1, UsNumeric = 2, Long = 3 };
 // The form a text is written in, when it has the form of one (it may still be no real day).
 [[nodiscard]] std::optional<DateForm> DateFormOf(std::string_view text);
 
+// Why a numeric date without a four-digit year (02/17/97, 97-02-17, 17.02.97) is refused, or
+// "" for any other text: a two-digit year could stand for either century.
+[[nodiscard]] std::string TwoDigitYearProblem(std::string_view text);
+
 // Reads a date of the given form; the reason it is not one, or "".
 [[nodiscard]] std::string ReadDate(std::string_view text, DateForm form, CivilDate& date);
 

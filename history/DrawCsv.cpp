@@ -46,8 +46,11 @@ std::string DrawOfDate(const CivilDate& date, int& draw) {
 
 // Reads one data line's fields; the reason it is bad, or "" with `row` filled.
 std::string ReadRow(const CsvShape& shape, const std::vector<std::string>& fields, Row& row) {
-  if (fields.size() != shape.Roles.size())
+  if (fields.size() != shape.Roles.size()) {
+    if (auto cut = LongDateCutAtComma(fields, shape.Delimiter); !cut.empty() && fields.size() == shape.Roles.size() + 1)
+      return cut;
     return "expected " + std::to_string(shape.Roles.size()) + " fields, found " + std::to_string(fields.size());
+  }
   auto field = [&](int column) -> const std::string& { return fields[static_cast<std::size_t>(column)]; };
   if (shape.DrawColumn >= 0) {
     const auto& text = field(shape.DrawColumn);
@@ -142,9 +145,20 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
     return plan;
   };
 
+  if (csv.starts_with("\xFF\xFE") || csv.starts_with("\xFE\xFF")) {
+    errors.push_back({1, "the file is UTF-16 text (as a spreadsheet saves \"Unicode text\"); save it as CSV in UTF-8"});
+    return finish();
+  }
   if (const auto nul = csv.find('\0'); nul != std::string_view::npos) {
     const int line = 1 + static_cast<int>(std::count(csv.begin(), csv.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
     errors.push_back({line, "a NUL byte: this is not a text file of results"});
+    return finish();
+  }
+  const std::size_t lineCount = static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) +
+                                (csv.empty() || csv.ends_with('\n') ? 0 : 1);
+  if (lineCount > kImportLineLimit) {
+    errors.push_back({0, "the file has more than " + std::to_string(kImportLineLimit) +
+                             " lines, the most an import reads (the whole draw calendar takes 14,282)"});
     return finish();
   }
   const auto split = SplitCsvLines(csv);
@@ -158,8 +172,10 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
     return finish();
   }
   std::vector<CsvLine> lines;
+  // Blank lines are skipped, and so are rows of empty fields only (",,,,," or ";"), as a
+  // spreadsheet saves its empty rows: whatever the delimiter, they hold nothing.
   for (const auto& line : split.Lines)
-    if (line.Text.find_first_not_of(' ') != std::string_view::npos) lines.push_back(line);
+    if (line.Text.find_first_not_of(" \t,;\"") != std::string_view::npos) lines.push_back(line);
   if (lines.empty()) {
     errors.push_back({1, "the file is empty; expected " + std::string(kExpectedShape)});
     return finish();

@@ -24,6 +24,10 @@ inline constexpr const char* kCsvHeaderWithoutDate = "draw,n1,n2,n3,n4,n5";
 // Writes the header and every draw of the archive.
 void WriteDrawCsv(const std::vector<DrawRecord>& archive, std::ostream& out);
 
+// The most lines an import reads: each line read takes room for its place and any refusal,
+// so a file within the size limit may not hold millions. A whole calendar takes 14,282.
+inline constexpr std::size_t kImportLineLimit = 100'000;
+
 struct ImportOptions {
   bool Replace = false;  // rows may correct stored draws
   std::string Columns;   // the user's --columns list; empty to detect the columns

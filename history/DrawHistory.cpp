@@ -1,8 +1,20 @@
 #include "history/DrawHistory.h"
 
+#include <atomic>
+
 #include "resources/BuiltinDraws.h"
 
 namespace kelvask {
+namespace {
+
+// Versions come from one counter for the whole program, so that a history loaded or replaced
+// anew never repeats the version of one it replaces.
+std::uint64_t NextVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
 
 DrawHistory DrawHistory::Builtin() {
   std::vector<DrawRecord> archive;
@@ -40,6 +52,8 @@ bool DrawHistory::FromArchive(std::vector<DrawRecord> archive, DrawHistory& out,
   for (int d = total - kRingSize; d < total; ++d)
     history.ring_[static_cast<std::size_t>(d % kRingSize + 1)] = history.archive_[static_cast<std::size_t>(d)];
   history.BuildRecent();
+  history.index_.Rebuild(history.archive_);
+  history.version_ = NextVersion();
   out = std::move(history);
   return true;
 }
@@ -70,8 +84,10 @@ std::string DrawHistory::CommitProblem(int row, const DrawRecord& numbers) const
 CommitResult DrawHistory::CommitDraw(int row, const DrawRecord& numbers) {
   if (auto why = CommitProblem(row, numbers); !why.empty()) return {false, why};
   const int d = RowDraw(row);
+  version_ = NextVersion();
   if (row == kRecentRows) {
     archive_.push_back(numbers);
+    index_.Append(numbers);
     ++ringPos_;
     if (ringPos_ > kRingSize) {
       ringPos_ = 1;
@@ -80,6 +96,7 @@ CommitResult DrawHistory::CommitDraw(int row, const DrawRecord& numbers) {
     ring_[static_cast<std::size_t>(ringPos_)] = numbers;
     BuildRecent();
   } else {
+    index_.Replace(d, archive_[static_cast<std::size_t>(d)], numbers);
     archive_[static_cast<std::size_t>(d)] = numbers;
     ring_[static_cast<std::size_t>(d % kRingSize + 1)] = numbers;
     recent_[static_cast<std::size_t>(row)] = numbers;
@@ -88,6 +105,13 @@ CommitResult DrawHistory::CommitDraw(int row, const DrawRecord& numbers) {
 }
 
 std::string DrawHistory::InvariantProblem() const {
+  if (auto why = RingInvariantProblem(); !why.empty()) return why;
+  for (std::size_t d = 0; d < archive_.size(); ++d)
+    if (!DrawRecordProblem(archive_[d]).empty()) return "draw " + std::to_string(d) + " is not a valid record";
+  return {};
+}
+
+std::string DrawHistory::RingInvariantProblem() const {
   if (ringPos_ < 1 || ringPos_ > kRingSize) return "RingPos outside 1..208";
   if (totalDraws_ != ringWraps_ * kRingSize + ringPos_) return "TotalDraws differs from RingWraps x 208 + RingPos";
   if (static_cast<int>(archive_.size()) != totalDraws_) return "Archive size differs from TotalDraws";
@@ -99,8 +123,13 @@ std::string DrawHistory::InvariantProblem() const {
     if (recent_[static_cast<std::size_t>(r)] != archive_[static_cast<std::size_t>(RowDraw(r))])
       return "Recent row " + std::to_string(r) + " differs from the archive";
   if (!recent_[kRecentRows].IsEmpty()) return "Recent row 209 is not empty";
-  for (std::size_t d = 0; d < archive_.size(); ++d)
-    if (!DrawRecordProblem(archive_[d]).empty()) return "draw " + std::to_string(d) + " is not a valid record";
+  return {};
+}
+
+std::string DrawHistory::IndexProblem() const {
+  ArchiveIndex derived;
+  derived.Rebuild(archive_);
+  if (!(derived == index_)) return "the prefix counts or appearances differ from the archive";
   return {};
 }
 

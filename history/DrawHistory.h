@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "history/ArchiveIndex.h"
 #include "history/DrawRecord.h"
 
 namespace kelvask {
@@ -56,8 +57,19 @@ class DrawHistory {
   // The draw index that `Recent` row r stands for.
   [[nodiscard]] int RowDraw(int row) const { return totalDraws_ - 209 + row; }
 
+  // The prefix counts and appearances of the archive, kept up to date by every commit.
+  [[nodiscard]] const ArchiveIndex& Index() const { return index_; }
+  // Changes with every stored commit: what a view caches between paints is keyed to it.
+  [[nodiscard]] std::uint64_t Version() const { return version_; }
+
   // The four store invariants; the first broken one, or "".
   [[nodiscard]] std::string InvariantProblem() const;
+  // The same without checking every stored draw again (commits check what they store), so
+  // it costs the same at any length of history: the ring, `Recent` and the counts.
+  [[nodiscard]] std::string RingInvariantProblem() const;
+  // Whether the index matches the archive it was derived from; the difference, or "".
+  // Reads the whole archive: for tests and the full check, not for every paint.
+  [[nodiscard]] std::string IndexProblem() const;
 
  private:
   std::vector<DrawRecord> archive_;
@@ -66,6 +78,8 @@ class DrawHistory {
   int ringPos_ = 1;
   int ringWraps_ = 0;
   int totalDraws_ = 0;
+  ArchiveIndex index_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace kelvask

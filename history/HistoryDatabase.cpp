@@ -249,7 +249,8 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
     entry.Source = changes.Text(4);
     entry.Undoes = changes.Int(5);
     entry.DrawsTouched = static_cast<int>(changes.Int64(7) / kDrawChangeBytes);
-    if (!kind || !UnpackedDrawChanges(changes.Blob(6), entry.Draws))
+    // The table's rules let an undo leave out the change it undid, which its title names.
+    if (!kind || (*kind == ChangeKind::Undo && entry.Undoes == 0) || !UnpackedDrawChanges(changes.Blob(6), entry.Draws))
       return "the journal entry of change " + std::to_string(entry.Number) + " is damaged";
     entry.Kind = *kind;
     out.push_back(std::move(entry));
@@ -298,7 +299,13 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
   return {};
 }
 
-[[nodiscard]] std::string ReadHistory(sqlite3* db, DrawHistory& history, int& dataVersion, int& format);
+// How much a read of the file checks. Quick, on every open: the header, the file's size
+// against its page count, the layout, and every draw as it is read (SQLite checks each page it
+// reads). Full, for kelvask-tool check: SQLite's integrity check of every page first.
+enum class ReadCheck { Quick, Full };
+
+[[nodiscard]] std::string ReadHistory(sqlite3* db, DrawHistory& history, int& dataVersion, int& format,
+                                      ReadCheck check = ReadCheck::Quick);
 
 class HistoryDatabase final : public DrawPersistence {
  public:
@@ -471,18 +478,40 @@ class HistoryDatabase final : public DrawPersistence {
   return transaction.Commit();
 }
 
-// Reads and checks the whole file in one read transaction; `format` is 1 or 2 on success.
-[[nodiscard]] std::string ReadHistory(sqlite3* db, DrawHistory& history, int& dataVersion, int& format) {
+// Reads and checks the file in one read transaction; `format` is 1 or 2 on success.
+// The file ends where its header says it does: a cut file is damaged even where no read reaches.
+[[nodiscard]] std::string SizeProblem(sqlite3* db) {
+  int pages = 0, pageSize = 0;
+  std::string problem;
+  if (!QueryInt(db, "PRAGMA page_count", pages, problem) || !QueryInt(db, "PRAGMA page_size", pageSize, problem))
+    return Busy(db) ? problem : "the file is damaged (" + problem + ")";
+  const char* file = sqlite3_db_filename(db, "main");
+  struct stat info {};
+  if (file == nullptr || *file == '\0' || stat(file, &info) != 0) return {};
+  const auto expected = static_cast<long long>(pages) * pageSize;
+  if (static_cast<long long>(info.st_size) < expected)
+    return "the file is damaged (it ends after " + std::to_string(info.st_size) + " bytes; its header counts " +
+           std::to_string(expected) + ")";
+  return {};
+}
+
+[[nodiscard]] std::string ReadHistoryWith(ReadCheck check, sqlite3* db, DrawHistory& history, int& dataVersion,
+                                          int& format) {
   if (auto why = Execute(db, "BEGIN"); !why.empty()) return why;
   struct EndRead {
     sqlite3* db;
     ~EndRead() { (void)Execute(db, "COMMIT"); }
   } endRead{db};
 
-  Statement integrity(db, "PRAGMA integrity_check(1)");
-  if (integrity.Step() != SQLITE_ROW) return Busy(db) ? ErrorOf(db) : "the file is damaged (" + ErrorOf(db) + ")";
-  std::string verdict = integrity.Text(0);
-  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+  std::string verdict = "ok";
+  if (check == ReadCheck::Full) {
+    Statement integrity(db, "PRAGMA integrity_check(1)");
+    if (integrity.Step() != SQLITE_ROW) return Busy(db) ? ErrorOf(db) : "the file is damaged (" + ErrorOf(db) + ")";
+    verdict = integrity.Text(0);
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+  } else if (auto why = SizeProblem(db); !why.empty()) {
+    return why;
+  }
   // A broken rule in an intact file is named below by the draw it concerns.
   const bool ruleBroken = verdict.starts_with("CHECK constraint failed") || verdict.starts_with("NULL value in");
   if (verdict != "ok" && !ruleBroken) return "the file is damaged (integrity check: " + verdict + ")";
@@ -516,8 +545,11 @@ class HistoryDatabase final : public DrawPersistence {
   int step = SQLITE_ROW;
   while ((step = rows.Step()) == SQLITE_ROW) {
     const int expected = static_cast<int>(archive.size());
-    for (int c = 0; c < 6; ++c)
-      if (rows.Type(c) != SQLITE_INTEGER) return "the row of draw " + std::to_string(expected) + " holds a non-number";
+    // The table is STRICT, so a sound file holds numbers only; a damaged one that does not is
+    // caught by the rules of the draws below and named by the full check.
+    if (check == ReadCheck::Full)
+      for (int c = 0; c < 6; ++c)
+        if (rows.Type(c) != SQLITE_INTEGER) return "the row of draw " + std::to_string(expected) + " holds a non-number";
     if (rows.Int(0) != expected)
       return "draw " + std::to_string(expected) + " is missing (the next row is draw " + std::to_string(rows.Int(0)) + ")";
     DrawRecord record;
@@ -531,6 +563,13 @@ class HistoryDatabase final : public DrawPersistence {
   if (!DrawHistory::FromArchive(std::move(archive), history, problem)) return "the stored draws are not valid: " + problem;
   if (verdict != "ok") return "the file is damaged (integrity check: " + verdict + ")";
   return {};
+}
+
+[[nodiscard]] std::string ReadHistory(sqlite3* db, DrawHistory& history, int& dataVersion, int& format, ReadCheck check) {
+  std::string problem = ReadHistoryWith(check, db, history, dataVersion, format);
+  // A file the quick read refuses gets the full check, which names damage as damage.
+  if (!problem.empty() && check == ReadCheck::Quick) problem = ReadHistoryWith(ReadCheck::Full, db, history, dataVersion, format);
+  return problem;
 }
 
 [[nodiscard]] bool IsEmptyOrMissing(const std::string& path) {
@@ -639,6 +678,118 @@ StoredHistory OpenStoredHistory(const std::string& path, const HistoryOptions& o
   if (stored.ReadOnly) refusal = "draws cannot be saved: " + path + " is read-only";
   stored.Store = std::make_unique<HistoryStore>(std::move(history), std::move(database), std::move(refusal));
   return stored;
+}
+
+struct StoredDrawReader::Connection {
+  sqlite3* Db = nullptr;
+  std::unique_ptr<Statement> Row, Last;
+  ~Connection() {
+    Row.reset();
+    Last.reset();
+    sqlite3_close(Db);
+  }
+};
+
+StoredDrawReader::StoredDrawReader(std::string path) : path_(std::move(path)) {}
+
+StoredDrawReader::~StoredDrawReader() = default;
+
+StoredDraw StoredDrawReader::Read(int draw) {
+  StoredDraw result;
+  if (!connection_) {
+    auto connection = std::make_unique<Connection>();
+    if (sqlite3_open_v2(path_.c_str(), &connection->Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+      result.Problem = "the file cannot be opened (" + std::string(connection->Db ? ErrorOf(connection->Db) : "out of memory") + ")";
+      return result;
+    }
+    sqlite3_busy_timeout(connection->Db, 5000);
+    connection->Row = std::make_unique<Statement>(
+        connection->Db, "SELECT n1, n2, n3, n4, n5, (SELECT max(draw) FROM draws) FROM draws WHERE draw = ?1");
+    connection->Last = std::make_unique<Statement>(connection->Db, "SELECT max(draw) FROM draws");
+    connection_ = std::move(connection);
+  }
+  Connection& c = *connection_;
+  c.Row->Bind(draw);
+  const int step = c.Row->Step();
+  if (step == SQLITE_ROW) {
+    result.Found = true;
+    for (int j = 0; j < 5; ++j) result.Numbers.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(c.Row->Int(j));
+    result.LastDraw = c.Row->Int(5);
+  } else if (step != SQLITE_DONE) {
+    result.Problem = ErrorOf(c.Db);
+  } else {
+    c.Last->Reset();
+    if (c.Last->Step() == SQLITE_ROW) result.LastDraw = c.Last->Type(0) == SQLITE_NULL ? -1 : c.Last->Int(0);
+    else result.Problem = ErrorOf(c.Db);
+  }
+  // End the read, so that the connection holds no lock and sees the next commit.
+  c.Row->Reset();
+  c.Last->Reset();
+  return result;
+}
+
+HistoryCheck CheckStoredHistory(const std::string& path) {
+  HistoryCheck check;
+  auto found = [&check](std::string line) { check.Findings.push_back(std::move(line)); };
+  if (auto why = HeaderProblem(path); !why.empty()) {
+    found("header: " + why);
+    return check;
+  }
+  found("header: an SQLite database of Kelvask");
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    found("open: the file cannot be opened (" + std::string(db ? ErrorOf(db) : "out of memory") + ")");
+    sqlite3_close(db);
+    return check;
+  }
+  sqlite3_busy_timeout(db, 5000);
+  bool sound = true;
+  {
+    // Every page, up to ten findings.
+    Statement integrity(db, "PRAGMA integrity_check(10)");
+    std::vector<std::string> verdicts;
+    int step = SQLITE_ROW;
+    while ((step = integrity.Step()) == SQLITE_ROW) verdicts.push_back(integrity.Text(0));
+    if (step != SQLITE_DONE) {
+      found("pages: the check could not run (" + ErrorOf(db) + ")");
+      sound = false;
+    } else if (verdicts.size() == 1 && verdicts.front() == "ok") {
+      found("pages: SQLite's integrity check found every page sound");
+    } else {
+      sound = false;
+      for (const auto& verdict : verdicts) {
+        std::size_t from = 0;
+        while (from < verdict.size()) {
+          const std::size_t end = std::min(verdict.find('\n', from), verdict.size());
+          found("pages: " + verdict.substr(from, end - from));
+          from = end + 1;
+        }
+      }
+    }
+  }
+  DrawHistory history;
+  int dataVersion = 0, format = 0;
+  if (auto why = ReadHistoryWith(ReadCheck::Full, db, history, dataVersion, format); !why.empty()) {
+    found("draws: " + why);
+    sound = false;
+  } else {
+    found("draws: " + std::to_string(history.TotalDraws()) + " draws, numbered from 0 without a gap, each valid");
+    if (format == kFormat) {
+      int changes = 0;
+      std::string problem;
+      if (QueryInt(db, "SELECT count(*) FROM changes", changes, problem))
+        found("journal: " + std::to_string(changes) + (changes == 1 ? " change" : " changes"));
+      else {
+        found("journal: " + problem);
+        sound = false;
+      }
+    } else {
+      found("journal: none yet (the file is in format " + std::to_string(format) + "; Kelvask adds it when it opens the file)");
+    }
+  }
+  sqlite3_close(db);
+  check.Ok = sound;
+  return check;
 }
 
 }  // namespace kelvask

@@ -26,10 +26,16 @@ ImportText ReadImportFile(const std::string& path, std::size_t limit, const std:
   ImportText result;
   const bool standardInput = path == "-";
   const std::string name = standardInput ? "standard input" : path;
-  const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  // Opened without waiting: a pipe that no program writes would otherwise hold the open for
+  // ever. The reads then wait as usual, for a writer that is there.
+  const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     result.Problem = "cannot read " + name + ": " + std::strerror(errno);
     return result;
+  }
+  if (!standardInput) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   }
   struct stat before {};
   if (::fstat(fd, &before) != 0) {
@@ -53,6 +59,8 @@ ImportText ReadImportFile(const std::string& path, std::size_t limit, const std:
       if (got == 0) break;
       result.Text.append(buffer, static_cast<std::size_t>(got));
     }
+    if (result.Problem.empty() && result.Text.empty() && S_ISFIFO(before.st_mode) && !standardInput)
+      result.Problem = "nothing is written to the pipe " + name + "; start the program that writes it first";
     if (result.Problem.empty() && result.Text.size() > limit) {
       const char* kind = S_ISCHR(before.st_mode) || S_ISBLK(before.st_mode) ? "the device "
                          : S_ISFIFO(before.st_mode)                         ? "the pipe "

@@ -1,7 +1,8 @@
 #pragma once
 // Reads a results file for import, bounded and whole: at most kImportSizeLimit bytes (a
-// device, a FIFO or a huge file stops there), a folder named as a folder, and a file that
-// changed while it was read (a writer still at work) refused.
+// device, a FIFO or a huge file stops there), a folder named as a folder, a FIFO that no
+// program writes named instead of waited for, and a file that changed while it was read (a
+// writer still at work) refused.
 
 #include <cstddef>
 #include <functional>

@@ -91,7 +91,8 @@ std::string CreatePrivateFolder(const std::string& folder) {
 }
 
 std::string StoredHistory::StatusText() const {
-  if (!Problem.empty()) return "not in use: " + Problem;
+  // Not "not in use": the reason itself may be that another program has the file in use.
+  if (!Problem.empty()) return "cannot be used: " + Problem;
   if (ReadOnly) return "in use, read-only (draws cannot be saved)";
   return "in use";
 }

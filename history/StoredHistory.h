@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "history/HistoryStore.h"
 
@@ -50,5 +51,38 @@ struct HistoryLocation {
 // Opens the database at FindHistoryLocation(), or gives the built-in draws refusing every
 // commit when there is no place for it.
 [[nodiscard]] StoredHistory OpenDefaultHistory(const HistoryOptions& options = {});
+
+// What the full check of a history database found. Opening checks the header, the size and
+// every draw; this also runs SQLite's integrity check over every page of the file.
+struct HistoryCheck {
+  bool Ok = false;                     // the file is a sound Kelvask history
+  std::vector<std::string> Findings;   // one line for each thing checked, with what was found
+};
+// Reads the database at `path` without changing it.
+[[nodiscard]] HistoryCheck CheckStoredHistory(const std::string& path);
+
+// One stored draw as another program would read it.
+struct StoredDraw {
+  std::string Problem;  // why it could not be read; empty when it was
+  bool Found = false;   // the row of that draw exists
+  DrawRecord Numbers;
+  int LastDraw = -1;    // the highest draw index stored
+};
+
+// Reads single draws of a history database through a read-only connection of its own, kept
+// open between reads, so that a checker sees what another program would see after each commit.
+class StoredDrawReader {
+ public:
+  explicit StoredDrawReader(std::string path);
+  ~StoredDrawReader();
+  StoredDrawReader(const StoredDrawReader&) = delete;
+  StoredDrawReader& operator=(const StoredDrawReader&) = delete;
+  [[nodiscard]] StoredDraw Read(int draw);
+
+ private:
+  struct Connection;
+  std::string path_;
+  std::unique_ptr<Connection> connection_;
+};
 
 }  // namespace kelvask

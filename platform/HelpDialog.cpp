@@ -15,8 +15,8 @@ HelpDialog::HelpDialog(const HelpBoxLayout& layout, QWidget* ownerFrame, QWidget
   setWindowModality(Qt::WindowModal);
   setFixedSize(layout.Width, layout.Height);
 
-  canvas_.BeginPass(PassKind::Paint, true);
-  DrawHelpBoxClient(canvas_, layout, 0, 0);
+  canvas_.Draw().BeginPass(PassKind::Paint, true);
+  DrawHelpBoxClient(canvas_.Draw(), layout, 0, 0);
   auto* client = new ClientView(CanvasImage(canvas_).copy(0, 0, layout.Width, layout.Height), this);
   client->setFocusPolicy(Qt::NoFocus);
   client->move(0, 0);

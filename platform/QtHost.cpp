@@ -109,6 +109,10 @@ void QtHost::MenuItemChecked(TWindow& window, CommandId id, bool checked) {
     if (QAction* action = frame->MenuAction(id)) action->setChecked(checked);
 }
 
+void QtHost::TitleChanged(TWindow& window) {
+  if (WindowFrame* frame = Frame(window)) frame->setWindowTitle(QString::fromStdString(window.Title()));
+}
+
 void QtHost::Present(TWindow& window) {
   if (WindowFrame* frame = Frame(window)) frame->Client().update();
   if (app_ && app_->State.ShowChance && !simulationTimer_->isActive() && SimulationCache::Shared().Busy())

@@ -38,6 +38,7 @@ class QtHost final : public QObject, public Host {
   void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
   void MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) override;
   void MenuItemChecked(TWindow& window, CommandId id, bool checked) override;
+  void TitleChanged(TWindow& window) override;
   void Present(TWindow& window) override;
   void RepaintRequested() override;
   void ShowHelpBox(TWindow& owner, CommandId command) override;

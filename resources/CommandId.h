@@ -113,6 +113,13 @@ enum class CommandId : int {
   ChanceHelp = 1211,
 
   // The internal commands a handler sends to the active window; each runs an immediate pass.
+  // The main window's "Chance" popup and the help of the windows it opens.
+  OpenFairnessReport = 1221,
+  OpenWalkForward = 1222,
+  ShowFairMachine = 1223,  // a check item: every window on a fair machine's twin of the history
+  FairnessReportHelp = 1231,
+  WalkForwardHelp = 1232,
+
   RedrawCalendar = 11115,  // DrawCalendarMonth
   RedrawPatternField = 11116,
   RedrawSkipTable = 11117,

@@ -151,6 +151,23 @@ std::vector<DialogResource> Build() {
           "show further Lines.",
           6, 54, 264, 18}},
        120, 78},
+      {CommandId::FairnessReportHelp, "DIALOG_F", "Fairness Report Help", 54, 14, 217, 112,
+       {T{"Tests whether the whole history looks like the draws of a fair machine: the counts of the 35 numbers, "
+          "the numbers repeated from the draw before, the 595 pairs and the gaps between appearances.",
+          6, 3, 205, 36},
+        T{"The verdict stands first: green when every test finds what chance gives, red when one is rarer than "
+          "1 in 20 under chance. p is how often a fair machine gives a figure this far from chance.",
+          6, 42, 205, 45}},
+       88, 90},
+      {CommandId::WalkForwardHelp, "DIALOG_W", "Walk-Forward Test Help", 54, 14, 217, 121,
+       {T{"Plays every picking rule (hot, cold, trend on 208 .. 13 draws, overdue, repeat, random) on each draw "
+          "from draw 208 on, from the draws before it only, and counts the numbers it matched.",
+          6, 3, 205, 36},
+        T{"A fair machine's draw matches any pick 0.714 times on average. The verdict stands first; the best "
+          "rule's p is multiplied by the number of rules tried (Bonferroni), because the best of many looks good "
+          "by luck alone.",
+          6, 42, 205, 54}},
+       88, 99},
       {CommandId::ChanceHelp, "DIALOG_C", "What Chance Gives Help", 36, 14, 240, 136,
        {T{"'Show What Chance Gives' draws beside each figure what a fair machine, drawing 5 different numbers of "
           "35 at random, gives just as often.",

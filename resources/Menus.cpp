@@ -9,6 +9,7 @@ MenuItem Popup(std::string title, std::vector<MenuItem> items) {
   return MenuItem{CommandId::None, std::move(title), std::move(items)};
 }
 MenuItem Item(CommandId id, std::string text) { return MenuItem{id, std::move(text), {}}; }
+MenuItem CheckItem(CommandId id, std::string text) { return MenuItem{id, std::move(text), {}, true}; }
 
 // "Number to Test": five popups of seven numbers.
 MenuItem NumberToTest() {
@@ -58,6 +59,10 @@ std::vector<MenuBar> BuildMenus() {
                                 Popup("Edit", {Item(CommandId::UndoChange, "Undo"),
                                                Item(CommandId::OpenChangeHistory, "Change History\u2026")}),
                                 Popup("About", {Item(CommandId::About, "About Kelvask")}),
+                                Popup("Chance", {Item(CommandId::OpenFairnessReport, "Fairness Report"),
+                                                 Item(CommandId::OpenWalkForward, "Walk-Forward Test"),
+                                                 CheckItem(CommandId::ShowFairMachine,
+                                                           "Show a Fair Machine's History")}),
                                 Popup("Help", {Item(CommandId::FrequencyHelp, "Frequency Analyzer Help"),
                                                Item(CommandId::RegressionHelp, "Regression Analyzer Help"),
                                                Item(CommandId::ConjunctionHelp, "Conjunction Analyzer Help"),
@@ -94,6 +99,8 @@ std::vector<MenuBar> BuildMenus() {
   menus.push_back(Bar("menu_3", {Help(CommandId::EntryWindowHelp, "Enter New or Change Old Data Help")}));
   menus.push_back(Bar("menu_ch", {Help(CommandId::ChangeHistoryHelp, "Change History Help")}));
   menus.push_back(Bar("menu_4", {Help(CommandId::ImportPreviewHelp, "Import Results Help")}));
+  menus.push_back(Bar("menuf", {Help(CommandId::FairnessReportHelp, "Fairness Report Help")}));
+  menus.push_back(Bar("menuw", {Help(CommandId::WalkForwardHelp, "Walk-Forward Test Help")}));
   return menus;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The fifteen menus of the program as data: popups with their item texts and command ids.
+// The seventeen menus of the program as data: popups with their item texts and command ids.
 // The "Help" popup of every menu stands at the right end of the menu bar.
 
 #include <string>

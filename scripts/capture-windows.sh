@@ -43,7 +43,7 @@ for picture in "${pictures[@]}"; do
   # program and `kelvask-tool render` (for a view with "Show What Chance Gives" on, say).
   read -ra extra <<<"${options:-}"
   name=${file%.png}
-  "$tool" render "$scene" "${extra[@]}" --out "$work/$name.render.png"
+  "$tool" render "$scene" "${extra[@]}" --history builtin --out "$work/$name.render.png"
   if ! capture_scene "$scene" "$work/$name.render.png" "$work/$name.screen.png" "${extra[@]}" >"$work/$name.verdict"; then
     cat "$work/$name.verdict" >&2
     echo "capture-windows: $file: the window of scene $scene ${options:-} did not show its picture" >&2

@@ -17,7 +17,7 @@ count=0
 while read -r file view args; do
   [[ -z "$file" || "$file" == \#* ]] && continue
   read -ra options <<<"${args:-}"
-  "$tool" render "$view" "${options[@]}" --out "$root/docs/$file"
+  "$tool" render "$view" "${options[@]}" --history builtin --out "$root/docs/$file"
   count=$((count + 1))
 done <"$root/docs/pictures.txt"
 echo "render-docs: wrote $count pictures into docs/"

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libsqlite3-dev libfreetype-dev libpng-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev fonts-liberation2
   xvfb xdotool x11-apps imagemagick desktop-file-utils man-db clang
+  nlohmann-json3-dev chromium
   lintian appstream
   nlohmann-json3-dev
 )

@@ -4,6 +4,7 @@
 
 #include "shell/MessageText.h"
 #include "shell/Navigation.h"
+#include "statistics/TwinHistory.h"
 
 namespace kelvask {
 
@@ -11,6 +12,19 @@ TAnalyzerApp::TAnalyzerApp(HistoryStore& store, kelvask::Host& host, const Windo
     : store_(store), host_(host), catalog_(windows), clock_(std::move(clock)) {}
 
 TAnalyzerApp::~TAnalyzerApp() = default;
+
+void TAnalyzerApp::ShowFairMachine(bool on) {
+  if (on == ShowingFairMachine()) return;
+  if (!on) {
+    twin_.reset();
+    return;
+  }
+  DrawHistory twin;
+  std::string problem;
+  // A twin as long as a valid history is always a valid history.
+  (void)DrawHistory::FromArchive(TwinArchive(kFairMachineSeed, store_.History().TotalDraws()), twin, problem);
+  twin_ = std::make_unique<HistoryStore>(std::move(twin), nullptr, std::string(kFairMachineRefusal));
+}
 
 TMainWindow& TAnalyzerApp::Start() {
   windows_.clear();
@@ -50,6 +64,11 @@ HistoryStore::ReloadResult TAnalyzerApp::TakeInStoredChanges() {
 void TAnalyzerApp::UndoNewestChange() {
   TWindow* main = MainWindow();
   if (main == nullptr) return;
+  // The windows show a fair machine's draws; the stored ones change only when they are shown.
+  if (ShowingFairMachine()) {
+    host_.ShowMessage(*main, "Nothing Undone", "Nothing is undone while " + std::string(kFairMachineRefusal) + ".");
+    return;
+  }
   // The menu named the newest change Kelvask knew of; after another program's change it
   // would take back something else, so the user sees the new menu text first.
   const auto reload = TakeInStoredChanges();

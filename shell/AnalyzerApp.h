@@ -4,7 +4,9 @@
 // or date window, at most one sub-window), and it serves repaint requests when the host's
 // event loop is idle. Both hosts drive the program only through this object and its windows.
 
+#include <cstdint>
 #include <functional>
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,13 @@
 
 namespace kelvask {
 
+// The fair machine the "Show a Fair Machine's History" item shows, and what every window's
+// title says while it is shown.
+inline constexpr std::uint64_t kFairMachineSeed = 1;
+inline constexpr std::string_view kFairMachineTitle = " - a Fair Machine's History";
+inline constexpr std::string_view kFairMachineRefusal =
+    "a fair machine's history is shown (Chance menu); saving is off until it is switched off";
+
 class TAnalyzerApp {
  public:
   using Clock = std::function<TimeOfDay()>;
@@ -29,8 +38,15 @@ class TAnalyzerApp {
   // `TestedNumber` 1.
   TMainWindow& Start();
 
-  [[nodiscard]] const DrawHistory& History() const { return store_.History(); }
-  [[nodiscard]] HistoryStore& Store() { return store_; }
+  // The history every window shows: the stored one, or a fair machine's twin of it.
+  [[nodiscard]] const DrawHistory& History() const { return Store().History(); }
+  [[nodiscard]] HistoryStore& Store() { return twin_ ? *twin_ : store_; }
+  [[nodiscard]] const HistoryStore& Store() const { return twin_ ? *twin_ : store_; }
+
+  // Puts every window on a fair machine's twin of the stored history (as many draws, seed
+  // kFairMachineSeed), where saving is refused, or back on the stored history.
+  void ShowFairMachine(bool on);
+  [[nodiscard]] bool ShowingFairMachine() const { return twin_ != nullptr; }
   [[nodiscard]] kelvask::Host& Host() { return host_; }
   [[nodiscard]] const WindowTable& Catalog() const { return catalog_; }
   void NewRandomSet() { GenerateRandomSet(Random, clock_()); }
@@ -81,6 +97,7 @@ class TAnalyzerApp {
 
  private:
   HistoryStore& store_;
+  std::unique_ptr<HistoryStore> twin_;  // while a fair machine's history is shown
   kelvask::Host& host_;
   const WindowTable& catalog_;
   Clock clock_;

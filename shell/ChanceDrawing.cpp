@@ -25,14 +25,14 @@ int CaptionWidth(const Caption& caption) {
   return width;
 }
 
-int PutFittingCaption(Canvas& canvas, int x, int y, int right, const std::vector<Caption>& captions) {
+int PutFittingCaption(Painter& painter, int x, int y, int right, const std::vector<Caption>& captions) {
   for (const auto& caption : captions) {
     const int width = CaptionWidth(caption);
     if (x + width > right) continue;
     int at = x;
     for (const auto& part : caption) {
-      canvas.SetTextColour(part.Ink);
-      canvas.PutText(at, y, part.Text, static_cast<int>(part.Text.size()));
+      painter.SetTextColour(part.Ink);
+      painter.PutText({at, y}, part.Text);
       at += TextWidth(part.Text);
     }
     return width;
@@ -56,15 +56,15 @@ std::string ChanceP(double p) {
   return Join({"p ", PValueText(p, 2)});
 }
 
-void DrawReferenceLine(Canvas& canvas, int y, int x1, int x2, int top, int bottom, Colour colour) {
+void DrawReferenceLine(Painter& painter, int y, int x1, int x2, int top, int bottom, Colour colour) {
   if (y < top || y > bottom) return;
-  canvas.DrawLine(x1, y, x2, y, PenStyle::Solid, 1, colour);
+  painter.DrawLine({x1, y}, {x2, y}, PenStyle::Solid, 1, colour);
 }
 
-void DrawCountReference(Canvas& canvas, const CountsReference& ref, const CountChartPlace& place) {
+void DrawCountReference(Painter& painter, const CountsReference& ref, const CountChartPlace& place) {
   const auto& figure = ref.Figure;
   auto line = [&](double count, Colour colour) {
-    DrawReferenceLine(canvas, place.YOfCount(count), place.Left, place.Right, place.Top, place.Bottom, colour);
+    DrawReferenceLine(painter, place.YOfCount(count), place.Left, place.Right, place.Top, place.Bottom, colour);
   };
   // Half a count outside each end: a bar whose top lies between the two lines is inside the
   // range, and no line lies on the dotted guide of a bar's whole count.
@@ -78,7 +78,7 @@ void DrawCountReference(Canvas& canvas, const CountsReference& ref, const CountC
   const std::string top = figure.MaxBand ? ChanceRange(*figure.MaxBand) : "...";
   const double p = figure.Test ? figure.Test->P : 1.0;
   const std::string verdict = ChanceVerdict(p);
-  PutFittingCaption(canvas, place.CaptionX, place.CaptionY, place.CaptionRight,
+  PutFittingCaption(painter, place.CaptionX, place.CaptionY, place.CaptionRight,
                     {
                         {{Join({"chance: one ", band}), kChanceBandColour},
                          {Join({", top ", top}), kChanceRangeColour},

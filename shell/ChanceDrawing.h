@@ -26,7 +26,7 @@ using Caption = std::vector<CaptionPart>;
 
 [[nodiscard]] int CaptionWidth(const Caption& caption);
 // Draws the first caption whose width fits from x to `right` at y; the chosen one's width.
-int PutFittingCaption(Canvas& canvas, int x, int y, int right, const std::vector<Caption>& captions);
+int PutFittingCaption(Painter& painter, int x, int y, int right, const std::vector<Caption>& captions);
 
 // A count or level as the captions write it: whole numbers plain, others with `decimals`.
 [[nodiscard]] std::string ChanceNumber(double v, int decimals = 1);
@@ -36,7 +36,7 @@ int PutFittingCaption(Canvas& canvas, int x, int y, int right, const std::vector
 [[nodiscard]] std::string ChanceP(double p);
 
 // A thin line across the plot at y, drawn only when top <= y <= bottom.
-void DrawReferenceLine(Canvas& canvas, int y, int x1, int x2, int top, int bottom, Colour colour);
+void DrawReferenceLine(Painter& painter, int y, int x1, int x2, int top, int bottom, Colour colour);
 
 // Where a count chart's reference goes.
 struct CountChartPlace {
@@ -48,6 +48,6 @@ struct CountChartPlace {
 
 // One number's band and the range of the most drawn number as pairs of lines, and a
 // caption naming them ("one", "top") and the verdict on all counts together ("all").
-void DrawCountReference(Canvas& canvas, const CountsReference& ref, const CountChartPlace& place);
+void DrawCountReference(Painter& painter, const CountsReference& ref, const CountChartPlace& place);
 
 }  // namespace kelvask

@@ -49,6 +49,8 @@ void TWindow::SharedCommand(CommandId id) {
     if (s.ViewState == View::Main) ExportToChosenFile();
   } else if (const WindowRow* opened = app_.Catalog().OpenedBy(View::Main, id)) {
     if (s.ViewState == View::Main) OpenAnalysisWindow(*opened);
+  } else if (id == CommandId::ShowFairMachine) {
+    if (s.ViewState == View::Main) ToggleFairMachine();
   } else if (id == CommandId::UndoChange) {
     if (s.ViewState == View::Main) app_.UndoNewestChange();
   } else if (id == CommandId::ExitProgram) {
@@ -102,15 +104,28 @@ void TWindow::Navigate(CommandId id) {
   }
 }
 
-// The File items, About and every window's item of the main Help popup, greyed while another
-// window is open.
+// The File items, About, every window's item of the main Help popup and the Chance popup's
+// items, greyed while another window is open.
 void TWindow::EnableMainMenu(TWindow& main, bool enabled) {
   main.SetMenuItemEnabled(CommandId::ImportResults, enabled);
   main.SetMenuItemEnabled(CommandId::ExportResults, enabled);
   main.SetMenuItemEnabled(CommandId::About, enabled);
-  for (const WindowRow& row : app_.Catalog().Rows())
+  for (const WindowRow& row : app_.Catalog().Rows()) {
     if (row.MainHelp != CommandId::None) main.SetMenuItemEnabled(row.MainHelp, enabled);
+  }
+  // The Chance popup's items.
+  for (CommandId item : {CommandId::OpenFairnessReport, CommandId::OpenWalkForward, CommandId::ShowFairMachine})
+    main.SetMenuItemEnabled(item, enabled);
   app_.RefreshEditMenu(enabled);
+}
+
+// Only from the main window, so no other window's title or figures go stale.
+void TWindow::ToggleFairMachine() {
+  TWindow& main = *app_.MainWindow();
+  app_.ShowFairMachine(!app_.ShowingFairMachine());
+  app_.Host().MenuItemChecked(main, CommandId::ShowFairMachine, app_.ShowingFairMachine());
+  main.title_ = main.TitleFor(main.rowTitle_);
+  app_.Host().TitleChanged(main);
 }
 
 // A window opens on the history as it is stored now, also after another program changed it.

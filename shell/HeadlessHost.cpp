@@ -20,6 +20,8 @@ void HeadlessHost::MenuItemChecked(TWindow&, CommandId id, bool checked) {
   log_.push_back((checked ? "check " : "clear ") + std::to_string(IdValue(id)));
 }
 
+void HeadlessHost::TitleChanged(TWindow& window) { log_.push_back("title " + window.Title()); }
+
 void HeadlessHost::Present(TWindow&) { ++presents_; }
 
 void HeadlessHost::RepaintRequested() { repaintWaiting_ = true; }

@@ -25,6 +25,7 @@ class HeadlessHost final : public Host {
   void MenuItemChanged(TWindow& window, CommandId id, bool enabled) override;
   void MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) override;
   void MenuItemChecked(TWindow& window, CommandId id, bool checked) override;
+  void TitleChanged(TWindow& window) override;
   void Present(TWindow& window) override;
   void RepaintRequested() override;
   void ShowHelpBox(TWindow& owner, CommandId command) override;
@@ -60,8 +61,9 @@ class HeadlessHost final : public Host {
   bool repaintWaiting_ = false;
   int presents_ = 0;
   std::vector<Box> boxes_;
-  std::vector<std::string> log_;  // "created Title", "destroyed Title", "grey 12", "enable 12", "text 2001 Undo",
-                                  // "check 1210", "clear 1210"
+  // "created Title", "destroyed Title", "grey 12", "enable 12", "text 2001 Undo", "check 1210",
+  // "clear 1210", "title Title"
+  std::vector<std::string> log_;
 };
 
 }  // namespace kelvask

@@ -16,12 +16,6 @@ Rect UnitRect(int x, int y, int width, int height) {
   return Rect{left, top, left + DialogUnitsToPixelsX(width), top + DialogUnitsToPixelsY(height)};
 }
 
-Rect Offset(Rect r, int dx, int dy) { return Rect{r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy}; }
-
-void PutLine(Canvas& canvas, int x, int y, const std::string& line) {
-  canvas.PutText(x, y, line, static_cast<int>(line.size()));
-}
-
 }  // namespace
 
 int DialogBaseUnitX() {
@@ -94,44 +88,43 @@ HelpBoxLayout LayoutHelpBox(const DialogResource& resource) {
   return layout;
 }
 
-void DrawHelpBoxClient(Canvas& canvas, const HelpBoxLayout& layout, int originX, int originY) {
+void DrawHelpBoxClient(Painter& painter, const HelpBoxLayout& layout, int originX, int originY) {
   if (!layout.Frame.Empty()) {
-    const Rect f = Offset(layout.Frame, originX, originY);
-    canvas.FillBox(f.Left, f.Top, f.Right, f.Bottom, 1, Colour::Black);
+    const Rect f = layout.Frame.Translated(originX, originY);
+    painter.FillBox(f, 1, Colour::Black);
   }
-  canvas.SetTextColour(Colour::Black);
+  painter.SetTextColour(Colour::Black);
   for (const auto& text : layout.Texts) {
-    const Rect box = Offset(text.Box, originX, originY);
+    const Rect box = text.Box.Translated(originX, originY);
     int y = box.Top;
     for (const auto& line : text.Lines) {
       const int x = text.Centred ? box.Left + (box.Right - box.Left - TextWidth(line)) / 2 : box.Left;
-      PutLine(canvas, x, y, line);
+      painter.PutText({x, y}, line);
       y += kFontCellHeight;
     }
   }
-  if (!layout.Icon.Empty()) canvas.DrawBitmap(layout.Icon.Left + originX, layout.Icon.Top + originY, ProgramIcon());
+  if (!layout.Icon.Empty()) painter.DrawBitmap({layout.Icon.Left + originX, layout.Icon.Top + originY}, ProgramIcon());
 }
 
-void DrawHelpBox(Canvas& canvas, const HelpBoxLayout& layout) {
+void DrawHelpBox(Painter& painter, const HelpBoxLayout& layout) {
   const int clientX = layout.X + kBoxBorder, clientY = layout.Y + kBoxBorder + kBoxCaptionHeight;
   const int right = clientX + layout.Width + kBoxBorder, bottom = clientY + layout.Height + kBoxBorder;
   // Frame and caption bar: a black outline, the caption centred, a rule under the caption.
-  canvas.FillBox(layout.X, layout.Y, right, bottom, 1, Colour::Black);
-  canvas.FillBox(layout.X + 1, layout.Y + 1, right - 1, bottom - 1, kBoxBorder - 1, Colour::Gray);
-  canvas.FillBox(clientX, clientY, clientX + layout.Width, clientY + layout.Height, 1, Colour::LightGray);
-  canvas.DrawLine(clientX, clientY - 1, clientX + layout.Width, clientY - 1, PenStyle::Solid, 1, Colour::Black);
+  painter.FillBox({layout.X, layout.Y, right, bottom}, 1, Colour::Black);
+  painter.FillBox({layout.X + 1, layout.Y + 1, right - 1, bottom - 1}, kBoxBorder - 1, Colour::Gray);
+  painter.FillBox({clientX, clientY, clientX + layout.Width, clientY + layout.Height}, 1, Colour::LightGray);
+  painter.DrawLine({clientX, clientY - 1}, {clientX + layout.Width, clientY - 1}, PenStyle::Solid, 1, Colour::Black);
   const std::string& caption = layout.Resource->Caption;
-  canvas.SetTextColour(Colour::Navy);
-  PutLine(canvas, clientX + (layout.Width - TextWidth(caption)) / 2, layout.Y + kBoxBorder + 2, caption);
-  DrawHelpBoxClient(canvas, layout, clientX, clientY);
+  painter.SetTextColour(Colour::Navy);
+  painter.PutText({clientX + (layout.Width - TextWidth(caption)) / 2, layout.Y + kBoxBorder + 2}, caption);
+  DrawHelpBoxClient(painter, layout, clientX, clientY);
   // The "OK" push button's face.
-  const Rect ok = Offset(layout.Ok, clientX, clientY);
-  canvas.FillBox(ok.Left, ok.Top, ok.Right, ok.Bottom, 2, Colour::Black);
-  canvas.DrawLine(ok.Left + 2, ok.Bottom - 3, ok.Right - 2, ok.Bottom - 3, PenStyle::Solid, 1, Colour::Gray);
-  canvas.DrawLine(ok.Right - 3, ok.Top + 2, ok.Right - 3, ok.Bottom - 2, PenStyle::Solid, 1, Colour::Gray);
-  canvas.SetTextColour(Colour::Black);
-  PutLine(canvas, ok.Left + (ok.Right - ok.Left - TextWidth("OK")) / 2,
-          ok.Top + (ok.Bottom - ok.Top - kFontCellHeight) / 2, "OK");
+  const Rect ok = layout.Ok.Translated(clientX, clientY);
+  painter.FillBox(ok, 2, Colour::Black);
+  painter.DrawLine({ok.Left + 2, ok.Bottom - 3}, {ok.Right - 2, ok.Bottom - 3}, PenStyle::Solid, 1, Colour::Gray);
+  painter.DrawLine({ok.Right - 3, ok.Top + 2}, {ok.Right - 3, ok.Bottom - 2}, PenStyle::Solid, 1, Colour::Gray);
+  painter.SetTextColour(Colour::Black);
+  painter.PutText({ok.Left + (ok.Width() - TextWidth("OK")) / 2, ok.Top + (ok.Height() - kFontCellHeight) / 2}, "OK");
 }
 
 }  // namespace kelvask

@@ -1,5 +1,5 @@
 #pragma once
-// The layout of a help box or the About box in pixels, and its drawing on a canvas. Dialog
+// The layout of a help box or the About box in pixels, and its drawing on a painter. Dialog
 // units become pixels through the font's base units, as the old desktop reckoned them: across,
 // a quarter of the mean width of the 52 letters a..z and A..Z (rounded); down, an eighth of
 // the cell height; each product rounded as MulDiv rounds. (The mean of the lower-case letters
@@ -46,8 +46,8 @@ struct HelpBoxLayout {
 
 // The client area's contents (texts, and for About the frame and the icon) with the client's
 // top-left corner at (originX, originY); the "OK" button is the host's.
-void DrawHelpBoxClient(Canvas& canvas, const HelpBoxLayout& layout, int originX, int originY);
+void DrawHelpBoxClient(Painter& painter, const HelpBoxLayout& layout, int originX, int originY);
 // The whole box at its place over the owner's picture: frame, caption, client, "OK" face.
-void DrawHelpBox(Canvas& canvas, const HelpBoxLayout& layout);
+void DrawHelpBox(Painter& painter, const HelpBoxLayout& layout);
 
 }  // namespace kelvask

@@ -27,6 +27,8 @@ class Host {
   virtual void MenuItemRenamed(TWindow& window, CommandId id, const std::string& text) = 0;
   // A check item of the window was checked or cleared.
   virtual void MenuItemChecked(TWindow& window, CommandId id, bool checked) = 0;
+  // The window's title changed (TWindow::Title).
+  virtual void TitleChanged(TWindow& window) = 0;
   // The window's canvas changed and should be shown.
   virtual void Present(TWindow& window) = 0;
   // Paint requests are waiting; call TAnalyzerApp::ServeRepaints when no other event waits.

@@ -36,9 +36,9 @@ TMainWindow::TMainWindow(TAnalyzerApp& app) : TWindow(app, nullptr, app.Catalog(
 }
 
 // The main window's logo panel; the class background has already made the ground LightGray.
-void TMainWindow::Paint(Canvas& canvas) {
-  canvas.RoundRect(224, 30, 416, 211, 20, 20, Colour::Green);
-  canvas.DrawBitmap(237, 42, LogoBitmap());
+void TMainWindow::Paint(Painter& painter) {
+  painter.RoundRect({224, 30, 416, 211}, 20, 20, Colour::Green);
+  painter.DrawBitmap({237, 42}, LogoBitmap());
 }
 
 }  // namespace kelvask

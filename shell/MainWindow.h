@@ -11,7 +11,7 @@ class TMainWindow final : public TWindow {
   explicit TMainWindow(TAnalyzerApp& app);
 
  protected:
-  void Paint(Canvas& canvas) override;
+  void Paint(Painter& painter) override;
 };
 
 }  // namespace kelvask

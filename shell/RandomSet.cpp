@@ -18,6 +18,10 @@ int Random(RandomState& state, int n) {
 
 void GenerateRandomSet(RandomState& state, const TimeOfDay& time) {
   state.RandomSeed = SeedFromClock(time);
+  DrawRandomSet(state);
+}
+
+void DrawRandomSet(RandomState& state) {
   for (std::size_t i = 0; i < state.RandomSet.size(); ++i) {
     bool repeated = true;
     while (repeated) {

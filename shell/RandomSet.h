@@ -20,6 +20,8 @@ struct RandomState {
 [[nodiscard]] std::uint32_t SeedFromClock(const TimeOfDay& time);
 // Steps the seed, then floor(seed x n / 2^32): a whole number 0..n-1.
 [[nodiscard]] int Random(RandomState& state, int n);
+// Draws five different numbers 1..35 from the generator as it stands, left in the order drawn.
+void DrawRandomSet(RandomState& state);
 // Seeds from the clock and draws five different numbers 1..35, left in the order drawn.
 void GenerateRandomSet(RandomState& state, const TimeOfDay& time);
 // The local time of day from the system clock.

@@ -8,8 +8,29 @@
 #include "shell/Window.h"
 
 namespace kelvask {
+namespace {
+
+// Without its store the program shows the built-in draws, which are not the stored history:
+// the reason neither an import nor an export may work on them, or "" when they are the stored ones.
+std::string NotTheStoredHistory(const HistoryStore& store) {
+  if (store.Persistence() || store.Refusal().empty()) return {};
+  std::string why = "The stored history could not be read, and the built-in draws shown are not it: " + store.Refusal();
+  return why.ends_with('.') ? why : why + ".";
+}
+
+}  // namespace
 
 void TWindow::ImportChosenFile() {
+  // A fair machine's history takes no draws; say so before a file is chosen.
+  if (app_.ShowingFairMachine()) {
+    app_.Host().ShowMessage(*this, "Import Results",
+                            "Nothing can be imported while " + std::string(kFairMachineRefusal) + ".");
+    return;
+  }
+  if (auto why = NotTheStoredHistory(app_.Store()); !why.empty()) {
+    app_.Host().ShowMessage(*this, "Import Results", why + "\nNothing can be imported.");
+    return;
+  }
   const std::string path = app_.Host().ChooseFile(*this, FileChoice::OpenResults);
   if (path.empty()) return;
   const auto read = ReadImportFile(path);
@@ -27,17 +48,20 @@ void TWindow::ImportChosenFile() {
 }
 
 void TWindow::ExportToChosenFile() {
+  // The export is the user's own draws, never the fair machine's shown in their place.
+  if (app_.ShowingFairMachine()) {
+    app_.Host().ShowMessage(*this, "Export Results",
+                            "Nothing is exported while " + std::string(kFairMachineRefusal) + ".");
+    return;
+  }
   const std::string path = app_.Host().ChooseFile(*this, FileChoice::SaveResults);
   if (path.empty()) return;
   const auto& archive = app_.History().Archive();
-  // Without its store the program shows the built-in draws: they are not the stored history.
-  const DrawPersistence* stored = app_.Store().Persistence();
-  if (!stored && !app_.Store().Refusal().empty()) {
-    app_.Host().ShowMessage(*this, "Export Results",
-                            "The stored history could not be read, and the built-in draws shown are not it.\n"
-                            "Nothing was exported.");
+  if (auto why = NotTheStoredHistory(app_.Store()); !why.empty()) {
+    app_.Host().ShowMessage(*this, "Export Results", why + "\nNothing was exported.");
     return;
   }
+  const DrawPersistence* stored = app_.Store().Persistence();
   if (auto problem = WriteExportFile(archive, path, HistoryFiles(stored ? stored->Describe() : std::string()));
       !problem.empty()) {
     app_.Host().ShowMessage(*this, "Export Results", problem + ".\nNothing was exported.");

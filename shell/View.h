@@ -25,10 +25,12 @@ enum class View : int {
   Entry = 13,
   ImportPreview = 14,
   ChangeHistory = 15,
+  FairnessReport = 16,
+  WalkForward = 17,
 };
 
 // The number of views, for tables indexed by view.
-inline constexpr int kViewCount = 16;
+inline constexpr int kViewCount = 18;
 
 [[nodiscard]] constexpr int ViewValue(View view) { return static_cast<int>(view); }
 // Written as its `ViewState` number, as reports and test messages show it.

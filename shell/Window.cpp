@@ -6,10 +6,11 @@ namespace kelvask {
 
 TWindow::TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row)
     : app_(app),
-      title_(row.Title),
+      title_(TitleFor(row.Title)),
       style_(owner ? FrameStyle::Child : FrameStyle::Main),
       menu_(FindMenu(row.Menu)),
-      owner_(owner) {
+      owner_(owner),
+      rowTitle_(row.Title) {
   for (CommandId id : MenuCommandIds(menu_)) menuEnabled_[id] = true;
   app_.State.ViewState = row.Shows;
 }
@@ -38,6 +39,12 @@ void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
   app_.Host().MenuItemChanged(*this, id, enabled);
 }
 
+std::string TWindow::TitleFor(std::string_view rowTitle) const {
+  std::string title(rowTitle);
+  if (app_.ShowingFairMachine()) title += kFairMachineTitle;
+  return title;
+}
+
 namespace {
 
 const MenuItem* FindItem(const std::vector<MenuItem>& items, CommandId id) {
@@ -63,7 +70,10 @@ void TWindow::SetMenuItemText(CommandId id, std::string text) {
 }
 
 bool TWindow::MenuItemChecked(CommandId id) const {
-  return id == CommandId::ShowChance && HasMenuItem(id) && app_.State.ShowChance;
+  if (!HasMenuItem(id)) return false;
+  if (id == CommandId::ShowChance) return app_.State.ShowChance;
+  if (id == CommandId::ShowFairMachine) return app_.ShowingFairMachine();
+  return false;
 }
 
 void TWindow::LeftButtonDown(int, int) {}
@@ -72,8 +82,9 @@ void TWindow::PaintPass(PassKind kind, bool erase) {
   // A full paint covers the repaint rectangle too, so a waiting request merges into it.
   repaintPending_ = false;
   BeforePaint();
-  canvas_.BeginPass(kind, erase);
-  Paint(canvas_);
+  Painter& painter = canvas_.Draw();
+  painter.BeginPass(kind, erase);
+  Paint(painter);
   app_.Host().Present(*this);
 }
 
@@ -84,14 +95,15 @@ void TWindow::RepaintClient() {
 }
 
 void TWindow::RunInternal(CommandId command) {
-  canvas_.BeginPass(PassKind::Immediate, false);
+  Painter& painter = canvas_.Draw();
+  painter.BeginPass(PassKind::Immediate, false);
   if (!IsRedrawCommand(command)) return;
   BeforeImmediate(command);
   switch (command) {
-    case CommandId::RedrawCalendar: DrawCalendarMonth(canvas_); break;
-    case CommandId::RedrawPatternField: DrawPatternField(canvas_); break;
-    case CommandId::RedrawSkipTable: DrawSkipTable(canvas_); break;
-    case CommandId::RedrawEntrySlots: UpdateEntrySlots(canvas_); break;
+    case CommandId::RedrawCalendar: DrawCalendarMonth(painter); break;
+    case CommandId::RedrawPatternField: DrawPatternField(painter); break;
+    case CommandId::RedrawSkipTable: DrawSkipTable(painter); break;
+    case CommandId::RedrawEntrySlots: UpdateEntrySlots(painter); break;
     default: return;
   }
   app_.Host().Present(*this);

@@ -51,7 +51,8 @@ class TWindow {
   // Undo item names the change it takes back).
   [[nodiscard]] std::string MenuItemText(CommandId id) const;
   void SetMenuItemText(CommandId id, std::string text);
-  // A check item's mark: "Show What Chance Gives" follows the shared `ShowChance`.
+  // A check item's mark: "Show What Chance Gives" follows the shared `ShowChance`, "Show a
+  // Fair Machine's History" whether the program shows one.
   [[nodiscard]] bool MenuItemChecked(CommandId id) const;
 
   // --- Events. A button's command goes to its window; a menu command (if the item is
@@ -83,12 +84,12 @@ class TWindow {
   virtual void BeforePaint() {}
   virtual void BeforeImmediate(CommandId /*operation*/) {}
 
-  virtual void Paint(Canvas& canvas) = 0;
+  virtual void Paint(Painter& painter) = 0;
   // The immediate operations; each class overrides only the one it was written for.
-  virtual void DrawCalendarMonth(Canvas&) {}
-  virtual void DrawPatternField(Canvas&) {}
-  virtual void DrawSkipTable(Canvas&) {}
-  virtual void UpdateEntrySlots(Canvas&) {}
+  virtual void DrawCalendarMonth(Painter&) {}
+  virtual void DrawPatternField(Painter&) {}
+  virtual void DrawSkipTable(Painter&) {}
+  virtual void UpdateEntrySlots(Painter&) {}
   // A command this class handles before the shared table (the entry window's Save); true if handled.
   virtual bool OwnCommand(CommandId) { return false; }
   // Runs on a date window when its sub-window has closed with ExitToDateWindow, before it repaints.
@@ -110,12 +111,16 @@ class TWindow {
   void Navigate(CommandId id);
   void ChangeTestedNumber(int number);
   void ToggleChance();
+  void ToggleFairMachine();
+  // The row's title, and what it stands over while a fair machine's history is shown.
+  [[nodiscard]] std::string TitleFor(std::string_view rowTitle) const;
 
   std::string title_;
   FrameStyle style_;
   const MenuBar& menu_;
   std::vector<ButtonLayout> buttons_;
   TWindow* owner_ = nullptr;
+  std::string rowTitle_;
   std::map<CommandId, bool> menuEnabled_;
   std::map<CommandId, std::string> menuText_;
   Canvas canvas_;

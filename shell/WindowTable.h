@@ -56,6 +56,10 @@ class WindowTable {
   [[nodiscard]] const WindowRow* OpenedBy(View from, CommandId button) const;
   // A sub-window is opened from a date window, not from the main window.
   [[nodiscard]] bool IsSubWindow(View view) const;
+  // Opened by an item of the main window's menu rather than by one of its buttons.
+  [[nodiscard]] static bool OpenedByMainMenu(const WindowRow& row) {
+    return row.Make != nullptr && row.OpenedFrom == View::Main && row.Button.Caption.empty();
+  }
   // How many windows are open while `view` is active: 1 for the main window.
   [[nodiscard]] int Depth(View view) const;
   // The buttons that lead from the main window to `view`, in the order they are pressed.

@@ -2,6 +2,9 @@
 
 #include <boost/math/distributions/hypergeometric.hpp>
 
+#include <cmath>
+#include <cstdio>
+
 namespace kelvask {
 
 std::array<double, 6> MatchChances() {
@@ -9,6 +12,22 @@ std::array<double, 6> MatchChances() {
   std::array<double, 6> chances{};
   for (unsigned k = 0; k <= 5; ++k) chances[k] = boost::math::pdf(matches, k);
   return chances;
+}
+
+std::string OddsText(double chance) {
+  const double odds = 1 / chance;
+  char text[32];
+  if (std::round(odds * 10) / 10 < 100) {
+    std::snprintf(text, sizeof text, "%.1f", odds);
+    return text;
+  }
+  const int length = std::snprintf(text, sizeof text, "%.0f", std::round(odds));
+  std::string grouped;
+  for (int i = 0; i < length; ++i) {
+    if (i > 0 && (length - i) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(text[i]);
+  }
+  return grouped;
 }
 
 }  // namespace kelvask

@@ -14,13 +14,13 @@ namespace {
 
 TEST(CanvasPasses, ARepaintDrawsOnlyInsideItsRectangleAndErasesNothing) {
   Canvas c;
-  c.BeginPass(PassKind::Paint, true);
-  c.FillBox(1, 1, 637, 439, 3, Colour::Red);
-  c.DrawLine(100, 100, 200, 100, PenStyle::Solid, 1, Colour::Black);
+  c.Draw().BeginPass(PassKind::Paint, true);
+  c.Draw().FillBox({1, 1, 637, 439}, 3, Colour::Red);
+  c.Draw().DrawLine({100, 100}, {200, 100}, PenStyle::Solid, 1, Colour::Black);
   const Canvas before = c;
-  c.BeginPass(PassKind::Repaint, false);
-  EXPECT_EQ(c.Clip(), Canvas::kRepaintRect);
-  c.FillBox(1, 1, 637, 439, 3, Colour::Blue);  // the border once more, in another colour
+  c.Draw().BeginPass(PassKind::Repaint, false);
+  EXPECT_EQ(c.Draw().Clip(), Canvas::kRepaintRect);
+  c.Draw().FillBox({1, 1, 637, 439}, 3, Colour::Blue);  // the border once more, in another colour
   for (int y = 0; y < Canvas::Height; ++y)
     for (int x = 0; x < Canvas::Width; ++x)
       if (!Canvas::kRepaintRect.Contains(x, y)) {
@@ -31,33 +31,33 @@ TEST(CanvasPasses, ARepaintDrawsOnlyInsideItsRectangleAndErasesNothing) {
   EXPECT_TRUE(c.Is(637, 100, Colour::Red));
   EXPECT_TRUE(c.Is(200, 393, Colour::LightGray));
   EXPECT_TRUE(c.Is(150, 100, Colour::LightGray));  // the box's inside, not an erase
-  c.BeginPass(PassKind::Repaint, false);
-  c.DrawLine(300, 300, 301, 300, PenStyle::Solid, 1, Colour::Red);
+  c.Draw().BeginPass(PassKind::Repaint, false);
+  c.Draw().DrawLine({300, 300}, {301, 300}, PenStyle::Solid, 1, Colour::Red);
   EXPECT_TRUE(c.Is(635, 100, Colour::Blue));  // no erase: what the pass does not draw stays
 }
 
 TEST(CanvasPasses, AnImmediateOperationDrawsOnTheWholeSurfaceWithItsOwnTextColour) {
   Canvas c;
-  c.BeginPass(PassKind::Repaint, false);
-  c.SetTextColour(Colour::Red);
-  c.RunImmediate([](Canvas& inner) {
+  c.Draw().BeginPass(PassKind::Repaint, false);
+  c.Draw().SetTextColour(Colour::Red);
+  c.Draw().RunImmediate([](Painter& inner) {
     EXPECT_EQ(inner.Clip(), Canvas::kFullRect);
-    inner.DrawLine(0, 0, 5, 0, PenStyle::Solid, 1, Colour::Navy);
-    inner.PutText(10, 420, "8", 1);
+    inner.DrawLine({0, 0}, {5, 0}, PenStyle::Solid, 1, Colour::Navy);
+    inner.PutText({10, 420}, "8");
   });
   EXPECT_TRUE(c.Is(0, 0, Colour::Navy));
   bool black = false;
   for (int y = 420; y < 436; ++y)
     for (int x = 10; x < 17; ++x) black = black || c.Is(x, y, Colour::Black);
   EXPECT_TRUE(black) << "an immediate pass starts with the text colour Black";
-  EXPECT_EQ(c.Clip(), Canvas::kRepaintRect);
-  c.PutText(10, 200, "8", 1);
+  EXPECT_EQ(c.Draw().Clip(), Canvas::kRepaintRect);
+  c.Draw().PutText({10, 200}, "8");
   bool red = false;
   for (int y = 200; y < 216; ++y)
     for (int x = 10; x < 17; ++x) red = red || c.Is(x, y, Colour::Red);
   EXPECT_TRUE(red) << "the pass's text colour comes back";
-  c.BeginPass(PassKind::Paint, false);
-  c.PutText(10, 300, "8", 1);
+  c.Draw().BeginPass(PassKind::Paint, false);
+  c.Draw().PutText({10, 300}, "8");
   bool blackAgain = false;
   for (int y = 300; y < 316; ++y)
     for (int x = 10; x < 17; ++x) blackAgain = blackAgain || c.Is(x, y, Colour::Black);

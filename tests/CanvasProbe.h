@@ -37,11 +37,11 @@ inline int DifferencesInside(const Canvas& a, const Canvas& b, Rect area) {
 // Paints everything outside the repaint rectangle Cyan, so a later repaint that reaches
 // outside it shows.
 inline void MarkOutsideRepaintRect(Canvas& canvas) {
-  canvas.BeginPass(PassKind::Immediate, false);
+  canvas.Draw().BeginPass(PassKind::Immediate, false);
   const Rect r = Canvas::kRepaintRect;
   for (int y = 0; y < Canvas::Height; ++y)
     for (int x = 0; x < Canvas::Width; ++x)
-      if (!r.Contains(x, y)) canvas.DrawLine(x, y, x + 1, y, PenStyle::Solid, 1, Colour::Cyan);
+      if (!r.Contains(x, y)) canvas.Draw().DrawLine({x, y}, {x + 1, y}, PenStyle::Solid, 1, Colour::Cyan);
 }
 
 }  // namespace kelvask

@@ -28,7 +28,7 @@ std::string Str(const Parts&... parts) {
 // untouched pixels show.
 Canvas Fresh(Colour ground = Colour::Cyan) {
   Canvas c;
-  c.BeginPass(PassKind::Paint, false);
+  c.Draw().BeginPass(PassKind::Paint, false);
   c.Clear(ground);
   return c;
 }
@@ -100,7 +100,7 @@ TEST(CanvasLine, AxisLinesCoverThePenCrossSectionAndStopBeforeTheEndPoint) {
   };
   for (const auto& k : cases) {
     Canvas c = Fresh();
-    c.DrawLine(k.x1, k.y1, k.x2, k.y2, PenStyle::Solid, k.width, Colour::Red);
+    c.Draw().DrawLine({k.x1, k.y1}, {k.x2, k.y2}, PenStyle::Solid, k.width, Colour::Red);
     ExpectPixels(c, [&](int x, int y) { return k.covered.Has(x, y); }, ToRgb(Colour::Red), ToRgb(Colour::Cyan),
                  Str("line (", k.x1, ",", k.y1, ")-(", k.x2, ",", k.y2, ") width ", k.width));
   }
@@ -109,16 +109,16 @@ TEST(CanvasLine, AxisLinesCoverThePenCrossSectionAndStopBeforeTheEndPoint) {
 TEST(CanvasLine, ALineOfNoLengthDrawsNothing) {
   for (int width = 1; width <= 5; ++width) {
     Canvas c = Fresh();
-    c.DrawLine(50, 50, 50, 50, PenStyle::Solid, width, Colour::Red);
+    c.Draw().DrawLine({50, 50}, {50, 50}, PenStyle::Solid, width, Colour::Red);
     ExpectPixels(c, [](int, int) { return false; }, {}, ToRgb(Colour::Cyan), "zero length");
   }
 }
 
 TEST(CanvasLine, DottedGapsAreLightGrayAcrossAColouredArea) {
   Canvas c = Fresh();
-  for (int y = 40; y < 60; ++y) c.DrawLine(0, y, 200, y, PenStyle::Solid, 1, Colour::Yellow);
-  c.DrawLine(10, 50, 100, 50, PenStyle::Dotted, 1, Colour::Red);
-  c.DrawLine(100, 45, 10, 45, PenStyle::Dotted, 1, Colour::Blue);  // the pattern runs from the start
+  for (int y = 40; y < 60; ++y) c.Draw().DrawLine({0, y}, {200, y}, PenStyle::Solid, 1, Colour::Yellow);
+  c.Draw().DrawLine({10, 50}, {100, 50}, PenStyle::Dotted, 1, Colour::Red);
+  c.Draw().DrawLine({100, 45}, {10, 45}, PenStyle::Dotted, 1, Colour::Blue);  // the pattern runs from the start
   for (int x = 10; x < 100; ++x) {
     const int k = x - 10;
     EXPECT_EQ(c.Pixel(x, 50), k % 6 < 3 ? ToRgb(Colour::Red) : kGround) << "x " << x;
@@ -128,14 +128,14 @@ TEST(CanvasLine, DottedGapsAreLightGrayAcrossAColouredArea) {
   EXPECT_TRUE(c.Is(100, 50, Colour::Yellow));  // the end point
   EXPECT_TRUE(c.Is(10, 45, Colour::Yellow));
   // A slanted dotted line counts its steps along the major axis.
-  c.DrawLine(0, 40, 12, 46, PenStyle::Dotted, 1, Colour::Black);
+  c.Draw().DrawLine({0, 40}, {12, 46}, PenStyle::Dotted, 1, Colour::Black);
   for (int k = 0; k < 12; ++k)
     EXPECT_EQ(c.Pixel(k, 40 + (2 * k * 6 + 12) / 24), k % 6 < 3 ? ToRgb(Colour::Black) : kGround) << "step " << k;
 }
 
 TEST(CanvasLine, ADottedPenWiderThanOnePixelDrawsSolid) {
   Canvas c = Fresh();
-  c.DrawLine(10, 10, 40, 10, PenStyle::Dotted, 3, Colour::Red);
+  c.Draw().DrawLine({10, 10}, {40, 10}, PenStyle::Dotted, 3, Colour::Red);
   ExpectPixels(c, [](int x, int y) { return x >= 10 && x < 40 && y >= 9 && y <= 11; }, ToRgb(Colour::Red),
                ToRgb(Colour::Cyan), "wide dotted");
 }
@@ -174,19 +174,39 @@ TEST(CanvasLine, ClippedThinLinesKeepExactlyThePixelsOfTheWholeLine) {
     const bool dotted = i % 2 == 1;
     for (PassKind kind : {PassKind::Paint, PassKind::Repaint}) {
       Canvas c;
-      c.BeginPass(kind, false);
+      c.Draw().BeginPass(kind, false);
       c.Clear(Colour::Cyan);
       std::vector<Rgb> want = c.Pixels();
-      ReferenceThinLine(want, c.Clip(), x1, y1, x2, y2, ToRgb(Colour::Red), dotted);
-      c.DrawLine(x1, y1, x2, y2, dotted ? PenStyle::Dotted : PenStyle::Solid, 1, Colour::Red);
+      ReferenceThinLine(want, c.Draw().Clip(), x1, y1, x2, y2, ToRgb(Colour::Red), dotted);
+      c.Draw().DrawLine({x1, y1}, {x2, y2}, dotted ? PenStyle::Dotted : PenStyle::Solid, 1, Colour::Red);
       ASSERT_TRUE(c.Pixels() == want) << (dotted ? "dotted" : "solid") << " line (" << x1 << "," << y1 << ")-("
                                       << x2 << "," << y2 << ")";
     }
   }
 }
 
-// A slanted wide line covers the pixels whose centres are within half the width of the line
-// (half-open across, from the start to the end point along), tested pixel by pixel.
+// Pixels that break the band rule of a slanted wide line: those whose centres are within half
+// the width of the line (half-open across, from the start to the end point along) must be Red,
+// the others Cyan. Pixels exactly on a border, where only the integer test decides, are skipped.
+int BandErrors(const Canvas& c, int x1, int y1, int x2, int y2, int width) {
+  const double dx = x2 - x1, dy = y2 - y1, length = std::sqrt(dx * dx + dy * dy);
+  double nx = -dy / length, ny = dx / length;
+  if (ny < 0) nx = -nx, ny = -ny;
+  int wrong = 0;
+  for (int y = 0; y < Canvas::Height; ++y)
+    for (int x = 0; x < Canvas::Width; ++x) {
+      const double along = ((x - x1) * dx + (y - y1) * dy) / length;
+      const double across = (x - x1) * nx + (y - y1) * ny;
+      if (std::abs(along) < 1e-6 || std::abs(along - length) < 1e-6 || std::abs(std::abs(across) - width / 2.0) < 1e-6)
+        continue;
+      const bool in = along > 0 && along < length && std::abs(across) < width / 2.0;
+      wrong += c.Is(x, y, in ? Colour::Red : Colour::Cyan) ? 0 : 1;
+    }
+  return wrong;
+}
+
+// A slanted wide line covers the pixels whose centres are within half the width of the line,
+// tested pixel by pixel.
 TEST(CanvasLine, SlantedWideLinesFillTheBandBetweenTheirEndPoints) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> xs(-100, 740), ys(-100, 540);
@@ -195,23 +215,46 @@ TEST(CanvasLine, SlantedWideLinesFillTheBandBetweenTheirEndPoints) {
     const int width = 2 + i % 4;
     if (x1 == x2 || y1 == y2) continue;
     Canvas c = Fresh();
-    c.DrawLine(x1, y1, x2, y2, PenStyle::Solid, width, Colour::Red);
-    const double dx = x2 - x1, dy = y2 - y1, length = std::sqrt(dx * dx + dy * dy);
-    double nx = -dy / length, ny = dx / length;
-    if (ny < 0) nx = -nx, ny = -ny;
-    int wrong = 0;
-    for (int y = 0; y < Canvas::Height; ++y)
-      for (int x = 0; x < Canvas::Width; ++x) {
-        const double along = ((x - x1) * dx + (y - y1) * dy) / length;
-        const double across = (x - x1) * nx + (y - y1) * ny;
-        // Stay away from the exact borders, where only the integer test decides.
-        if (std::abs(along) < 1e-6 || std::abs(along - length) < 1e-6 || std::abs(std::abs(across) - width / 2.0) < 1e-6)
-          continue;
-        const bool in = along > 0 && along < length && std::abs(across) < width / 2.0;
-        wrong += c.Is(x, y, in ? Colour::Red : Colour::Cyan) ? 0 : 1;
-      }
-    EXPECT_EQ(wrong, 0) << "line (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") width " << width;
+    c.Draw().DrawLine({x1, y1}, {x2, y2}, PenStyle::Solid, width, Colour::Red);
+    EXPECT_EQ(BandErrors(c, x1, y1, x2, y2, width), 0)
+        << "line (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") width " << width;
   }
+}
+
+// Short segments (a graph's line) take their rows from the footprint of their shape, worked
+// out once: the same band wherever a segment of that shape lies, cut at each edge of the
+// surface and of a repaint's clip too.
+TEST(CanvasLine, ShortWideSegmentsKeepTheBandOfTheirShapeWhereverTheyAreCut) {
+  struct Shape {
+    int Dx, Dy, Width;
+  };
+  constexpr Shape kShapes[] = {{1, -7, 4}, {1, 1, 4}, {3, 2, 2}, {-5, 9, 3}, {64, -64, 5}, {-17, -3, 2}};
+  constexpr Point kStarts[] = {{300, 200}, {-2, 100}, {638, 50}, {320, -3}, {200, 438}, {1, 1}, {635, 437}};
+  for (const Shape& shape : kShapes)
+    for (bool repaint : {false, true}) {
+      // The shape drawn once, so that every copy below finds its footprint already made.
+      Canvas c = Fresh();
+      c.Draw().DrawLine({300, 200}, {300 + shape.Dx, 200 + shape.Dy}, PenStyle::Solid, shape.Width, Colour::Red);
+      c.Clear(Colour::Cyan);
+      if (repaint) c.Draw().BeginPass(PassKind::Repaint, false);
+      for (const Point& start : kStarts) {
+        Canvas one = c;
+        one.Draw().DrawLine(start, {start.X + shape.Dx, start.Y + shape.Dy}, PenStyle::Solid, shape.Width, Colour::Red);
+        // Inside the clip the band, outside it the untouched Cyan.
+        Canvas want = Fresh();
+        want.Draw().DrawLine(start, {start.X + shape.Dx, start.Y + shape.Dy}, PenStyle::Solid, shape.Width, Colour::Red);
+        const Rect clip = repaint ? Canvas::kRepaintRect : Canvas::kFullRect;
+        int wrong = 0;
+        for (int y = 0; y < Canvas::Height; ++y)
+          for (int x = 0; x < Canvas::Width; ++x)
+            wrong += one.Pixel(x, y) == (clip.Contains(x, y) ? want.Pixel(x, y) : ToRgb(Colour::Cyan)) ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << "shape " << shape.Dx << "," << shape.Dy << " from " << start.X << "," << start.Y;
+        if (repaint) continue;
+        EXPECT_EQ(BandErrors(one, start.X, start.Y, start.X + shape.Dx, start.Y + shape.Dy, shape.Width), 0)
+            << "shape " << shape.Dx << "," << shape.Dy << " width " << shape.Width << " from " << start.X << ","
+            << start.Y;
+      }
+    }
 }
 
 // Lines far outside, through and along the surface, up to the ends of the 16-bit range and
@@ -219,20 +262,20 @@ TEST(CanvasLine, SlantedWideLinesFillTheBandBetweenTheirEndPoints) {
 TEST(CanvasLine, HugeCoordinatesNeverWriteOutsideTheClip) {
   const int far[] = {-40000, -32768, -32767, -1000, -1, 0, 1, 319, 439, 440, 639, 640, 1000, 32767, 40000};
   Canvas c;
-  c.BeginPass(PassKind::Repaint, false);
+  c.Draw().BeginPass(PassKind::Repaint, false);
   c.Clear(Colour::Cyan);
   for (int a : far)
     for (int b : far)
       for (int width = 1; width <= 5; ++width) {
         const auto style = width == 1 ? PenStyle::Dotted : PenStyle::Solid;
-        c.DrawLine(a, b, b, a, style, width, Colour::Red);
-        c.DrawLine(a, 200, b, 201, PenStyle::Solid, width, Colour::Red);
-        c.DrawLine(300, a, 301, b, PenStyle::Solid, width, Colour::Red);
-        c.DrawLine(a, b, -a, b / 2, PenStyle::Solid, width, Colour::Red);
-        c.FillBox(a, b, -b, a, width, Colour::Red);
-        c.DrawFrame(a, b, b, -a, width, Colour::Red);
-        c.RoundRect(a, b, b, a, 20, 20, Colour::Red);
-        c.PutText(a, b, "W", 1);
+        c.Draw().DrawLine({a, b}, {b, a}, style, width, Colour::Red);
+        c.Draw().DrawLine({a, 200}, {b, 201}, PenStyle::Solid, width, Colour::Red);
+        c.Draw().DrawLine({300, a}, {301, b}, PenStyle::Solid, width, Colour::Red);
+        c.Draw().DrawLine({a, b}, {-a, b / 2}, PenStyle::Solid, width, Colour::Red);
+        c.Draw().FillBox({a, b, -b, a}, width, Colour::Red);
+        c.Draw().DrawFrame(Point{a, b}, Point{b, -a}, width, Colour::Red);
+        c.Draw().RoundRect({a, b, b, a}, 20, 20, Colour::Red);
+        c.Draw().PutText({a, b}, "W");
       }
   const Rect clip = Canvas::kRepaintRect;
   ExpectImage(c, [&](int x, int y) { return clip.Contains(x, y) ? c.Pixel(x, y) : ToRgb(Colour::Cyan); },
@@ -243,7 +286,7 @@ TEST(CanvasLine, HugeCoordinatesNeverWriteOutsideTheClip) {
 
 TEST(CanvasLine, TheDiagonalOfTheWhole16BitRangeRunsThroughTheCorner) {
   Canvas c = Fresh();
-  c.DrawLine(-32768, -32768, 32767, 32767, PenStyle::Solid, 1, Colour::Red);
+  c.Draw().DrawLine({-32768, -32768}, {32767, 32767}, PenStyle::Solid, 1, Colour::Red);
   ExpectPixels(c, [](int x, int y) { return x == y; }, ToRgb(Colour::Red), ToRgb(Colour::Cyan), "diagonal");
 }
 
@@ -251,11 +294,11 @@ TEST(CanvasLine, TheDiagonalOfTheWhole16BitRangeRunsThroughTheCorner) {
 
 TEST(CanvasText, AShorterValueOverwritesALongerOneCompletely) {
   Canvas overwritten = Fresh(), fresh = Fresh();
-  overwritten.SetTextColour(Colour::Navy);
-  overwritten.PutText(100, 50, "12 ", 3);
-  overwritten.PutText(100, 50, " 7 ", 3);
-  fresh.SetTextColour(Colour::Navy);
-  fresh.PutText(100, 50, " 7 ", 3);
+  overwritten.Draw().SetTextColour(Colour::Navy);
+  overwritten.Draw().PutText({100, 50}, "12 ");
+  overwritten.Draw().PutText({100, 50}, " 7 ");
+  fresh.Draw().SetTextColour(Colour::Navy);
+  fresh.Draw().PutText({100, 50}, " 7 ");
   // " 7 " covers its three cells exactly as on a fresh canvas; what "12 " reached beyond them
   // is the ground of its trailing blank.
   const int seven = 100 + TextWidth(" 7 "), twelve = 100 + TextWidth("12 ");
@@ -275,25 +318,25 @@ TEST(CanvasText, AShorterValueOverwritesALongerOneCompletely) {
 
 TEST(CanvasText, CountCellsAreDrawnBlankPaddedOrCut) {
   Canvas c = Fresh();
-  c.PutText(10, 10, "Past", 6);  // two blank cells after the word
+  c.Draw().PutText({10, 10}, "Past", 6);  // two blank cells after the word
   const int wordEnd = 10 + TextWidth("Past"), end = 10 + TextWidth("Past  ");
   for (int x = wordEnd; x < end; ++x)
     for (int y = 10; y < 26; ++y) ASSERT_EQ(c.Pixel(x, y), kGround) << x << "," << y;
   EXPECT_TRUE(c.Is(end, 10, Colour::Cyan));
   EXPECT_TRUE(c.Is(10, 26, Colour::Cyan));
-  c.PutText(10, 40, "Frequency", 2);  // only "Fr"
+  c.Draw().PutText({10, 40}, "Frequency", 2);  // only "Fr"
   EXPECT_TRUE(c.Is(10 + TextWidth("Fr"), 40, Colour::Cyan));
-  c.PutText(10, 70, "none", 0);
+  c.Draw().PutText({10, 70}, "none", 0);
   EXPECT_TRUE(c.Is(10, 70, Colour::Cyan));
 }
 
 TEST(CanvasText, GlyphsTakeTheTextColourAndAreClippedToTheRepaintRectangle) {
   Canvas c;
-  c.BeginPass(PassKind::Repaint, false);
+  c.Draw().BeginPass(PassKind::Repaint, false);
   c.Clear(Colour::Cyan);
-  c.SetTextColour(Colour::Red);
-  c.PutText(630, 385, "88888", 5);
-  c.PutText(-5, 0, "WWW", 3);
+  c.Draw().SetTextColour(Colour::Red);
+  c.Draw().PutText({630, 385}, "88888");
+  c.Draw().PutText({-5, 0}, "WWW");
   int red = 0;
   for (int y = 0; y < Canvas::Height; ++y)
     for (int x = 0; x < Canvas::Width; ++x) {
@@ -311,22 +354,22 @@ TEST(CanvasTrace, OneLinePerCallWithColoursByNameAndQuotedTexts) {
   Canvas c;
   std::vector<std::string> trace;
   c.SetTrace(&trace);
-  c.BeginPass(PassKind::Paint, true);
-  c.SetTextColour(Colour::Navy);
-  c.DrawLine(41, 300, 113, 300, PenStyle::Dotted, 1, Colour::Magenta);
-  c.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green);
-  c.FillBox(1, 1, 637, 439, 3, Colour::Red);
-  c.DrawFrame(5, 5, 313, 434, 3, Colour::Magenta);
-  c.PutText(8, 350, "a\"b\\c", 8);
-  c.PutText(0, 0, "Frequency", 4);
-  c.PutText(0, 0, "x", 0);
-  c.DrawBitmap(237, 42, Bitmap{"BITMAP_1", 1, 1, {kGround}});
-  c.RoundRect(224, 30, 416, 211, 20, 20, Colour::Green);
-  c.RunImmediate([](Canvas& inner) { inner.DrawFrame(1, 1, 636, 438, 3, Colour::Violet); });
-  c.PutText(8, 20, "after", 5);
-  c.BeginPass(PassKind::Repaint, false);
+  c.Draw().BeginPass(PassKind::Paint, true);
+  c.Draw().SetTextColour(Colour::Navy);
+  c.Draw().DrawLine({41, 300}, {113, 300}, PenStyle::Dotted, 1, Colour::Magenta);
+  c.Draw().DrawLine({40, 5}, {40, 356}, PenStyle::Solid, 3, Colour::Green);
+  c.Draw().FillBox({1, 1, 637, 439}, 3, Colour::Red);
+  c.Draw().DrawFrame(Rect{5, 5, 314, 435}, 3, Colour::Magenta);
+  c.Draw().PutText({8, 350}, "a\"b\\c", 8);
+  c.Draw().PutText({0, 0}, "Frequency", 4);
+  c.Draw().PutText({0, 0}, "x", 0);
+  c.Draw().DrawBitmap({237, 42}, Bitmap{"BITMAP_1", 1, 1, {kGround}});
+  c.Draw().RoundRect({224, 30, 416, 211}, 20, 20, Colour::Green);
+  c.Draw().RunImmediate([](Painter& inner) { inner.DrawFrame(Rect{1, 1, 637, 439}, 3, Colour::Violet); });
+  c.Draw().PutText({8, 20}, "after");
+  c.Draw().BeginPass(PassKind::Repaint, false);
   c.SetTrace(nullptr);
-  c.PutText(8, 20, "unrecorded", 10);
+  c.Draw().PutText({8, 20}, "unrecorded");
   const std::vector<std::string> want = {
       "Pass paint",
       "TextColour Navy",
@@ -352,7 +395,7 @@ TEST(CanvasTrace, OneLinePerCallWithColoursByNameAndQuotedTexts) {
 
 TEST(CanvasBox, TheClientBorderBoxOfTheViews) {
   Canvas c = Fresh();
-  c.FillBox(1, 1, 637, 439, 3, Colour::Red);
+  c.Draw().FillBox({1, 1, 637, 439}, 3, Colour::Red);
   const Box outer{0, 0, 637, 439}, inner{3, 3, 634, 436};
   for (int y = 0; y < Canvas::Height; ++y)
     for (int x = 0; x < Canvas::Width; ++x) {
@@ -373,7 +416,7 @@ TEST(CanvasBox, BordersAreCentredOnTheOutlineAndTheInsideIsLightGray) {
   };
   for (const auto& k : cases) {
     Canvas c = Fresh();
-    c.FillBox(20, 30, 60, 50, k.width, Colour::Navy);
+    c.Draw().FillBox({20, 30, 60, 50}, k.width, Colour::Navy);
     ExpectImage(
         c,
         [&](int x, int y) {
@@ -385,9 +428,9 @@ TEST(CanvasBox, BordersAreCentredOnTheOutlineAndTheInsideIsLightGray) {
 
 TEST(CanvasBox, AOnePixelWideBoxIsAMarkAndAnEmptyOneDrawsNothing) {
   Canvas c = Fresh();
-  c.FillBox(3 * 7 + 5, 9 * 4 + 28, 3 * 7 + 6, 9 * 4 + 34, 1, Colour::Yellow);  // the pattern field's mark
-  c.FillBox(100, 100, 100, 120, 3, Colour::Red);
-  c.FillBox(100, 100, 120, 100, 3, Colour::Red);
+  c.Draw().FillBox({3 * 7 + 5, 9 * 4 + 28, 3 * 7 + 6, 9 * 4 + 34}, 1, Colour::Yellow);  // the pattern field's mark
+  c.Draw().FillBox({100, 100, 100, 120}, 3, Colour::Red);
+  c.Draw().FillBox({100, 100, 120, 100}, 3, Colour::Red);
   ExpectPixels(c, [](int x, int y) { return x == 26 && y >= 64 && y <= 69; }, ToRgb(Colour::Yellow),
                ToRgb(Colour::Cyan), "mark");
 }
@@ -395,8 +438,8 @@ TEST(CanvasBox, AOnePixelWideBoxIsAMarkAndAnEmptyOneDrawsNothing) {
 TEST(CanvasFrame, FramesLeaveTheInsideAndMatchTheBoxBorder) {
   for (int width = 1; width <= 5; ++width) {
     Canvas frame = Fresh(), box = Fresh();
-    frame.DrawFrame(60, 50, 20, 30, width, Colour::Magenta);  // drawn from the other corner
-    box.FillBox(20, 30, 61, 51, width, Colour::Magenta);
+    frame.Draw().DrawFrame(Point{60, 50}, Point{20, 30}, width, Colour::Magenta);  // drawn from the other corner
+    box.Draw().FillBox({20, 30, 61, 51}, width, Colour::Magenta);
     for (int y = 0; y < Canvas::Height; ++y)
       for (int x = 0; x < Canvas::Width; ++x) {
         const bool inside = box.Pixel(x, y) == kGround;
@@ -410,16 +453,16 @@ TEST(CanvasFrame, ALightGrayFrameOverTheSameFrameRemovesIt) {
   for (int width = 1; width <= 5; ++width) {
     Canvas c = Fresh(Colour::LightGray);
     const std::vector<Rgb> before = c.Pixels();
-    c.DrawFrame(40, 40, 80, 75, width, Colour::Red);
+    c.Draw().DrawFrame(Rect{40, 40, 81, 76}, width, Colour::Red);
     EXPECT_FALSE(c.Pixels() == before);
-    c.DrawFrame(40, 40, 80, 75, width, Colour::LightGray);
+    c.Draw().DrawFrame(Rect{40, 40, 81, 76}, width, Colour::LightGray);
     EXPECT_TRUE(c.Pixels() == before) << "width " << width;
   }
 }
 
 TEST(CanvasRoundRect, AGreenPanelWithQuarterEllipseCorners) {
   Canvas c = Fresh();
-  c.RoundRect(224, 30, 416, 211, 20, 20, Colour::Green);
+  c.Draw().RoundRect({224, 30, 416, 211}, 20, 20, Colour::Green);
   // Right and bottom exclusive, the straight edges full, the corners cut and mirror images.
   EXPECT_TRUE(c.Is(320, 30, Colour::Green));
   EXPECT_TRUE(c.Is(320, 210, Colour::Green));
@@ -443,7 +486,7 @@ TEST(CanvasBitmap, CopiedUnchangedAndClippedAtEveryEdge) {
   for (int i = 0; i < 12; ++i) b.Pixels.push_back(Rgb{static_cast<std::uint8_t>(i), 1, 2});
   for (auto [x0, y0] : {std::pair{10, 10}, {-2, -1}, {638, 438}, {-2, 438}, {638, -2}, {-32768, 32767}}) {
     Canvas c = Fresh();
-    c.DrawBitmap(x0, y0, b);
+    c.Draw().DrawBitmap({x0, y0}, b);
     ExpectImage(
         c,
         [&](int x, int y) {

@@ -113,6 +113,20 @@ TEST_F(ChanceToolTest, WordsCarryAPlainVerdict) {
   EXPECT_NE(out.find("p = 0.049998: rarer than 1 in 20 under chance\n"), std::string::npos) << out;
   const auto fair = Tool("chance freqchart").second;
   EXPECT_NE(fair.find("p = 0.2797: as chance gives"), std::string::npos) << fair;
+  // Figures with nothing under them are not given a verdict: 1 is in none of the past 13 draws.
+  const auto none = Tool("chance conjunction --number 1 --window 13").second;
+  EXPECT_NE(none.find("1 was not drawn in these draws: it has no partners to test\n"), std::string::npos) << none;
+  EXPECT_EQ(none.find("p = 1"), std::string::npos) << none;
+  const auto flat = Tool("chance regression --number 1").second;
+  EXPECT_NE(flat.find("past 13 draws: the number is in none of them, no slope to test\n"), std::string::npos) << flat;
+  EXPECT_EQ(flat.find("p = 1:"), std::string::npos) << flat;
+  // The odds as the window writes them: 43.9% is 1 in 2.3, not 1 in 2; thousands apart.
+  const auto random = Tool("chance random").second;
+  EXPECT_NE(random.find("0 of 5: 43.8977%, 1 in 2.3\n"), std::string::npos) << random;
+  EXPECT_NE(random.find("5 of 5: 0.0003%, 1 in 324,632\n"), std::string::npos) << random;
+  // A skip table too small to test says so without naming a pooled tail.
+  const auto skips = Tool("chance skipping --number 1 --window 208").second;
+  EXPECT_NE(skips.find("the table against (1/7)(6/7)^k: too few skips to test\n"), std::string::npos) << skips;
 }
 
 TEST_F(ChanceToolTest, WrongViewsAndOptionsAreRefusedByName) {
@@ -123,6 +137,14 @@ TEST_F(ChanceToolTest, WrongViewsAndOptionsAreRefusedByName) {
       {"chance skipping --window 7", "--window must be 208, 104, 52, 26, 13 or all, not '7'"},
       {"chance patterns --number 36", "--number must be 1..35, not 36"},
       {"chance freqchart --draw 455", "--draw must be 0..454, not 455"},
+      // Numbers are read as render reads them: decimal digits only.
+      {"chance patterns --number 0x10", "--number takes a whole number in decimal digits, not '0x10'"},
+      {"chance patterns --number ' 5'", "--number takes a whole number in decimal digits, not ' 5'"},
+      {"chance patterns --number +5", "--number takes a whole number in decimal digits, not '+5'"},
+      {"chance patterns --number 5abc", "--number takes a whole number in decimal digits, not '5abc'"},
+      {"chance freqchart --draw 1e2", "--draw takes a whole number in decimal digits, not '1e2'"},
+      {"chance trend --from ' 52'", "--from takes a whole number in decimal digits, not ' 52'"},
+      {"chance trend --from 9999999999", "--from takes a whole number in decimal digits, not '9999999999'"},
   };
   for (const auto& [arguments, message] : kBad) {
     const auto [status, out] = Tool(arguments);

@@ -193,6 +193,27 @@ TEST_F(ChangeJournalTest, UndoRefusesWhatItCannotDoCleanlyAndWritesNothing) {
        "UPDATE draws SET n5 = 6 WHERE draw = 455", 0,
        "change 1 (new draw of Wednesday February 19, 1997) cannot be reverted cleanly: draw 455 holds 1 2 3 4 6, "
        "not the 1 2 3 4 5 that change left"},
+      {"a draw removed outside the journal",
+       [](HistoryStore& s) { ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored); },
+       "DELETE FROM draws WHERE draw = 455", 0,
+       "cannot be reverted cleanly: draw 455 is not there, not the 1 2 3 4 5 that change left"},
+      {"a draw added outside the journal",
+       [](HistoryStore& s) {
+         ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+         ASSERT_TRUE(s.Undo().Stored);
+       },
+       "INSERT INTO draws VALUES (455, 1, 2, 3, 4, 6)", 0,
+       "change 2 (undo of change 1) cannot be reverted cleanly: draw 455 holds 1 2 3 4 6, where that change left "
+       "no draw"},
+      // Change 2 touched draws of its own: without its row, undoing change 1 "and every later
+      // one" would leave them as change 2 made them.
+      {"a change missing from the journal",
+       [](HistoryStore& s) {
+         ASSERT_TRUE(s.CommitDraw(100, MakeDraw(1, 2, 3, 4, 5)).Stored);
+         ASSERT_TRUE(s.CommitDraw(150, MakeDraw(1, 2, 3, 4, 6)).Stored);
+         ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 7)).Stored);
+       },
+       "DELETE FROM changes WHERE change = 2", 1, "change 2 is missing from the journal"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -298,6 +319,31 @@ TEST_F(ChangeJournalTest, AChangeByAnotherProgramIsReloadedAndThenCommitsGoOn) {
   EXPECT_FALSE(desktop.Store->ReloadIfChanged().Reloaded);
   ASSERT_TRUE(desktop.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
   EXPECT_EQ(Reopened().size(), ImportedArchive().size() + 1);
+}
+
+// A journal row changed by hand is named as damaged rather than listed or undone as if it
+// said something.
+TEST_F(ChangeJournalTest, AJournalRowDamagedByHandIsNamed) {
+  const std::pair<const char*, const char*> damages[] = {
+      {"a number no draw holds", "UPDATE changes SET touched = X'01C70000000000000000000102030424' WHERE change = 2"},
+      {"an undo that names no change", "UPDATE changes SET undoes = NULL WHERE change = 2"},
+  };
+  for (const auto& [name, sql] : damages) {
+    SCOPED_TRACE(name);
+    fs::remove(path);
+    {
+      auto stored = Open();
+      ASSERT_TRUE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+      ASSERT_TRUE(stored.Store->Undo().Stored);
+    }
+    RunSql(path, sql);
+    auto stored = Open();
+    std::vector<ChangeEntry> changes;
+    EXPECT_EQ(stored.Store->Persistence()->ReadChanges({}, changes), "the journal entry of change 2 is damaged");
+    const auto refused = stored.Store->Undo();
+    EXPECT_FALSE(refused.Stored);
+    EXPECT_EQ(refused.Reason, "the journal cannot be read: the journal entry of change 2 is damaged");
+  }
 }
 
 TEST(ChangeJournalRows, DamagedBytesAreNotTakenForDraws) {

@@ -82,12 +82,13 @@ TEST(CommandTable, MainMenuGreysAndEnablesInOrder) {
   ShellFixture f;
   f.host.ClearLog();
   TWindow& window = f.OpenFromMain(CommandId::OpenOverdue);
-  EXPECT_EQ(MenuLog(f.host),
-            Expected("grey", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 2001, 2002}));
+  // The File items, About, the Help items, the Chance popup's three items, then the Edit items.
+  EXPECT_EQ(MenuLog(f.host), Expected("grey", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1221,
+                                               1222, 1223, 2001, 2002}));
   f.host.ClearLog();
   f.host.ClickButton(window, CommandId::Exit);
   // Undo stays grey: a history kept in memory only has no journal and nothing to undo.
-  auto enabled = Expected("enable", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118});
+  auto enabled = Expected("enable", {1201, 1202, 12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1221, 1222, 1223});
   enabled.insert(enabled.end(), {"grey 2001", "enable 2002"});
   EXPECT_EQ(MenuLog(f.host), enabled);
 }
@@ -229,12 +230,12 @@ TEST(CommandTable, SkippingRunsAtOnceOthersRepaintWhenIdle) {
 TEST(CommandTable, RepaintKeepsTheBorderUncoverErasesEverything) {
   ShellFixture f;
   TWindow& random = f.OpenFromMain(CommandId::OpenRandom);
-  random.Surface().BeginPass(PassKind::Immediate, false);
-  random.Surface().FillBox(0, 400, 20, 420, 1, Colour::Red);  // below the repaint rectangle
+  random.Surface().Draw().BeginPass(PassKind::Immediate, false);
+  random.Surface().Draw().FillBox({0, 400, 20, 420}, 1, Colour::Red);  // below the repaint rectangle
   f.host.ClickButton(random, CommandId::NewRandomNumbers);
   EXPECT_TRUE(random.Surface().Is(0, 410, Colour::Red));
-  f.Main().Surface().BeginPass(PassKind::Immediate, false);
-  f.Main().Surface().FillBox(0, 400, 20, 420, 1, Colour::Red);
+  f.Main().Surface().Draw().BeginPass(PassKind::Immediate, false);
+  f.Main().Surface().Draw().FillBox({0, 400, 20, 420}, 1, Colour::Red);
   f.host.ClickButton(random, CommandId::Exit);
   EXPECT_TRUE(f.Main().Surface().Is(0, 410, Colour::LightGray));
   EXPECT_TRUE(f.Main().Surface().Is(230, 100, Colour::Green));  // the logo panel came back

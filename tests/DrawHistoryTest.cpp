@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -227,6 +228,32 @@ TEST(DrawHistory, LongCommitSequenceMatchesARebuild) {
     ASSERT_TRUE(Snapshot(rebuilt) == Snapshot(h)) << "after " << i + 1 << " appends";
   }
   EXPECT_EQ(h.TotalDraws(), 1155);
+}
+
+// The prefix counts and appearances follow appends and corrections (a correction that keeps
+// some numbers, swaps others, and one that changes nothing), and every commit moves the version.
+TEST(DrawHistory, IndexFollowsEveryCommit) {
+  auto h = DrawHistory::Builtin();
+  const auto extra = DistinctDraws(300);
+  std::set<std::uint64_t> versions{h.Version()};
+  for (int i = 0; i < 300; ++i) {
+    const DrawRecord& draw = extra[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(h.CommitDraw(i % 3 == 0 ? 1 + i % 208 : 209, draw).Stored);
+    if (i % 11 == 0) {
+      ASSERT_TRUE(h.CommitDraw(208, h.Recent(208)).Stored);  // the same numbers again
+    }
+    EXPECT_TRUE(versions.insert(h.Version()).second) << "commit " << i << " kept a version";
+    if (i % 10 != 0) continue;
+    ASSERT_EQ(h.IndexProblem(), "") << "after commit " << i;
+    std::array<int, 36> counted{};
+    for (int d = 0; d < h.TotalDraws(); ++d)
+      for (auto n : h.Archive(d).Numbers) ++counted[n];
+    for (int n = 1; n <= 35; ++n) EXPECT_EQ(h.Index().CountsBefore(h.TotalDraws())[static_cast<std::size_t>(n)], counted[static_cast<std::size_t>(n)]);
+  }
+  DrawHistory other;
+  std::string problem;
+  ASSERT_TRUE(DrawHistory::FromArchive(h.Archive(), other, problem)) << problem;
+  EXPECT_NE(other.Version(), h.Version()) << "a history loaded anew shares the version of another";
 }
 
 TEST(DrawHistory, FromArchiveRefusesWhatTheStoreCannotHold) {

@@ -1,6 +1,7 @@
 // The main window's Edit menu and the Change History window over a real history database,
 // and what the program does when another program changed the stored history beside it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -87,6 +88,36 @@ TEST_F(EditMenuTest, ChangeHistoryListsTheNewestChangesAndReturnsToTheMainWindow
   EXPECT_EQ(s.app.State.ViewState, View::Main);
   EXPECT_TRUE(s.Main().MenuItemEnabled(CommandId::UndoChange));
   EXPECT_EQ(s.Main().MenuItemText(CommandId::UndoChange), "Undo reset to the built-in draws");
+}
+
+// A damaged entry is named alone, as kelvask-tool log names it: the changes read before it
+// are not drawn over the message, and no count of the changes kept is made up.
+TEST_F(EditMenuTest, ChangeHistoryNamesADamagedEntryAlone) {
+  {
+    auto stored = Open();
+    ASSERT_TRUE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+    ASSERT_TRUE(stored.Store->CommitDraw(208, MakeDraw(1, 2, 3, 4, 6)).Stored);
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((root / "history.sqlite").c_str(), &db), SQLITE_OK);
+  // Change 1's new draw given a 36, a number no draw holds.
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE changes SET touched = X'01C70000000000000000000102030424' WHERE change = 1",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  auto stored = Open();
+  ShellFixture s(*stored.Store);
+  s.host.ChooseMenuItem(s.Main(), CommandId::OpenChangeHistory);
+  ASSERT_EQ(s.app.State.ViewState, View::ChangeHistory);
+  std::vector<std::string> texts;
+  for (const auto& line : PaintTrace(s.Active()))
+    if (line.starts_with("PutText")) texts.push_back(line.substr(line.find('"')));
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "\"The journal cannot be read: the journal entry of change 1 is damaged\""),
+            texts.end());
+  for (const auto& text : texts) {
+    EXPECT_EQ(text.find("correction of"), std::string::npos) << text;
+    EXPECT_EQ(text.find("kept"), std::string::npos) << text;
+  }
 }
 
 TEST_F(EditMenuTest, AWindowOpensOnWhatAnotherProgramStored) {

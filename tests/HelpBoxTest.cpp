@@ -102,6 +102,8 @@ constexpr HelpRow kHelpTable[] = {
     {2003, "DIALOG_10", "Change History Help"},
     {1207, "DIALOG_11", "Import Results Help"},
     {1211, "DIALOG_C", "What Chance Gives Help"},
+    {1231, "DIALOG_F", "Fairness Report Help"},
+    {1232, "DIALOG_W", "Walk-Forward Test Help"},
     {12, "About", "About "},
 };
 
@@ -141,10 +143,16 @@ TEST(HelpBoxRouting, EachMenuOpensExactlyItsOwnBoxes) {
       {{CommandId::OpenTrendDate, CommandId::OpenSubWindow}, {1162, 1211}},
       {{CommandId::OpenSkipping}, {117, 1211}},
       {{CommandId::OpenRandom}, {118, 1211}},
+      {{CommandId::OpenFairnessReport}, {1231}},
+      {{CommandId::OpenWalkForward}, {1232}},
   };
   for (const auto& row : rows) {
     ShellFixture f;
-    for (CommandId button : row.Path) f.host.ClickButton(f.Active(), button);
+    // The Chance popup's windows open from a menu item, all others from a button.
+    for (CommandId step : row.Path) {
+      if (f.Active().HasMenuItem(step)) f.host.ChooseMenuItem(f.Active(), step);
+      else f.host.ClickButton(f.Active(), step);
+    }
     TWindow& window = f.Active();
     SCOPED_TRACE(window.Title());
     const View state = f.app.State.ViewState;
@@ -196,10 +204,10 @@ TEST(HelpBoxPicture, DrawsTheBoxOverItsOwner) {
   const DialogResource& about = *FindDialogByName("About");
   const HelpBoxLayout layout = LayoutHelpBox(about);
   Canvas canvas;
-  canvas.BeginPass(PassKind::Paint, true);
+  canvas.Draw().BeginPass(PassKind::Paint, true);
   std::vector<std::string> trace;
   canvas.SetTrace(&trace);
-  DrawHelpBox(canvas, layout);
+  DrawHelpBox(canvas.Draw(), layout);
   const auto has = [&](const std::string& prefix) {
     return std::any_of(trace.begin(), trace.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
   };

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "tests/TempFolder.h"
 
@@ -49,6 +55,23 @@ TEST_F(ImportFileTest, TheLimitIsExactAndNamed) {
             path + " holds 100 bytes, more than the 99 bytes an import reads (14,281 draws take well under 1 MiB)");
   EXPECT_EQ(ReadImportFile((root / "none.csv").string()).Problem,
             "cannot read " + (root / "none.csv").string() + ": No such file or directory");
+}
+
+// A pipe that no program writes would hold the open (and the desktop with it) for ever; it is
+// named instead. The helper thread stands in for a writer that comes late: had the open waited
+// for it, the read would end with nothing and no reason.
+TEST_F(ImportFileTest, APipeWithoutAWriterIsNamedAndNotWaitedFor) {
+  const auto path = (root / "results.fifo").string();
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  std::thread lateWriter([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);  // fails at once when no one reads
+    if (fd >= 0) close(fd);
+  });
+  const auto read = ReadImportFile(path);
+  lateWriter.join();
+  EXPECT_EQ(read.Problem, "nothing is written to the pipe " + path + "; start the program that writes it first");
+  EXPECT_EQ(read.Text, "");
 }
 
 }  // namespace

@@ -158,6 +158,16 @@ TEST_F(ImportPreviewTest, EveryRefusedLineIsListedAPageAtATimeAndNothingIsImport
   EXPECT_EQ(shell->app.History().TotalDraws(), 455);
 }
 
+TEST_F(ImportPreviewTest, OneRefusedLineIsToldInTheSingular) {
+  Answer("Date,Numbers\n1997-02-18,1 2 3 4 5\n");
+  TWindow& preview = ChooseImport();
+  shell->host.ClickButton(preview, CommandId::ConfirmImport);
+  ASSERT_EQ(shell->host.Boxes().size(), 1u);
+  EXPECT_EQ(shell->host.Boxes()[0].Text,
+            "Nothing can be imported: 1 line of results.csv is refused.\n\nMend it and choose Import Results\u2026 "
+            "again.");
+}
+
 TEST_F(ImportPreviewTest, AFileThatCannotBeReadOrAHistoryChangedMeanwhileIsExplained) {
   fs::create_directory(root / "folder.csv");
   answer = (root / "folder.csv").string();
@@ -239,6 +249,34 @@ TEST_F(ImportPreviewTest, ExportRefusesTheHistorysOwnFileAndAHistoryThatWasNotRe
   EXPECT_NE(shell->host.Boxes()[0].Text.find("Nothing was exported"), std::string::npos) << shell->host.Boxes()[0].Text;
   std::ifstream in(answer, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a good backup\n");
+}
+
+// Against a history that was never read the built-in draws are shown; a preview against them
+// would list changes that are no change to the stored history, so the import is refused first.
+TEST_F(ImportPreviewTest, ImportIsRefusedWhenTheStoredHistoryWasNotRead) {
+  const std::string database = (root / "history.sqlite").string();
+  shell.reset();
+  stored = {};
+  std::ofstream(database, std::ios::binary | std::ios::trunc) << "scribbled over\n";
+  stored = OpenStoredHistory(database);
+  ASSERT_NE(stored.Problem, "");
+  shell.emplace(*stored.Store);
+  shell->host.Chooser = [this](FileChoice choice) {
+    chosen.push_back(choice);
+    return answer;
+  };
+  Answer(NewResults());
+  ChooseImport();
+  EXPECT_EQ(shell->app.State.ViewState, View::Main);
+  EXPECT_TRUE(chosen.empty()) << "a file was asked for although nothing can be imported";
+  ASSERT_EQ(shell->host.Boxes().size(), 1u);
+  EXPECT_EQ(shell->host.Boxes()[0].Caption, "Import Results");
+  EXPECT_TRUE(shell->host.Boxes()[0].Text.starts_with("The stored history could not be read, and the built-in draws "
+                                                      "shown are not it: "))
+      << shell->host.Boxes()[0].Text;
+  EXPECT_TRUE(shell->host.Boxes()[0].Text.ends_with("\nNothing can be imported.")) << shell->host.Boxes()[0].Text;
+  std::ifstream in(database, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "scribbled over\n");
 }
 
 }  // namespace

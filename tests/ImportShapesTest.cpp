@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "history/CsvShape.h"
+#include "history/CsvTokens.h"
 #include "history/DrawCsv.h"
 #include "history/ImportSummary.h"
 #include "support/ResultShapes.h"
@@ -133,6 +134,41 @@ TEST(ImportShapes, EachMistakeIsNamedSoItCanBeMended) {
            "n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
       {"CR-only line ends", "Date,Numbers\r1997-02-19,1 2 3 4 5\r",
        "line 1: the lines end in CR only (old Mac line ends); save the file with LF or CRLF line ends"},
+      {"a two-digit year without a header", "02/19/97,1,2,3,4,5\n",
+       "line 1: date '02/19/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a two-digit year under a header", "Date,N1,N2,N3,N4,N5\n2/19/97,1,2,3,4,5\n",
+       "line 2: date '2/19/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a two-digit year first", "97-02-19;1;2;3;4;5\n",
+       "line 1: date '97-02-19' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a two-digit year on a later line", "Date,Numbers\n02/19/1997,1 2 3 4 5\n02/22/97,1 2 3 4 6\n",
+       "line 3: date '02/22/97' has a two-digit year; write the year with all four digits (02/17/1997 or 1997-02-17)"},
+      {"a number out of range on a headerless first line", "1997-02-19,1,2,3,4,36\n",
+       "line 1: number '36' is not a number from 1 to 35"},
+      {"a long date cut in two by commas", "Wednesday February 19, 1997,1,2,3,4,5\n",
+       "line 1: the date 'Wednesday February 19, 1997' is cut in two at its comma, which also separates the fields; put the date in quotes or separate the fields by semicolons or tabs"},
+      {"a long date cut in two under a header", "Date,N1,N2,N3,N4,N5\nWednesday February 19, 1997,1,2,3,4,5\n",
+       "line 2: the date 'Wednesday February 19, 1997' is cut in two at its comma, which also separates the fields; put the date in quotes or separate the fields by semicolons or tabs"},
+      {"a number column beyond the fifth", "Date,N1,N2,N3,N4,N5,N6\n1997-02-19,1,2,3,4,5,6\n",
+       "line 1: the header names a number column beyond the fifth, 'N6': a file of a game that draws more than five numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers (one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
+      {"a sixth ball", "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6\n1997-02-19,1,2,3,4,5,6\n",
+       "line 1: the header names a number column beyond the fifth, 'Ball 6': a file of a game that draws more than five numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers (one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
+      {"six numbers on a headerless first line", "1997-02-19,1,2,3,4,5,6\n",
+       "line 1: the first line holds a date and 6 numbers, not five: a file of a game that draws more than five "
+       "numbers cannot be imported; name the columns with --columns, one name per column in file order: date, numbers "
+       "(one field), n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
+      {"a date of an unknown form on a headerless line", "19.02.1997,1,2,3,4,5\n",
+       "line 1: the first line holds numbers but no date of the forms YYYY-MM-DD, MM/DD/YYYY or Weekday Month D, YYYY; expected " + std::string(kExpectedShape) +
+           "; or name the columns with --columns, one name per column in file order: date, numbers (one field), "
+           "n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
+      {"a date with a time of day", "1997-02-19 00:00:00;01-02-03-04-05\n",
+       "line 1: the first line holds numbers but no date of the forms YYYY-MM-DD, MM/DD/YYYY or Weekday Month D, YYYY; expected " + std::string(kExpectedShape) +
+           "; or name the columns with --columns, one name per column in file order: date, numbers (one field), "
+           "n1..n5, or - for a column to skip (for example --columns -,date,numbers)"},
+      {"UTF-16 text", std::string("\xFF\xFE" "D\0a\0t\0e\0", 10),
+       "line 1: the file is UTF-16 text (as a spreadsheet saves \"Unicode text\"); save it as CSV in UTF-8"},
+      {"UTF-16 text, big-endian", std::string("\xFE\xFF" "\0D\0a", 6),
+       "line 1: the file is UTF-16 text (as a spreadsheet saves \"Unicode text\"); save it as CSV in UTF-8"},
+      {"a zero on a headerless first line", "1997-02-19,0,2,3,4,5\n", "line 1: number '0' is not a number from 1 to 35"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -179,6 +215,14 @@ TEST(ImportShapes, AnUnfinishedLastLineIsRefusedUnlessItIsWhole) {
     const auto plan = Plan(whole);
     EXPECT_TRUE(plan.Errors.empty()) << whole << ": " << plan.Errors.front();
   }
+  // A CRLF file cut between the CR and the LF of its last line is unfinished, not of mixed line ends.
+  const std::string crlf = "Date,Numbers\r\n02/19/1997,01-02-03-04-05\r\n";
+  EXPECT_EQ(Plan(crlf + "02/22/1997,06-07-08-09-3\r").Errors.at(0),
+            "line 3: the last field may be cut short; the last line has no line end, so the file may still be being "
+            "written");
+  const auto whole = Plan(crlf + "02/22/1997,06-07-08-09-10\r");
+  EXPECT_TRUE(whole.Errors.empty()) << whole.Errors.front();
+  EXPECT_EQ(whole.Added, 2);
 }
 
 TEST(ImportShapes, FourteenThousandRowsNewestFirstInOneGo) {
@@ -189,6 +233,43 @@ TEST(ImportShapes, FourteenThousandRowsNewestFirstInOneGo) {
   ASSERT_TRUE(plan.Errors.empty()) << plan.Errors.front();
   EXPECT_EQ(plan.Archive.size(), 14281u);
   EXPECT_EQ(plan.Added, 14281 - 455);
+}
+
+// A spreadsheet saves its empty rows as bare delimiters: they are blank lines, anywhere.
+TEST(ImportShapes, RowsOfEmptyFieldsAreBlankLines) {
+  for (const std::string& text :
+       {std::string("Date,N1,N2,N3,N4,N5\n,,,,,\n1997-02-19,1,2,3,4,5\n,,,,,\n , ,,,,\n\"\",\"\",,,,\n"),
+        std::string("Date;Numbers\r\n1997-02-19;1 2 3 4 5\r\n;\r\n;\r\n"),
+        std::string("Date\tNumbers\n1997-02-19\t1 2 3 4 5\n\t\n\t\t\n"), std::string(",,,,,\n1997-02-19,1,2,3,4,5\n")}) {
+    const auto plan = Plan(text, false);
+    EXPECT_TRUE(plan.Errors.empty()) << text << ": " << plan.Errors.front();
+    EXPECT_EQ(plan.Added, 1) << text;
+  }
+  // A row with something in it is still a row.
+  EXPECT_EQ(Plan("Date,N1,N2,N3,N4,N5\n1997-02-19,1,2,3,4,5\n,,,,,x\n", false).Errors.at(0),
+            "line 3: date '' is not a date of the form YYYY-MM-DD");
+}
+
+// Within the size limit a file may still hold millions of lines (blank, or each refused), and
+// each line read costs far more memory than its bytes: the lines are bounded too, far above
+// the 14,282 of a whole calendar.
+TEST(ImportShapes, TooManyLinesOrFieldsAreRefusedBeforeTheyAreRead) {
+  const auto blank = Plan(std::string(kImportLineLimit + 1, '\n'));
+  ASSERT_EQ(blank.Errors.size(), 1u);
+  EXPECT_EQ(blank.Errors[0], "the file has more than " + std::to_string(kImportLineLimit) +
+                                 " lines, the most an import reads (the whole draw calendar takes 14,282)");
+  std::string refused = "Date,Numbers\n";
+  for (std::size_t i = 0; i < kImportLineLimit; ++i) refused += "1997-02-18,1 2 3 4 5\n";
+  EXPECT_EQ(Plan(refused).Errors, blank.Errors);
+  // One line of millions of short fields is bounded as well, on the first line and on later ones.
+  std::string wide;
+  for (std::size_t i = 0; i < kCsvFieldLimit; ++i) wide += "x,";
+  EXPECT_EQ(Plan(wide + "\n").Errors, std::vector<std::string>{"line 1: the line has more than " +
+                                                                std::to_string(kCsvFieldLimit) + " fields"});
+  EXPECT_EQ(Plan("Date,Numbers\n" + wide + "\n").Errors,
+            std::vector<std::string>{"line 2: the line has more than " + std::to_string(kCsvFieldLimit) + " fields"});
+  // Just below the limit, lines are read as always.
+  EXPECT_EQ(Plan(std::string(kImportLineLimit - 1, '\n')).Errors.at(0).substr(0, 25), "line 1: the file is empty");
 }
 
 }  // namespace

@@ -18,6 +18,14 @@ TEST(MatchChance, ExactChancesOfZeroToFiveMatches) {
   EXPECT_NEAR(std::accumulate(chances.begin(), chances.end(), 0.0), 1.0, 1e-12);
 }
 
+TEST(MatchChance, OddsAreWrittenAsTheUserReadsThem) {
+  const std::pair<double, const char*> kCases[] = {
+      {1 / 324632.0, "324,632"}, {150 / 324632.0, "2,164"}, {1 / 999.6, "1,000"}, {1 / 250.4, "250"},
+      {4350 / 324632.0, "74.6"}, {40600 / 324632.0, "8.0"}, {0.5, "2.0"},
+  };
+  for (const auto& [chance, text] : kCases) EXPECT_EQ(OddsText(chance), text) << chance;
+}
+
 TEST(MatchChance, FairDrawsMatchOneSetAsOftenAsTheChancesSay) {
   FairMachine machine(12);
   const std::array<int, 5> set = {3, 9, 17, 22, 35};

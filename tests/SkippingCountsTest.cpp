@@ -87,5 +87,22 @@ TEST(SkipCounts, BuiltinCountsAddUpToAppearancesInEveryWindow) {
   }
 }
 
+// The table from the history's appearances equals the walk from draw 0, for every number, every
+// window and several ends of the archive, after appends and corrections too.
+TEST(SkipCounts, FromTheHistoryEqualsTheWalkFromTheFirstDraw) {
+  auto history = DrawHistory::Builtin();
+  for (int i = 0; i < 40; ++i) {
+    DrawRecord draw{{static_cast<std::uint8_t>(1 + i % 30), 31, 32, 33, static_cast<std::uint8_t>(34 + i % 2)}};
+    ASSERT_TRUE(history.CommitDraw(i % 4 == 0 ? 1 + (i * 37) % 208 : 209, draw).Stored);
+  }
+  const int total = history.TotalDraws();
+  for (int last : {0, 6, 207, total - 100, total - 1})
+    for (int d = 1; d <= 6; ++d)
+      for (int t = 1; t <= 35; ++t)
+        EXPECT_EQ(CountSkips(history, last, SkipWindowLength(d), t),
+                  CountSkips(history.Archive(), last, SkipWindowLength(d), t))
+            << "last " << last << ", DrawsToTest " << d << ", number " << t;
+}
+
 }  // namespace
 }  // namespace kelvask

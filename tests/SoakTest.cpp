@@ -33,16 +33,18 @@ TEST(Soak, SeededRunsInMemoryKeepEveryRule) {
   }
 }
 
-// Every commit goes to a database in a fresh folder and is read back as the next start would.
+// Every commit goes to a database in a fresh folder; its row is read back after each commit,
+// and the whole database as the next start would every few commits and at the end.
 TEST(Soak, SeededRunOverADatabaseKeepsItEqualToMemory) {
   const TempFolder folder("kelvask-soak-");
   ASSERT_FALSE(folder.Path().empty());
   const std::string path = (folder.Path() / "history.sqlite").string();
-  const auto report = RunSoak({.Seed = 11, .Steps = 3000, .DatabasePath = path});
+  const auto report = RunSoak({.Seed = 11, .Steps = 3000, .DatabasePath = path, .FullCheckEvery = 8});
   EXPECT_TRUE(report.Ok) << report.Failure;
   ExpectEveryWindowVisited(report);
   EXPECT_GT(report.Commits, 0);
   EXPECT_EQ(report.DatabaseChecks, report.Commits + report.RefusedCommits);
+  EXPECT_EQ(report.FullDatabaseChecks, report.DatabaseChecks / 8 + 1);
   const auto reopened = OpenStoredHistory(path);
   EXPECT_EQ(reopened.Problem, "");
   EXPECT_GT(reopened.Store->History().TotalDraws(), 455);

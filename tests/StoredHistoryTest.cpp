@@ -221,7 +221,7 @@ TEST_F(StoredHistoryTest, DamagedOrForeignFilesAreReportedAndLeftUntouched) {
       auto stored = OpenStoredHistory(path.string());
       EXPECT_NE(stored.Problem.find(path.string()), std::string::npos) << stored.Problem;
       EXPECT_NE(stored.Problem.find(c.Problem), std::string::npos) << stored.Problem;
-      EXPECT_NE(stored.StatusText().find("not in use"), std::string::npos);
+      EXPECT_TRUE(stored.StatusText().starts_with("cannot be used: ")) << stored.StatusText();
       EXPECT_TRUE(Tables(stored.Store->History()) == Tables(DrawHistory::Builtin()));
       const auto refused = stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5));
       EXPECT_FALSE(refused.Stored);

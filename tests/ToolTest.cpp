@@ -1,5 +1,6 @@
 // kelvask-tool's data commands, run as a program over a temporary XDG_DATA_HOME.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -19,25 +20,16 @@
 #include "history/StoredHistory.h"
 #include "tests/LockHolder.h"
 #include "tests/TempFolder.h"
+#include "tests/ToolRun.h"
 
 namespace kelvask {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
-
-struct ToolRun {
-  int Status;
-  std::string Out, Err;
-};
 
 class ToolTest : public TempFolderTest {
  protected:
@@ -190,18 +182,73 @@ TEST_F(ToolTest, ResetNeedsYesAndRestoresTheBuiltinHistory) {
   EXPECT_TRUE(Tool("info").Out.starts_with("draws: 455\nnewest: Monday February 17, 1997: 8 15 16 23 25\n"));
 }
 
+// The way back from a backup that the README gives: reset, then import the export with
+// --replace, which brings back a corrected built-in draw too (a plain import refuses it).
+TEST_F(ToolTest, ABackupWithACorrectionComesBackWholeAfterAReset) {
+  std::ostringstream text;
+  auto archive = DrawHistory::Builtin().Archive();
+  archive[100] = DrawRecord{{1, 2, 3, 4, 5}};
+  WriteDrawCsv(archive, text);
+  WriteText(root / "corrected.csv", text.str() + "455,1997-02-19,6,7,8,9,10\n");
+  ASSERT_EQ(Tool("import --replace " + (root / "corrected.csv").string()).Status, 0);
+  const auto backup = root / "backup.csv";
+  ASSERT_EQ(Tool("export " + backup.string()).Status, 0);
+  const std::string saved = ReadText(backup);
+  ASSERT_EQ(Tool("reset --yes").Status, 0);
+  const auto plain = Tool("import " + backup.string());
+  EXPECT_NE(plain.Status, 0);
+  EXPECT_NE(plain.Err.find("line 102: draw 100 is stored as"), std::string::npos) << plain.Err;
+  EXPECT_NE(plain.Err.find("(--replace corrects stored draws)"), std::string::npos) << plain.Err;
+  const auto restored = Tool("import --replace " + backup.string());
+  EXPECT_EQ(restored.Status, 0) << restored.Err;
+  ASSERT_EQ(Tool("export " + (root / "again.csv").string()).Status, 0);
+  EXPECT_EQ(ReadText(root / "again.csv"), saved);
+}
+
 TEST_F(ToolTest, ADamagedDatabaseIsReportedAndNeverWritten) {
   fs::create_directories(database.parent_path());
   WriteText(database, "not a database, but the user's file\n");
   const std::string before = ReadText(database);
   const auto info = Tool("info");
   EXPECT_EQ(info.Status, 1);
-  EXPECT_EQ(info.Out, "database: " + database.string() + "\nstatus: not in use: " + database.string() +
+  EXPECT_EQ(info.Out, "database: " + database.string() + "\nstatus: cannot be used: " + database.string() +
                           ": the file is not an SQLite database\n");
   EXPECT_NE(info.Err.find("move the file away"), std::string::npos) << info.Err;
   EXPECT_NE(Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string()).Status, 0);
   EXPECT_NE(Tool("reset --yes").Status, 0);
   EXPECT_EQ(ReadText(database), before);
+}
+
+// The full check reports what it looked at and what it found, writes nothing, and says by its
+// exit status whether the file is sound: a sound file, a cut one, and one that is no database.
+TEST_F(ToolTest, CheckReportsWhatItFoundAndChangesNothing) {
+  ASSERT_EQ(Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string()).Status, 0);
+  const auto sound = Tool("check");
+  EXPECT_EQ(sound.Status, 0) << sound.Out << sound.Err;
+  for (const char* line : {"header: an SQLite database of Kelvask\n", "pages: SQLite's integrity check found every page sound\n",
+                           "draws: 456 draws, numbered from 0 without a gap, each valid\n", "journal: 1 change\n",
+                           "sound: nothing wrong was found\n"})
+    EXPECT_NE(sound.Out.find(line), std::string::npos) << line << " in\n" << sound.Out;
+
+  const std::string whole = ReadText(database);
+  struct Case {
+    const char* Name;
+    std::string Bytes;
+    const char* Finding;
+  };
+  const Case cases[] = {
+      {"cut after two pages", whole.substr(0, 8192), "NOT SOUND"},
+      {"no database", "a note, not a database\n", "header: the file is not an SQLite database"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto copy = root / "copy.sqlite";
+    WriteText(copy, c.Bytes);
+    const auto run = Tool("check --database '" + copy.string() + "'");
+    EXPECT_EQ(run.Status, 1) << run.Out;
+    EXPECT_NE(run.Out.find(c.Finding), std::string::npos) << run.Out;
+    EXPECT_EQ(ReadText(copy), c.Bytes) << "the check wrote to the file";
+  }
 }
 
 // A history that could not be read is not exported, imported into or described as if it
@@ -345,6 +392,18 @@ TEST_F(ToolTest, ExportToStandardOutputSaysWhenItCannotWrite) {
   EXPECT_NE(full.Err.find("the disk is full"), std::string::npos) << full.Err;
 }
 
+// Every command's report on standard output: one that cannot be written is no success either.
+TEST_F(ToolTest, AReportThatCannotBeWrittenEndsWithAnError) {
+  ASSERT_EQ(Tool("info").Status, 0);
+  for (const std::string redirect : {">&-", ">/dev/full"}) {
+    const auto info = Run("info " + redirect);
+    EXPECT_EQ(info.Status, 1) << redirect;
+    EXPECT_EQ(info.Err, "kelvask-tool: standard output could not be written (it is closed or its disk is full), so "
+                        "what the command printed is lost\n")
+        << redirect;
+  }
+}
+
 // A folder that may not be written (as an ordinary user) and a full disk (a small tmpfs,
 // mounted as the superuser): the old export stays whole, and no temporary file is left.
 TEST_F(ToolTest, ExportToAReadOnlyFolderOrAFullDiskSaysWhyAndKeepsTheOldFile) {
@@ -437,6 +496,24 @@ TEST_F(ToolTest, RenderOptionsAreStrictAndAnUnknownOptionNamesItself) {
   EXPECT_NE(closed.Err.find("standard output is closed"), std::string::npos) << closed.Err;
 }
 
+// The trace goes to standard output with "-" as the picture does, never to a file named "-",
+// and the picture and the trace are never the same file (the one would overwrite the other).
+TEST_F(ToolTest, TheTraceGoesWhereThePictureCannotBe) {
+  const auto trace =
+      Run("render frequency --trace - >'" + (root / "trace.txt").string() + "'", "cd '" + root.string() + "' &&");
+  EXPECT_EQ(trace.Status, 0) << trace.Err;
+  EXPECT_FALSE(fs::exists(root / "-"));
+  EXPECT_NE(ReadText(root / "trace.txt").find('\n'), std::string::npos) << "no trace on standard output";
+  const std::string same = (root / "view.out").string();
+  const auto both = Run("render frequency --out '" + same + "' --trace '" + same + "'");
+  EXPECT_EQ(both.Status, 2);
+  EXPECT_NE(both.Err.find("--out and --trace name the same file"), std::string::npos) << both.Err;
+  EXPECT_FALSE(fs::exists(same));
+  const auto bothOut = Run("render frequency --out - --trace -");
+  EXPECT_EQ(bothOut.Status, 2);
+  EXPECT_NE(bothOut.Err.find("--out and --trace name the same file"), std::string::npos) << bothOut.Err;
+}
+
 // The journal from the command line: log names every change with its file lines, undo takes
 // an import and a reset back (and its own undo), and refusals say why with status 1.
 TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
@@ -476,7 +553,17 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
   const auto missing = Tool("undo 9");
   EXPECT_EQ(missing.Status, 1);
   EXPECT_EQ(missing.Err, "kelvask-tool undo: there is no change 9; the journal holds changes 1 to 5\n");
-  EXPECT_EQ(Tool("undo 0").Status, 2);
+  // A number that names no change is refused in words, not with the argument parser's range.
+  for (const char* wrong : {"0", "-1", "abc", "99999999999"}) {
+    const auto refused = Tool(std::string("undo -- ") + wrong);
+    EXPECT_EQ(refused.Status, 2) << wrong;
+    EXPECT_NE(refused.Err.find("N: " + std::string(wrong) + " is not a change number; kelvask-tool log numbers the "
+                               "changes from 1"),
+              std::string::npos)
+        << refused.Err;
+  }
+  ASSERT_EQ(Tool("import " + Csv("457,1997-02-24,11,12,13,14,15\n").string()).Status, 0);
+  EXPECT_EQ(Tool("undo").Out, "undo of change 6: 1 draw changed back; the history holds 457 draws\n");
 }
 
 }  // namespace
@@ -485,11 +572,35 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
 namespace kelvask {
 namespace {
 
-TEST_F(ToolTest, ADryRunSaysWhatWouldChangeAndChangesNothing) {
+// A file of the format before the journal that the user cannot write is read as it is: log
+// says it keeps no journal rather than that the history holds the draws it was created with.
+TEST_F(ToolTest, LogOfAReadOnlyFileWithoutTheJournalSaysItHasNone) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs the superuser to become another user";
   ASSERT_EQ(Tool("info").Status, 0);
-  const std::string before = ReadText(database);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "DROP TABLE changes; PRAGMA user_version = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  fs::permissions(root, fs::perms::all);
+  for (const auto& folder : {database.parent_path().parent_path(), database.parent_path()})
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(database, fs::perms::owner_read | fs::perms::others_read);
+  const auto log = Run("log >'" + (Scratch() / "out.txt").string() + "'", "setpriv --reuid=65534 --regid=65534 --clear-groups");
+  EXPECT_EQ(log.Status, 0) << log.Err;
+  EXPECT_EQ(log.Out, "journal: none yet: the file is read-only, so it keeps its older format\n");
+}
+
+TEST_F(ToolTest, ADryRunSaysWhatWouldChangeAndChangesNothing) {
   WriteText(root / "results.csv", "Draw Date,Winning Numbers,Jackpot\n02/22/1997,01-02-03-04-05,0\n"
                                   "02/19/1997,06-07-08-09-10,0\n02/17/1997,08-15-16-23-26,0\n");
+  // Before any history is stored, a dry run reads against the draws it would start from and
+  // creates neither the database nor its folder.
+  const auto first = Tool("import --dry-run --replace " + (root / "results.csv").string());
+  EXPECT_EQ(first.Status, 0) << first.Err;
+  EXPECT_NE(first.Out.find("new draws: 2 (Wednesday February 19, 1997"), std::string::npos) << first.Out;
+  EXPECT_FALSE(fs::exists(root / "data")) << "a dry run created " << (root / "data").string();
+  ASSERT_EQ(Tool("info").Status, 0);
+  const std::string before = ReadText(database);
   const auto dry = Tool("import --dry-run --replace " + (root / "results.csv").string());
   EXPECT_EQ(dry.Status, 0) << dry.Err;
   EXPECT_EQ(dry.Out,

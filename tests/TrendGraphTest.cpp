@@ -147,10 +147,9 @@ TEST(TrendGraphWindow, NumberUpRedrawsForTheNextNumber) {
 // about 33 draws; the canvas clips the rest of the line.
 TEST(TrendGraphWindow, ALineLeavingTheClientAreaIsClipped) {
   std::vector<DrawRecord> archive = GeneratedDraws(1000);
-  for (auto& draw : archive) {
+  // The smallest number of a draw without 1 becomes 1: the draw stays in ascending order.
+  for (auto& draw : archive)
     if (!draw.Contains(1)) draw.Numbers[0] = 1;
-    std::sort(draw.Numbers.begin(), draw.Numbers.end());
-  }
   ShellFixture f(HistoryOf(archive));
   std::vector<std::string> trace;
   TWindow& graph = OpenTrend(f, 0, 1, trace);

@@ -22,7 +22,7 @@ class TExtraWindow final : public TWindow {
   }
 
  protected:
-  void Paint(Canvas&) override {}
+  void Paint(Painter&) override {}
 };
 
 std::unique_ptr<TWindow> MakeExtra(TAnalyzerApp& app, TWindow& owner, const WindowRow& row) {

@@ -52,8 +52,8 @@ std::vector<std::string> HelpSceneNames() {
 std::string ReachHelpScene(const std::string& dialog, TAnalyzerApp& app) {
   const DialogResource* resource = FindDialogByName(dialog);
   if (!resource) return "unknown box 'help:" + dialog + "'";
-  const std::string error = OpenOwnerOf(resource->Command, app, [&app](CommandId button) {
-    app.ButtonPressed(app.ActiveWindow(), button);
+  const std::string error = OpenOwnerOf(resource->Command, app, [&app](CommandId step) {
+    app.Give(app.ActiveWindow(), step);
     app.ServeRepaints();
   });
   if (!error.empty()) return error;
@@ -75,8 +75,10 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   TAnalyzerApp app(store, host, catalog, [] { return TimeOfDay{12, 0, 0, 0}; });
   host.Attach(app);
   app.Start();
-  result.Error = OpenOwnerOf(resource->Command, app,
-                             [&](CommandId button) { host.ClickButton(app.ActiveWindow(), button); });
+  result.Error = OpenOwnerOf(resource->Command, app, [&](CommandId step) {
+    app.Give(app.ActiveWindow(), step);
+    host.RunUntilIdle();
+  });
   if (!result.Error.empty()) return result;
   TWindow& owner = app.ActiveWindow();
   host.ChooseMenuItem(owner, resource->Command);
@@ -86,7 +88,7 @@ SceneResult RenderHelpScene(const std::string& dialog, const DrawHistory& histor
   }
   owner.Surface().SetTrace(&result.Trace);
   owner.PaintPass(PassKind::Paint, true);
-  DrawHelpBox(owner.Surface(), LayoutHelpBox(*resource));
+  DrawHelpBox(owner.Surface().Draw(), LayoutHelpBox(*resource));
   owner.Surface().SetTrace(nullptr);
   result.Picture = owner.Surface();
   result.Ok = true;

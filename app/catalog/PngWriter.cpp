@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "resources/PngImage.h"
@@ -25,21 +26,23 @@ bool WritePng(const Canvas& canvas, const std::string& path, std::string& error)
 
 namespace {
 
-bool WritePngStream(const std::vector<Rgb>& pixels, int width, int height, std::FILE* file, const std::string& path,
-                    std::string& error) {
+// Encodes the pixels through libpng into whatever `init` connects (a file or a memory sink);
+// false with "out of memory" or "the PNG encoder failed" in `why`.
+bool EncodePixels(const std::vector<Rgb>& pixels, int width, int height, const std::function<void(png_structp)>& init,
+                  std::string& why) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
     png_destroy_write_struct(&png, &info);
-    error = "cannot write " + path + ": out of memory";
+    why = "out of memory";
     return false;
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    error = "cannot write " + path + ": the PNG encoder failed";
+    why = "the PNG encoder failed";
     return false;
   }
-  png_init_io(png, file);
+  init(png);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -53,6 +56,16 @@ bool WritePngStream(const std::vector<Rgb>& pixels, int width, int height, std::
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+bool WritePngStream(const std::vector<Rgb>& pixels, int width, int height, std::FILE* file, const std::string& path,
+                    std::string& error) {
+  std::string why;
+  if (!EncodePixels(pixels, width, height, [file](png_structp png) { png_init_io(png, file); }, why)) {
+    error = "cannot write " + path + ": " + why;
+    return false;
+  }
   if (std::fflush(file) != 0 || std::ferror(file)) {
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
@@ -60,7 +73,22 @@ bool WritePngStream(const std::vector<Rgb>& pixels, int width, int height, std::
   return true;
 }
 
+void AppendToString(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
 }  // namespace
+
+bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error) {
+  bytes.clear();
+  std::string why;
+  if (!EncodePixels(canvas.Pixels(), Canvas::Width, Canvas::Height,
+                    [&bytes](png_structp png) { png_set_write_fn(png, &bytes, AppendToString, nullptr); }, why)) {
+    error = "cannot encode the picture: " + why;
+    return false;
+  }
+  return true;
+}
 
 bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const std::string& path,
                     std::string& error) {

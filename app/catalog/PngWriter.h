@@ -11,6 +11,8 @@ namespace kelvask {
 
 // True when written; otherwise `error` says why (naming the file).
 [[nodiscard]] bool WritePng(const Canvas& canvas, const std::string& path, std::string& error);
+// The canvas as the bytes of a PNG file, e.g. for a data: URI; false with `error` when encoding fails.
+[[nodiscard]] bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error);
 // Writes the PNG to an open stream (standard output); `name` names it in the error.
 [[nodiscard]] bool WritePngTo(const Canvas& canvas, std::FILE* file, const std::string& name, std::string& error);
 [[nodiscard]] bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const std::string& path,

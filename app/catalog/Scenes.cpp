@@ -254,12 +254,29 @@ std::vector<std::string> SceneNames() {
 
 TimeOfDay SceneTime() { return TimeOfDay{12, 0, 0, 0}; }
 
-std::string ReachScene(const std::string& name, TAnalyzerApp& app) {
-  if (name.starts_with("help:")) return ReachHelpScene(name.substr(5), app);
+namespace {
+
+// Chooses "Show What Chance Gives" in the active window and waits for the simulated ranges its
+// paint asked for (without waiting), so the next paint shows them. "" or why it cannot.
+std::string ShowChance(SceneDriver& driver, const std::string& name) {
+  TWindow& window = driver.app.ActiveWindow();
+  if (!window.HasMenuItem(CommandId::ShowChance))
+    return "--chance applies to a window with a Chance menu, which '" + name + "' has not";
+  driver.ChooseMenuItem(window, CommandId::ShowChance);
+  while (SimulationCache::Shared().Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return {};
+}
+
+}  // namespace
+
+std::string ReachScene(const std::string& name, TAnalyzerApp& app, bool chance) {
+  if (name.starts_with("help:")) return chance ? "a help box has no Chance menu" : ReachHelpScene(name.substr(5), app);
   const std::optional<Scene> scene = FindScene(name);
   if (!scene) return "unknown view '" + name + "'";
   SceneDriver driver(app);
   if (auto error = scene->Fn(driver, SceneOptions{}); !error.empty()) return error;
+  if (chance)
+    if (auto error = ShowChance(driver, name); !error.empty()) return error;
   // Some scenes set the selection after the window opened: paint afresh, as render does.
   app.ActiveWindow().PaintPass(PassKind::Paint, true);
   return {};
@@ -277,7 +294,7 @@ SceneResult RenderScene(const std::string& name, const SceneOptions& options, co
   if (name.starts_with("help:")) return RenderHelpScene(name.substr(5), history);
   if (name == "testcard") {  // a canvas drawn directly, no window
     result.Picture.SetTrace(&result.Trace);
-    DrawTestCard(result.Picture);
+    DrawTestCard(result.Picture.Draw());
     result.Picture.SetTrace(nullptr);
     result.Ok = true;
     return result;
@@ -300,13 +317,10 @@ SceneResult RenderScene(const std::string& name, const SceneOptions& options, co
   }
   TWindow& window = session.app.ActiveWindow();
   if (options.Chance) {
-    if (!window.HasMenuItem(CommandId::ShowChance)) {
-      result.Error = "--chance applies to a window with a Chance menu, which '" + name + "' has not";
+    if (auto error = ShowChance(driver, name); !error.empty()) {
+      result.Error = error;
       return result;
     }
-    driver.ChooseMenuItem(window, CommandId::ShowChance);
-    // The paint asked for its simulated ranges without waiting; the picture waits for them.
-    while (SimulationCache::Shared().Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   window.Surface().SetTrace(&result.Trace);
   window.PaintPass(PassKind::Paint, true);

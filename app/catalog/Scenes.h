@@ -56,6 +56,7 @@ struct SceneSession {
 // Brings a running program, on whatever host, to the state of scene `name` (default options)
 // by the same commands; the desktop program's test build (--scene) uses it to put on screen
 // what `render` draws. A help box is opened last. "" or the reason it cannot.
-[[nodiscard]] std::string ReachScene(const std::string& name, TAnalyzerApp& app);
+// With `chance`, "Show What Chance Gives" is chosen last (as render's --chance).
+[[nodiscard]] std::string ReachScene(const std::string& name, TAnalyzerApp& app, bool chance = false);
 
 }  // namespace kelvask

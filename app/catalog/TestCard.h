@@ -8,6 +8,6 @@
 namespace kelvask {
 
 // A full paint pass (with the erase) of the test card.
-void DrawTestCard(Canvas& canvas);
+void DrawTestCard(Painter& painter);
 
 }  // namespace kelvask

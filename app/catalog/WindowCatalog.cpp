@@ -17,6 +17,8 @@
 #include "archive/ImportPreviewWindow.h"
 #include "archive/TrendDateWindow.h"
 #include "archive/TrendGraphWindow.h"
+#include "fairness/FairnessReportWindow.h"
+#include "fairness/WalkForwardWindow.h"
 
 namespace kelvask {
 namespace {
@@ -71,6 +73,11 @@ constexpr std::array kRows = {
     // Opened by the main window's Edit menu, not by a button; it keeps out of the Help popup.
     WindowRow{View::ChangeHistory, View::Main, C::OpenChangeHistory, {}, "Change History", "menu_ch", C::None,
               C::ChangeHistoryHelp, "changehistory", &Make<TChangeHistoryWindow>},
+    // Opened from the main window's Chance popup; no button of the main window.
+    WindowRow{View::FairnessReport, View::Main, C::OpenFairnessReport, {}, "Fairness Report", "menuf", C::None,
+              C::FairnessReportHelp, "fairness", &Make<TFairnessReportWindow>},
+    WindowRow{View::WalkForward, View::Main, C::OpenWalkForward, {}, "Walk-Forward Test", "menuw", C::None,
+              C::WalkForwardHelp, "walkforward", &Make<TWalkForwardWindow>},
 };
 
 // Every view has its row, in the order of the views (a new view needs its row and kViewCount).

@@ -17,10 +17,12 @@
 #include "analyses/RecentChance.h"
 #include "analyses/SkipCounts.h"
 #include "app/tool/Commands.h"
-#include "app/tool/ToolHistory.h"
+#include "app/tool/HistoryChoice.h"
+#include "app/tool/WholeNumber.h"
 #include "archive/ArchiveChance.h"
 #include "archive/TrendFigures.h"
 #include "statistics/Fairness.h"
+#include "statistics/backtest/HistoryFairness.h"
 #include "statistics/MatchChance.h"
 
 namespace kelvask {
@@ -32,7 +34,25 @@ struct ChanceArgs {
   std::string View, Window;
   std::optional<int> Number, Draw, From;
   bool Json = false;
+  std::string History;
 };
+
+// The options as typed; their numbers are parsed by ParseWhole, as render parses them.
+struct ChanceText {
+  std::string View, Window;
+  std::optional<std::string> Number, Draw, From;
+  bool Json = false;
+  std::string History;
+};
+
+bool ParseChanceArgs(const ChanceText& text, ChanceArgs& args, std::string& error) {
+  args.View = text.View;
+  args.Window = text.Window;
+  args.Json = text.Json;
+  args.History = text.History;
+  return ParseWhole(text.Number, "--number", args.Number, error) && ParseWhole(text.Draw, "--draw", args.Draw, error) &&
+         ParseWhole(text.From, "--from", args.From, error);
+}
 
 // What one view printed: its JSON object and its lines in words.
 struct ChanceReport {
@@ -84,12 +104,16 @@ void AddTest(ChanceReport& report, const std::optional<ChanceTest>& test, const 
 }
 
 // The frequency-type figures shared by frequency, freqchart and conjunction.
-void AddCounts(ChanceReport& report, const ChanceFigure& figure, int highest, int lowest, const std::string& one,
-               const std::string& all) {
+void AddCountFields(ChanceReport& report, const ChanceFigure& figure) {
   report.Fields["expected"] = figure.Expected;
   report.Fields["band"] = BandJson(figure.Band);
   report.Fields["max_band"] = BandJson(figure.MaxBand);
   report.Fields["min_band"] = BandJson(figure.MinBand);
+}
+
+void AddCounts(ChanceReport& report, const ChanceFigure& figure, int highest, int lowest, const std::string& one,
+               const std::string& all) {
+  AddCountFields(report, figure);
   report.Lines.push_back("expected count of " + one + ": " + Figure(figure.Expected));
   report.Lines.push_back("central 95% of " + one + "'s count: " + BandText(figure.Band));
   if (figure.MaxBand) {
@@ -160,6 +184,15 @@ const std::vector<ChanceView>& ChanceViews() {
          r.Fields["drawn"] = ref.Drawn;
          r.Lines.push_back("conjunction of " + std::to_string(number) + ", the past " + std::to_string(ref.Draws) +
                            " draws, drawn " + std::to_string(ref.Drawn) + " times");
+         if (ref.Drawn == 0) {
+           // No partners at all: in words, bands of nothing and a test of nothing would mislead.
+           AddCountFields(r, ref.Figure);
+           r.Fields["statistic"] = ref.Figure.Test->Statistic;
+           r.Fields["df"] = *ref.Figure.Test->Df;
+           r.Fields["p"] = ref.Figure.Test->P;
+           r.Lines.push_back(std::to_string(number) + " was not drawn in these draws: it has no partners to test");
+           return true;
+         }
          AddCounts(r, ref.Figure, ref.Highest, ref.Lowest, "one partner", "34 partners");
          return true;
        }},
@@ -176,6 +209,12 @@ const std::vector<ChanceView>& ChanceViews() {
            const int draws = WindowLength[static_cast<std::size_t>(v)];
            windows.push_back({{"draws", draws}, {"band", BandJson(f.FactorBand)}, {"statistic", f.Test.Statistic},
                               {"p", f.Test.P}});
+           const int k = ref.Appearances[static_cast<std::size_t>(v)];
+           if (k == 0 || k == draws) {
+             r.Lines.push_back("past " + std::to_string(draws) + " draws: the number is in " + (k == 0 ? "none" : "all") +
+                               " of them, no slope to test");
+             continue;
+           }
            r.Lines.push_back("past " + std::to_string(draws) + " draws: Reg.Factor 95% band " + BandText(f.FactorBand, 2) +
                              ", z " + Figure(f.Test.Statistic, 2) + ", " + PText(f.Test.P) + ": " + ChanceVerdict(f.Test.P));
          }
@@ -239,6 +278,11 @@ const std::vector<ChanceView>& ChanceViews() {
          std::string line = "skipping of " + std::to_string(number) + ": expected skips 0, 1, 2, ...:";
          for (int k = 0; k < 10; ++k) line += " " + Figure(skips.Expected[static_cast<std::size_t>(k)]);
          r.Lines.push_back(line + " ...");
+         if (!skips.Test) {
+           SetNull(r, {"statistic", "df", "p"});
+           r.Lines.push_back("the table against (1/7)(6/7)^k: too few skips to test");
+           return true;
+         }
          AddTest(r, skips.Test, "the table against (1/7)(6/7)^k, from skip " + std::to_string(skips.PooledFrom) + " pooled");
          return true;
        }},
@@ -277,19 +321,13 @@ const std::vector<ChanceView>& ChanceViews() {
          r.Lines.push_back("random numbers: the chance that one set matches a fair draw");
          for (int k = 0; k <= 5; ++k) {
            const double c = chances[static_cast<std::size_t>(k)];
-           r.Lines.push_back(std::to_string(k) + " of 5: " + Figure(100 * c, 4) + "%, 1 in " + Figure(1 / c, 0));
+           r.Lines.push_back(std::to_string(k) + " of 5: " + Figure(100 * c, 4) + "%, 1 in " + OddsText(c));
          }
          return true;
        }},
       {"fairness", "",
        [](const DrawHistory& h, const ChanceArgs&, ChanceReport& r, std::string&) {
-         std::vector<DrawNumbers> draws;
-         for (const auto& record : h.Archive()) {
-           DrawNumbers d{};
-           for (int i = 0; i < 5; ++i) d[static_cast<std::size_t>(i)] = record.Numbers[static_cast<std::size_t>(i)];
-           draws.push_back(d);
-         }
-         const auto f = WholeHistoryFairness(draws);
+         const auto f = FairnessOfDraws(h.Archive());
          r.Fields["draws"] = f.Draws;
          r.Lines.push_back("fairness of the whole history, " + std::to_string(f.Draws) + " draws");
          AddTest(r, f.Frequency, "the 35 counts (adjusted Pearson)");
@@ -353,11 +391,11 @@ int Chance(const ChanceArgs& args) {
     std::cerr << "kelvask-tool chance: " << error << '\n';
     return 2;
   }
-  const auto stored = OpenToolHistory("chance");
-  if (!stored) return kHistoryUnusable;  // the reason is printed; no figures of other draws
+  ChosenHistory chosen;
+  if (const int failed = ChooseHistoryOrSay(args.History, "chance", chosen)) return failed;
   ChanceReport report;
   report.Fields["view"] = view->Name;
-  if (!view->Run(stored->Store->History(), args, report, error)) {
+  if (!view->Run(chosen.History, args, report, error)) {
     std::cerr << "kelvask-tool chance: " << error << '\n';
     return 2;
   }
@@ -373,7 +411,7 @@ int Chance(const ChanceArgs& args) {
 }  // namespace
 
 void AddChanceCommand(CLI::App& tool, int& status) {
-  auto args = std::make_shared<ChanceArgs>();
+  auto args = std::make_shared<ChanceText>();
   auto* chance = tool.add_subcommand(
       "chance", "Set a view's figures of the stored history against what a fair 5-of-35 machine gives");
   std::string names;
@@ -397,7 +435,17 @@ void AddChanceCommand(CLI::App& tool, int& status) {
   chance->add_option("--from", args->From,
                      "First draw of the trend, a draw index; 600 draws before the newest when not given (trend)");
   chance->add_flag("--json", args->Json, "Print the figures as one JSON object instead of words");
-  chance->callback([args, &status] { status = Chance(*args); });
+  AddHistoryOption(*chance, args->History);
+  chance->callback([args, &status] {
+    ChanceArgs parsed;
+    std::string error;
+    if (!ParseChanceArgs(*args, parsed, error)) {
+      std::cerr << "kelvask-tool chance: " << error << '\n';
+      status = 2;
+      return;
+    }
+    status = Chance(parsed);
+  });
 }
 
 }  // namespace kelvask

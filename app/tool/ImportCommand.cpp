@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/tool/Commands.h"
 #include "app/tool/ToolHistory.h"
@@ -18,17 +20,35 @@ struct ImportArgs {
   std::string Columns;
 };
 
+// No history is stored yet (neither the database nor a journal of one): a dry run then reads
+// against the built-in draws the history would start from, and creates nothing.
+bool NoHistoryStoredYet() {
+  const auto location = FindHistoryLocation();
+  if (location.Path.empty()) return false;  // opening names what is missing
+  std::error_code failed;
+  const auto database = std::filesystem::symlink_status(location.Path, failed);
+  const auto journal = std::filesystem::symlink_status(location.Path + "-journal", failed);
+  return database.type() == std::filesystem::file_type::not_found &&
+         journal.type() == std::filesystem::file_type::not_found;
+}
+
 int Import(const ImportArgs& args) {
   const auto read = ReadImportFile(args.File);
   if (!read.Problem.empty()) {
     std::cerr << "kelvask-tool import: " << read.Problem << "\nnothing was imported\n";
     return 1;
   }
-  auto opened = OpenToolHistory("import");
-  if (!opened) return kHistoryUnusable;
-  auto& stored = *opened;
-  const int before = stored.Store->History().TotalDraws();
-  const auto plan = PlanImport(stored.Store->History().Archive(), read.Text, {args.Replace, args.Columns});
+  std::optional<StoredHistory> opened;
+  std::vector<DrawRecord> current;
+  if (args.DryRun && NoHistoryStoredYet()) {
+    current = DrawHistory::Builtin().Archive();
+  } else {
+    opened = OpenToolHistory("import");
+    if (!opened) return kHistoryUnusable;
+    current = opened->Store->History().Archive();
+  }
+  const int before = static_cast<int>(current.size());
+  const auto plan = PlanImport(current, read.Text, {args.Replace, args.Columns});
   for (const auto& line : ImportSummaryLines(plan, before)) std::cout << line << '\n';
   if (!plan.Errors.empty()) {
     // "FILE: line N: reason", as compilers name a place, so the file is named with each line.
@@ -45,6 +65,7 @@ int Import(const ImportArgs& args) {
     std::cout << "dry run: nothing was changed\n";
     return 0;
   }
+  auto& stored = *opened;
   if (plan.Added > 0 || plan.Corrected > 0) {
     auto result = stored.Store->ReplaceArchive(
         plan.Archive, ChangeNote(ChangeKind::Import, args.File == "-" ? "standard input" : args.File, plan.Lines));

@@ -70,10 +70,15 @@ int Log(const LogArgs& args) {
     std::cerr << "kelvask-tool log: the journal cannot be read: " << why << '\n';
     return 1;
   }
+  JournalSize size;
   if (args.Json) PrintJson(changes);
-  else if (changes.empty()) std::cout << "no change yet: the history holds the draws it was created with\n";
-  else {
-    JournalSize size;  // only for saying how many there are beyond those listed
+  else if (changes.empty()) {
+    // A read-only file of the format before the journal has none to list, as info says.
+    const auto none = journal->ReadJournalSize(size);
+    std::cout << (none.empty() ? "no change yet: the history holds the draws it was created with" : "journal: " + none)
+              << '\n';
+  } else {
+    // The size only says how many there are beyond those listed.
     if (!journal->ReadJournalSize(size).empty()) size.Changes = static_cast<int>(changes.size());
     PrintText(changes, args.All, size.Changes);
   }

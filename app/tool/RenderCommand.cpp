@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,31 +11,27 @@
 #include "app/catalog/PngWriter.h"
 #include "app/catalog/Scenes.h"
 #include "app/tool/Commands.h"
+#include "app/tool/HistoryChoice.h"
+#include "app/tool/WholeNumber.h"
 
 namespace kelvask {
 namespace {
 
 struct RenderArgs {
-  std::string View, Out, Trace, Window, Clicks;
-  // Numbers are read as text and parsed here: CLI11 would take "0x10" as 16 and " 52" as 52.
+  std::string View, Out, Trace, Window, Clicks, History;
+  // Numbers are read as text and parsed by ParseWhole.
   std::optional<std::string> Number, Draw, Row, From;
   bool Chance = false;
 };
 
-// Plain decimal digits only, as a user types a draw or a number: no sign, blanks, prefixes
-// or trailing letters.
-bool ParseWhole(const std::optional<std::string>& text, const char* option, std::optional<int>& value,
-                std::string& error) {
-  if (!text) return true;
-  constexpr std::size_t kLongest = 6;  // far above any draw index
-  const bool digits = !text->empty() && text->size() <= kLongest &&
-                      std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) {
-    error = std::string(option) + " takes a whole number in decimal digits, not '" + *text + "'";
-    return false;
-  }
-  value = std::stoi(*text);
-  return true;
+// Whether two output names reach one file: both "-", or one file by identity or by name.
+bool SameTarget(const std::string& a, const std::string& b) {
+  if (a == "-" || b == "-") return a == b;
+  struct stat first {}, second {};
+  if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0)
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  std::error_code ignored;
+  return std::filesystem::weakly_canonical(a, ignored) == std::filesystem::weakly_canonical(b, ignored);
 }
 
 bool ParseClicks(const std::string& text, std::vector<std::pair<int, int>>& clicks, std::string& error) {
@@ -76,18 +73,26 @@ int Render(const RenderArgs& args) {
     std::cerr << "kelvask-tool render: give --out FILE.png and/or --trace FILE.txt (example: --out view.png)\n";
     return 2;
   }
-  const auto history = DrawHistory::Builtin();
-  const SceneResult scene = RenderScene(args.View, options, history);
+  // The one would overwrite the other; "-" is standard output for both.
+  if (!args.Out.empty() && !args.Trace.empty() && SameTarget(args.Out, args.Trace)) {
+    std::cerr << "kelvask-tool render: --out and --trace name the same file, '" << args.Out
+              << "'; give each its own (one of them may be - for standard output)\n";
+    return 2;
+  }
+  // Before any file is opened: a closed standard output's descriptor would go to the next file.
+  struct stat output {};
+  if ((args.Out == "-" || args.Trace == "-") && fstat(STDOUT_FILENO, &output) != 0) {
+    std::cerr << "kelvask-tool render: standard output is closed\n";
+    return 1;
+  }
+  ChosenHistory chosen;
+  if (const int failed = ChooseHistoryOrSay(args.History, "render", chosen)) return failed;
+  const SceneResult scene = RenderScene(args.View, options, chosen.History);
   if (!scene.Ok) {
     std::cerr << "kelvask-tool render: " << scene.Error << '\n';
     return 2;
   }
   if (args.Out == "-") {
-    struct stat output {};
-    if (fstat(STDOUT_FILENO, &output) != 0) {
-      std::cerr << "kelvask-tool render: standard output is closed\n";
-      return 1;
-    }
     if (!WritePngTo(scene.Picture, stdout, "standard output", error)) {
       std::cerr << "kelvask-tool render: " << error << '\n';
       return 1;
@@ -96,7 +101,13 @@ int Render(const RenderArgs& args) {
     std::cerr << "kelvask-tool render: " << error << '\n';
     return 1;
   }
-  if (!args.Trace.empty()) {
+  if (args.Trace == "-") {
+    for (const auto& line : scene.Trace) std::cout << line << '\n';
+    if (!std::cout.flush()) {
+      std::cerr << "kelvask-tool render: cannot write the trace to standard output\n";
+      return 1;
+    }
+  } else if (!args.Trace.empty()) {
     std::ofstream trace(args.Trace);
     for (const auto& line : scene.Trace) trace << line << '\n';
     if (!trace.flush()) {
@@ -121,21 +132,22 @@ void AddRenderCommand(CLI::App& tool, int& status) {
     else boxes = boxes.substr(0, boxes.find(" ..")) + " .. " + name;
   }
   render->footer(
-      "The picture is the window's client area, 640 x 440 pixels, drawn from the built-in history with a fixed\n"
-      "clock, so it is the same on every run. An option that a view does not use is refused with a\n"
+      "The picture is the window's client area, 640 x 440 pixels, drawn from the chosen history (--history,\n"
+      "the stored one by default) with a fixed clock, so it is the same on every run. An option that a view does not use is refused with a\n"
       "message naming the options it takes.\n\n"
       "Examples:\n"
       "  kelvask-tool render frequency --window 52 --out frequency.png\n"
       "  kelvask-tool render skipping --number 23 --window all --out skipping.png\n"
       "  kelvask-tool render entry --row 209 --clicks '88,232;170,350' --out entry.png\n"
-      "  kelvask-tool render help:About --out about.png\n");
+      "  kelvask-tool render help:About --out about.png\n"
+      "  kelvask-tool render frequency --history twin:7 --out twin-frequency.png\n");
   render->add_option("view", args->View,
                      "The window to draw: " + views + ", or a help box over its window: " + boxes +
                          " (a wrong name lists them all)")
       ->required();
   render->add_option("--out", args->Out, "PNG file to write, or - for standard output, e.g. --out frequency.png");
   render->add_option("--trace", args->Trace,
-                     "Text file that lists every drawing call of the final paint, one per line, e.g. --trace calls.txt");
+                     "Text file that lists every drawing call of the final paint, one per line, or - for standard output, e.g. --trace calls.txt");
   render->add_option("--window", args->Window,
                      "Window of recent draws: 208, 104, 52, 26 or 13, and all for skipping "
                      "(frequency, conjunction, skipping), e.g. --window 52");
@@ -151,6 +163,7 @@ void AddRenderCommand(CLI::App& tool, int& status) {
   render->add_option("--clicks", args->Clicks,
                      "Left clicks in the entry window, x,y in window pixels separated by ';', applied in order "
                      "(entry), e.g. --clicks '88,232;170,350'");
+  AddHistoryOption(*render, args->History);
   render->add_flag("--chance", args->Chance,
                    "Show what chance gives, as the window's Chance menu does (the analysis windows), e.g. --chance");
   // An unknown option is named by itself, not together with the words after it.

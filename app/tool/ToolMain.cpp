@@ -2,6 +2,7 @@
 // stored history, import and export, rendering of views to PNG).
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -19,9 +20,14 @@ int main(int argc, char** argv) {
   kelvask::AddImportCommand(tool, status);
   kelvask::AddResetCommand(tool, status);
   kelvask::AddRenderCommand(tool, status);
+  kelvask::AddChanceCommand(tool, status);
+  kelvask::AddBacktestCommand(tool, status);
+  kelvask::AddTwinCommand(tool, status);
+  kelvask::AddBlindCommand(tool, status);
+  kelvask::AddReportCommand(tool, status);
   kelvask::AddLogCommand(tool, status);
   kelvask::AddUndoCommand(tool, status);
-  kelvask::AddChanceCommand(tool, status);
+  kelvask::AddCheckCommand(tool, status);
   if (argc > 1 && argv[1][0] != '-') {
     std::string known;
     bool found = false;
@@ -41,6 +47,14 @@ int main(int argc, char** argv) {
     // --help exits 0; a wrong option or value exits 2, its message naming the option.
     const int shown = tool.exit(e);
     return shown == 0 ? 0 : 2;
+  }
+  // A report that never reached standard output (closed, a full disk) is no success; a command
+  // that failed has said why already.
+  std::cout.flush();
+  if (status == 0 && (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))) {
+    std::cerr << "kelvask-tool: standard output could not be written (it is closed or its disk is full), so what the "
+                 "command printed is lost\n";
+    return 1;
   }
   return status;
 }

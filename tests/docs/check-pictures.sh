@@ -18,7 +18,7 @@ while read -r file view args; do
     stale=$((stale + 1))
     continue
   fi
-  "$tool" render "$view" "${options[@]}" --out "$scratch/$file"
+  "$tool" render "$view" "${options[@]}" --history builtin --out "$scratch/$file"
   if ! "$compare" "$source_dir/docs/$file" "$scratch/$file"; then
     echo "docs/$file no longer shows what 'kelvask-tool render $view ${args:-}' draws" >&2
     stale=$((stale + 1))

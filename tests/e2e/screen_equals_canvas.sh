@@ -20,7 +20,7 @@ scenes+=(help:DIALOG_2 help:About)
 failed=0
 for scene in "${scenes[@]}"; do
   name=${scene//:/-}
-  "$tool" render "$scene" --out "$shots/$name.render.png"
+  "$tool" render "$scene" --history builtin --out "$shots/$name.render.png"
   capture_scene "$scene" "$shots/$name.render.png" "$shots/$name.screen.png" || failed=1
 done
 if ((failed)); then

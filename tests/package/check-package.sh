@@ -3,9 +3,9 @@
 # lintian (no error), the dependencies dpkg-shlibdeps found, the files it holds, its menu
 # entry and its software-centre data.
 #
-#   check-package.sh SOURCE_DIR BUILD_DIR WITH_PROGRAM(yes|no)
+#   check-package.sh SOURCE_DIR BUILD_DIR       (a build with the desktop program)
 set -euo pipefail
-source_dir=$1 build=$(cd "$2" && pwd) with_program=$3
+source_dir=$1 build=$(cd "$2" && pwd)
 scratch=$(mktemp -d)
 # CPack's install step rewrites the build tree's install manifest; the user's own one is put back.
 manifest="$build/install_manifest.txt"
@@ -35,8 +35,7 @@ grep -q '^E: ' "$scratch/lintian.txt" && fail "lintian reports errors"
 
 # --- The dependencies come from the programs' shared libraries.
 depends=$(dpkg-deb -f "$deb" Depends)
-needed=(libc6 libsqlite3-0 libpng16-16)
-[[ "$with_program" == yes ]] && needed+=(libqt6widgets6)
+needed=(libc6 libsqlite3-0 libpng16-16 libqt6widgets6)
 for library in "${needed[@]}"; do
   [[ ", $depends," == *", $library "* ]] || fail "Depends '$depends' lacks $library"
 done
@@ -44,6 +43,7 @@ done
 # --- The files: everything below /usr, the programs executable, no build-tree path inside.
 dpkg-deb -x "$deb" "$scratch/root"
 expected=(
+  usr/bin/kelvask
   usr/bin/kelvask-tool
   usr/share/applications/net.kelvask.kelvask.desktop
   usr/share/metainfo/net.kelvask.kelvask.metainfo.xml
@@ -57,7 +57,6 @@ expected=(
   usr/share/doc/kelvask/docs/main.png
   usr/share/doc/kelvask/docs/windows/main.png
 )
-[[ "$with_program" == yes ]] && expected+=(usr/bin/kelvask)
 for f in "${expected[@]}"; do
   [[ -f "$scratch/root/$f" ]] || fail "the package has no /$f"
 done

@@ -3,6 +3,8 @@
 //   --scene NAME               after start-up, go to the `kelvask-tool render` scene NAME with
 //                              the scenes' fixed clock, so the screen can be compared with the
 //                              picture (tests/e2e/screen_equals_canvas.sh)
+//   --chance                   with --scene: "Show What Chance Gives" chosen last, as render's
+//                              --chance (the whole-window pictures, scripts/capture-windows.sh)
 //   --exit-after-first-paint   end as soon as the main window has painted once (start-up tests
 //                              and the start-up benchmark)
 
@@ -18,19 +20,26 @@ int main(int argc, char** argv) {
   using namespace kelvask;
   DesktopHooks hooks;
   std::vector<char*> rest = {argv[0]};
+  std::string scene;
+  bool chance = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--exit-after-first-paint") {
       hooks.ExitAfterFirstPaint = true;
     } else if (option == "--scene" && i + 1 < argc) {
-      hooks.Clock = SceneTime;
-      hooks.Started = [scene = std::string(argv[++i])](TAnalyzerApp& app) {
-        const std::string error = ReachScene(scene, app);
-        return error.empty() ? error : "--scene " + scene + ": " + error;
-      };
+      scene = argv[++i];
+    } else if (option == "--chance") {
+      chance = true;
     } else {
       rest.push_back(argv[i]);
     }
+  }
+  if (!scene.empty()) {
+    hooks.Clock = SceneTime;
+    hooks.Started = [scene, chance](TAnalyzerApp& app) {
+      const std::string error = ReachScene(scene, app, chance);
+      return error.empty() ? error : "--scene " + scene + ": " + error;
+    };
   }
   rest.push_back(nullptr);
   int restCount = static_cast<int>(rest.size()) - 1;

@@ -152,7 +152,7 @@ TEST(QtFrame, EditMenuFollowsTheCoreAndOpensTheChangeHistory) {
   ASSERT_NE(bar, nullptr);
   QStringList titles;
   for (QAction* popup : bar->actions()) titles << popup->text();
-  EXPECT_EQ(titles.join(","), "File,Edit,About");  // Help stands in the right corner
+  EXPECT_EQ(titles.join(","), "File,Edit,About,Chance");  // Help stands in the right corner
   QAction* undo = main.MenuAction(CommandId::UndoChange);
   ASSERT_NE(undo, nullptr);
   EXPECT_EQ(undo->text(), "Undo");

@@ -168,6 +168,8 @@ class Soak final {
     std::filesystem::remove(resultsFile_, ignored);
   }
 
+  [[nodiscard]] const SoakReport& Report() const { return report_; }
+
   SoakReport Run() {
     if (!Open()) return report_;
     session_ = std::make_unique<Session>(*store_, dice_, resultsFile_);
@@ -329,7 +331,10 @@ class Soak final {
   void ExpectSave(const TEntryWindow& entry) {
     if (!EntryComplete(entry.Slots())) return;  // Save does nothing until all five are entered
     commitTried_ = true;
-    expectedStored_ = model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
+    committedDraw_ = model_.RowDraw(State().EntryRow);
+    // A fair machine's history refuses every save; the stored history stays as it was.
+    expectedStored_ =
+        !App().ShowingFairMachine() && model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
     if (expectedStored_) modelStates_.push_back(model_.Archive());
     record_.B = State().EntryRow;
     expectedState_ = ViewValue(expectedStored_ ? View::EntryDate : View::Entry);
@@ -340,7 +345,9 @@ class Soak final {
   void ExpectUndo() {
     commitTried_ = true;
     expectedState_ = -1;
-    expectedStored_ = modelStates_.size() >= 2 && modelStates_[modelStates_.size() - 2] != model_.Archive();
+    // Nothing is undone while a fair machine's history is shown.
+    expectedStored_ = !App().ShowingFairMachine() && modelStates_.size() >= 2 &&
+                      modelStates_[modelStates_.size() - 2] != model_.Archive();
     if (!expectedStored_) return;
     auto before = modelStates_[modelStates_.size() - 2];
     std::string problem;
@@ -360,6 +367,7 @@ class Soak final {
     const DrawRecord draw = dice_.Chance(75) ? RandomDraw(dice_) : BrokenDraw(dice_);
     record_.A = row;
     record_.B = draw.Numbers[0] * 100 + draw.Numbers[4];
+    committedDraw_ = model_.RowDraw(row);
     const bool want = model_.CommitDraw(row, draw).Stored;
     if (want) modelStates_.push_back(model_.Archive());
     const auto got = store_->CommitDraw(row, draw);
@@ -384,7 +392,9 @@ class Soak final {
     const std::size_t open = App().Windows().size();
     if (open != static_cast<std::size_t>(windows.Depth(s.ViewState)))
       return std::to_string(open) + " windows are open in ViewState " + std::to_string(view);
-    if (App().ActiveWindow().Title() != windows.Row(s.ViewState).Title)
+    const std::string title =
+        std::string(windows.Row(s.ViewState).Title) + (App().ShowingFairMachine() ? std::string(kFairMachineTitle) : "");
+    if (App().ActiveWindow().Title() != title)
       return "the active window is \"" + App().ActiveWindow().Title() + "\" in ViewState " + std::to_string(view);
     if (s.TestedNumber < 1 || s.TestedNumber > 35) return "TestedNumber is " + std::to_string(s.TestedNumber);
     if (s.DrawsToTest < 1 || s.DrawsToTest > 6) return "DrawsToTest is " + std::to_string(s.DrawsToTest);
@@ -393,7 +403,11 @@ class Soak final {
       return "SelectedDraw is " + std::to_string(s.SelectedDraw) + " of " + std::to_string(history.TotalDraws());
     if ((s.ViewState == View::EntryDate || s.ViewState == View::Entry) && (s.EntryRow < 1 || s.EntryRow > 209))
       return "EntryRow is " + std::to_string(s.EntryRow);
-    if (auto why = history.InvariantProblem(); !why.empty()) return "store invariant broken: " + why;
+    // Every draw's validity only when the history may have changed or now and then; the ring
+    // and its tables after every step.
+    const bool whole = commitTried_ || record_.Step % 64 == 0;
+    if (auto why = whole ? history.InvariantProblem() : history.RingInvariantProblem(); !why.empty())
+      return "store invariant broken: " + why;
     for (const auto& window : App().Windows())
       if (window->Surface().Pixels().size() != static_cast<std::size_t>(Canvas::Width * Canvas::Height))
         return "the canvas of \"" + window->Title() + "\" changed size";
@@ -409,14 +423,44 @@ class Soak final {
     }
     if (commitTried_) {
       (expectedStored_ ? report_.Commits : report_.RefusedCommits) += 1;
-      if (!options_.DatabasePath.empty()) return DatabaseProblem();
+      if (!options_.DatabasePath.empty()) {
+        if (auto why = CommittedRowProblem(); !why.empty()) return why;
+        ++commitsSinceFullCheck_;
+        if (options_.FullCheckEvery > 0 && commitsSinceFullCheck_ >= options_.FullCheckEvery) return DatabaseProblem();
+      }
     }
+    return {};
+  }
+
+ public:
+  // The whole database once more at the end of a run that kept every rule.
+  void FinalCheck() {
+    if (!report_.Ok || options_.DatabasePath.empty()) return;
+    if (auto why = DatabaseProblem(); !why.empty()) Fail(why);
+  }
+
+ private:
+  // Reads the row of the commit just made back from the database, through a connection of its
+  // own, and the highest draw stored: both as memory has them, stored or refused.
+  std::string CommittedRowProblem() {
+    ++report_.DatabaseChecks;
+    const DrawHistory& history = store_->History();
+    if (!reader_) reader_ = std::make_unique<StoredDrawReader>(options_.DatabasePath);
+    const StoredDraw stored = reader_->Read(committedDraw_);
+    if (!stored.Problem.empty()) return "the committed row cannot be read back: " + stored.Problem;
+    if (stored.LastDraw != history.TotalDraws() - 1)
+      return "the database ends at draw " + std::to_string(stored.LastDraw) + ", memory at draw " +
+             std::to_string(history.TotalDraws() - 1);
+    const bool inMemory = committedDraw_ >= 0 && committedDraw_ < history.TotalDraws();
+    if (stored.Found != inMemory || (inMemory && !(stored.Numbers == history.Archive(committedDraw_))))
+      return "the database's draw " + std::to_string(committedDraw_) + " differs from memory";
     return {};
   }
 
   // Reads the database back as the next start would and compares it with memory.
   std::string DatabaseProblem() {
-    ++report_.DatabaseChecks;
+    ++report_.FullDatabaseChecks;
+    commitsSinceFullCheck_ = 0;
     const StoredHistory copy = OpenStoredHistory(options_.DatabasePath);
     if (!copy.Problem.empty()) return "the database cannot be read back: " + copy.Problem;
     if (auto why = ArchiveDifference(copy.Store->History(), store_->History()); !why.empty())
@@ -455,12 +499,20 @@ class Soak final {
   Record record_;
   std::deque<Record> trail_;
   bool commitTried_ = false;
+  int committedDraw_ = -1;
+  std::unique_ptr<StoredDrawReader> reader_;  // the database as another program reads it  // the draw index the last commit tried to write
+  long long commitsSinceFullCheck_ = 0;
   bool expectedStored_ = false;
   int expectedState_ = -1;
 };
 
 }  // namespace
 
-SoakReport RunSoak(const SoakOptions& options) { return Soak(options).Run(); }
+SoakReport RunSoak(const SoakOptions& options) {
+  Soak soak(options);
+  (void)soak.Run();
+  soak.FinalCheck();
+  return soak.Report();
+}
 
 }  // namespace kelvask

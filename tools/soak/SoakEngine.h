@@ -4,7 +4,8 @@
 // immediate passes, window closes, commits) and after every step the program's rules are
 // checked against a model: the `ViewState` transition table, the window stack, the ranges
 // of the selection state, the store's invariants, the history against a reference copy
-// that sees the same commits, the database against memory after each commit, and the size
+// that sees the same commits, the committed row of the database after each commit and the
+// whole database now and then, and the size
 // of every canvas. The same seed always gives the same run.
 
 #include <array>
@@ -21,6 +22,9 @@ struct SoakOptions {
   // The history database the commits go to; empty keeps the history in memory.
   // The file is created from the built-in draws when it does not exist.
   std::string DatabasePath;
+  // After every commit the committed row is read back from the database; every this many
+  // commits (and at the end) the whole database is read back as the next start would.
+  long long FullCheckEvery = 64;
 };
 
 struct SoakReport {
@@ -30,7 +34,8 @@ struct SoakReport {
   std::array<long long, kViewCount> StepsInState{};  // steps that ended in each `ViewState`
   long long Commits = 0;         // commits stored
   long long RefusedCommits = 0;  // commits refused (bad input, calendar limit)
-  long long DatabaseChecks = 0;  // times the database was read back and compared
+  long long DatabaseChecks = 0;  // commits whose row was read back from the database and compared
+  long long FullDatabaseChecks = 0;  // times the whole database was read back and compared
   long long Restarts = 0;        // the main window was closed and the program started again
 };
 

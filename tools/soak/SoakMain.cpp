@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
   program.add_option("--seed", options.Seed, "seed of the random user");
   program.add_option("--database", options.DatabasePath,
                      "history database the commits go to (created if missing); without it the history stays in memory");
+  program.add_option("--full-check-every", options.FullCheckEvery,
+                     "commits between two read-backs of the whole database (each commit's row is always read back)")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(program, argc, argv);
 
   const auto start = std::chrono::steady_clock::now();
@@ -26,8 +29,9 @@ int main(int argc, char** argv) {
 
   std::printf("seed %llu: %lld steps in %.1f s, %.0f steps per second\n", static_cast<unsigned long long>(options.Seed),
               report.Steps, seconds, seconds > 0 ? static_cast<double>(report.Steps) / seconds : 0.0);
-  std::printf("commits stored %lld, refused %lld, database read back %lld times, restarts %lld\n", report.Commits,
-              report.RefusedCommits, report.DatabaseChecks, report.Restarts);
+  std::printf("commits stored %lld, refused %lld, committed rows read back %lld, whole database read back %lld times, "
+              "restarts %lld\n",
+              report.Commits, report.RefusedCommits, report.DatabaseChecks, report.FullDatabaseChecks, report.Restarts);
   std::printf("steps ending in each ViewState:");
   for (std::size_t v = 0; v < report.StepsInState.size(); ++v) std::printf(" %zu:%lld", v, report.StepsInState[v]);
   std::printf("\n");
@@ -35,5 +39,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SOAK FAILED: %s\n", report.Failure.c_str());
     return 1;
   }
+  // The last line, for scripts that read the rate.
+  std::printf("%.0f steps per second\n", seconds > 0 ? static_cast<double>(report.Steps) / seconds : 0.0);
   return 0;
 }

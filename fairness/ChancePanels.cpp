@@ -1,0 +1,106 @@
+#include "fairness/ChancePanels.h"
+
+#include <cstdio>
+
+#include "shell/Font.h"
+#include "statistics/backtest/FairnessText.h"
+#include "statistics/backtest/WalkForwardText.h"
+
+namespace kelvask {
+namespace {
+
+constexpr int kLeft = 12;
+constexpr int kRight = 626;
+constexpr int kLine = 15;  // the rows of the regression analyzer's text
+
+void Text(Painter& painter, int x, int y, const std::string& text, Colour colour) {
+  painter.SetTextColour(colour);
+  painter.PutText({x, y}, text);
+}
+
+// Words wrapped to the panel's width, one line per row from `y`; returns the next free row.
+int Wrapped(Painter& painter, int y, const std::string& text, Colour colour) {
+  std::string line, word;
+  auto flush = [&] {
+    if (!line.empty()) Text(painter, kLeft, y, line, colour), y += kLine;
+    line.clear();
+  };
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != ' ') {
+      word += text[i];
+      continue;
+    }
+    const std::string tried = line.empty() ? word : line + " " + word;
+    if (TextWidth(tried) > kRight - kLeft) flush(), line = word;
+    else line = tried;
+    word.clear();
+  }
+  flush();
+  return y;
+}
+
+Colour VerdictColour(double p) { return p >= kChanceLevel ? Colour::Green : Colour::Red; }
+
+std::string Format(const char* format, auto... values) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, format, values...);
+  return buffer;
+}
+
+void Frame(Painter& painter) { painter.FillBox({1, 1, 637, 439}, 3, Colour::Purple); }
+
+}  // namespace
+
+void PaintFairnessPanel(Painter& painter, const FairnessFigures& figures, int draws) {
+  Frame(painter);
+  const auto rows = FairnessRows(figures);
+  double smallest = 1;
+  for (const FairnessRow& row : rows) smallest = std::min(smallest, row.P);
+  int y = Wrapped(painter, 10, FairnessVerdict(rows), VerdictColour(smallest)) + 8;
+  Text(painter, kLeft, y, "Does the history look like a fair machine's? " + std::to_string(draws) + " draws.", Colour::Navy);
+  y += kLine + 8;
+  for (const FairnessRow& row : rows) {
+    Text(painter, kLeft, y, row.Test, Colour::Navy);
+    Text(painter, 430, y, PText(row.P), Colour::Navy);
+    Text(painter, 500, y, ChanceVerdict(row.P).substr(0, 18), VerdictColour(row.P));
+    y += kLine;
+    Text(painter, kLeft + 16, y, "found " + row.Found, Colour::Maroon);
+    Text(painter, 260, y, "a fair machine: " + row.Chance, Colour::Gray);
+    y += kLine + 6;
+  }
+  y = Wrapped(painter, y + 4, PowerSentence(figures), Colour::Black);
+  Wrapped(painter, y + 4, "p: how often a fair machine gives a figure this far from chance. With several tests, one in "
+                         "twenty is expected to look rare by luck alone.", Colour::Gray);
+}
+
+void PaintWalkForwardPanel(Painter& painter, const WalkForwardTest& test) {
+  Frame(painter);
+  int y = Wrapped(painter, 8, WalkVerdict(test), VerdictColour(test.BestAdjustedP));
+  y = Wrapped(painter, y, WalkBestLine(test), Colour::Navy) + 4;
+  constexpr int kColumns[] = {12, 92, 142, 192, 292, 332, 372, 412, 446, 480, 530};
+  const char* heads[] = {"rule", "tested", "mean", "95% interval", "m=0", "1", "2", "3", "4", "5", "p"};
+  for (std::size_t c = 0; c < 11; ++c) Text(painter, kColumns[c], y, heads[c], Colour::Black);
+  y += kLine;
+  int chanceShownFor = -1;
+  for (std::size_t i = 0; i < test.Results.size() && y <= 392 - kLine; ++i) {
+    const WalkResult& r = test.Results[i];
+    if (r.Tested != chanceShownFor) {
+      Text(painter, kColumns[0], y, "chance", Colour::Gray);
+      Text(painter, kColumns[1], y, std::to_string(r.Tested), Colour::Gray);
+      Text(painter, kColumns[2], y, "0.714", Colour::Gray);
+      for (std::size_t m = 0; m < 6; ++m) Text(painter, kColumns[4 + m], y, Format("%.1f", r.Expected[m]), Colour::Gray);
+      y += kLine;
+      chanceShownFor = r.Tested;
+    }
+    const Colour ink = i == test.Best ? Colour::Blue : Colour::Maroon;
+    Text(painter, kColumns[0], y, PairName(r), ink);
+    Text(painter, kColumns[1], y, std::to_string(r.Tested), ink);
+    Text(painter, kColumns[2], y, Format("%.3f", r.Mean), ink);
+    Text(painter, kColumns[3], y, Format("%.3f..%.3f", r.Low, r.High), ink);
+    for (std::size_t m = 0; m < 6; ++m) Text(painter, kColumns[4 + m], y, std::to_string(r.Histogram[m]), ink);
+    Text(painter, kColumns[10], y, PText(r.P), r.P < kChanceLevel ? Colour::Red : ink);
+    y += kLine;
+  }
+}
+
+}  // namespace kelvask

@@ -1,0 +1,32 @@
+#include "fairness/ChanceSummary.h"
+
+#include <algorithm>
+
+#include "statistics/backtest/HistoryFairness.h"
+
+namespace kelvask {
+
+const WalkForwardTest& ChanceSummary::WalkForward(const DrawHistory& history) {
+  const std::uint64_t key = DrawsKey(history.Archive());
+  if (!walk_.Value || walk_.Key != key) {
+    WalkForwardTest test;
+    std::string problem;
+    // A history holds at least 208 draws, so the default start always leaves one to test.
+    (void)RunWalkForward(history.Archive(), std::min(kDefaultWalkStart, history.TotalDraws() - 1), test, problem);
+    walk_ = {key, std::move(test)};
+  }
+  return *walk_.Value;
+}
+
+const FairnessFigures& ChanceSummary::Fairness(const DrawHistory& history) {
+  const std::uint64_t key = DrawsKey(history.Archive());
+  if (!fairness_.Value || fairness_.Key != key) fairness_ = {key, FairnessOfDraws(history.Archive())};
+  return *fairness_.Value;
+}
+
+ChanceSummary& ProgramChanceSummary() {
+  static ChanceSummary summary;
+  return summary;
+}
+
+}  // namespace kelvask

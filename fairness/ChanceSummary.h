@@ -1,0 +1,32 @@
+#pragma once
+// The whole-history figures of the Fairness Report and Walk-Forward Test windows, computed
+// once per history and kept, keyed by the history's draws, so a repaint only draws.
+
+#include <cstdint>
+#include <optional>
+
+#include "history/DrawHistory.h"
+#include "statistics/Fairness.h"
+#include "statistics/backtest/WalkForward.h"
+
+namespace kelvask {
+
+class ChanceSummary {
+ public:
+  [[nodiscard]] const WalkForwardTest& WalkForward(const DrawHistory& history);
+  [[nodiscard]] const FairnessFigures& Fairness(const DrawHistory& history);
+
+ private:
+  template <typename Figures>
+  struct Kept {
+    std::uint64_t Key = 0;
+    std::optional<Figures> Value;
+  };
+  Kept<WalkForwardTest> walk_;
+  Kept<FairnessFigures> fairness_;
+};
+
+// The program's one summary, shared by both windows and every paint.
+[[nodiscard]] ChanceSummary& ProgramChanceSummary();
+
+}  // namespace kelvask

@@ -1,0 +1,18 @@
+#include "fairness/WalkForwardWindow.h"
+
+#include "fairness/ChancePanels.h"
+#include "fairness/ChanceSummary.h"
+#include "shell/AnalyzerApp.h"
+
+namespace kelvask {
+
+TWalkForwardWindow::TWalkForwardWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
+    : TWindow(app, &owner, row) {
+  AddButton(CommandId::Exit, "Exit", 7, 395, 625, 40);
+}
+
+void TWalkForwardWindow::Paint(Painter& painter) {
+  PaintWalkForwardPanel(painter, ProgramChanceSummary().WalkForward(app_.History()));
+}
+
+}  // namespace kelvask

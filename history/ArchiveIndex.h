@@ -1,0 +1,45 @@
+#pragma once
+// What the draw history keeps beside its archive so that counting up to a draw costs the
+// same at any length of history: the counts of every number in each prefix of the archive,
+// and each number's appearances in order. The history brings it up to date on every commit
+// (an appended draw adds a prefix and at most five appearances; a correction changes the
+// prefixes after it). No files, no windows.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "history/DrawRecord.h"
+
+namespace kelvask {
+
+inline constexpr int kHighestNumber = 35;
+
+// Counts indexed by number, 1..35 (index 0 unused).
+using PrefixCounts = std::array<std::uint16_t, kHighestNumber + 1>;
+
+class ArchiveIndex {
+ public:
+  // Derives the tables from the whole archive.
+  void Rebuild(const std::vector<DrawRecord>& archive);
+  // The archive gained `draw` at its end.
+  void Append(const DrawRecord& draw);
+  // Draw d changed from `before` to `after`.
+  void Replace(int d, const DrawRecord& before, const DrawRecord& after);
+
+  // The counts of every number over draws 0 .. end-1, 0 <= end <= draws held.
+  [[nodiscard]] const PrefixCounts& CountsBefore(int end) const { return prefix_[static_cast<std::size_t>(end)]; }
+  // The draw indexes holding `number`, ascending.
+  [[nodiscard]] const std::vector<int>& Appearances(int number) const {
+    return appearances_[static_cast<std::size_t>(number)];
+  }
+  [[nodiscard]] int Draws() const { return static_cast<int>(prefix_.size()) - 1; }
+
+  friend bool operator==(const ArchiveIndex&, const ArchiveIndex&) = default;
+
+ private:
+  std::vector<PrefixCounts> prefix_ = std::vector<PrefixCounts>(1);  // prefix_[e]: draws 0..e-1
+  std::array<std::vector<int>, kHighestNumber + 1> appearances_{};
+};
+
+}  // namespace kelvask

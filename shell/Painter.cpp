@@ -1,0 +1,456 @@
+#include "shell/Painter.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "resources/SystemFontTable.h"
+#include "shell/Font.h"
+
+namespace kelvask {
+namespace {
+
+static_assert(kFontCellHeight == kGlyphCellHeight);
+
+constexpr Rgb kGround = Raster::kGround;
+
+// Coordinates are 16-bit on the old desktop; anything beyond is held at its edge so that the
+// line arithmetic below stays within 64 bits.
+int Clamp16(int v) { return std::clamp(v, -32768, 32767); }
+
+// The cross-section of a pen of width w centred on the pixel row or column c: c - lo .. c + hi.
+int PenLow(int width) { return (width - 1) / 2; }
+int PenHigh(int width) { return width / 2; }
+
+// Segments up to this long on both axes keep their footprint in the painter's cache.
+constexpr int kCachedShapeReach = 64;
+constexpr std::size_t kCachedShapes = 64;
+
+long long FloorDiv(long long a, long long b) {  // b > 0
+  const long long q = a / b;
+  return q - ((a % b != 0) && (a < 0) ? 1 : 0);
+}
+
+// floor((a0 + v * step) / b) for v = v0, v0 + 1, ..., kept exactly without dividing per step.
+class FloorStepper {
+ public:
+  FloorStepper(long long a0, long long step, long long b) : b_(b) {  // b > 0
+    q_ = FloorDiv(a0, b);
+    r_ = a0 - q_ * b;
+    dq_ = FloorDiv(step, b);
+    dr_ = step - dq_ * b;
+  }
+  [[nodiscard]] long long Value() const { return q_; }
+  void Next() {
+    q_ += dq_;
+    r_ += dr_;
+    if (r_ >= b_) r_ -= b_, ++q_;
+  }
+
+ private:
+  long long q_ = 0, r_ = 0, dq_ = 0, dr_ = 0, b_ = 1;
+};
+
+// The integers u with lo(v) <= u * c <= hi(v), c != 0, for v = v0, v0 + 1, ...; lo and hi are
+// linear in v: lo(v) = lo0 + v * step, hi(v) = lo(v) + span.
+class RangeStepper {
+ public:
+  RangeStepper(long long c, long long lo0, long long span, long long step)
+      : // With c < 0 the bounds swap: u * |c| in [-hi, -lo].
+        first_(c > 0 ? -lo0 : lo0 + span, c > 0 ? -step : step, c > 0 ? c : -c),
+        last_(c > 0 ? lo0 + span : -lo0, c > 0 ? step : -step, c > 0 ? c : -c) {}
+  [[nodiscard]] long long First() const { return -first_.Value(); }  // ceil(low / |c|)
+  [[nodiscard]] long long Last() const { return last_.Value(); }     // floor(high / |c|)
+  void Next() { first_.Next(), last_.Next(); }
+
+ private:
+  FloorStepper first_, last_;
+};
+
+// The band of a wide pen on a slanted line from (x1, y1) by (dx, dy): each row y of
+// [yTop, yEnd) gets at most one run of columns x1 + first .. x1 + last, within the columns
+// x1 + uLeft .. x1 + uRight. With u, v the offset of a pixel from the start point: along the
+// line 0 <= (u, v).(dx, dy) < L^2, across it -w/2 < (u, v).n <= w/2 with n the unit normal
+// pointing down (or right), so that a band never depends on the direction the line is drawn
+// in. In integers, with N = L n: 0 <= u dx + v dy <= L^2 - 1 and -q <= u Nx + v Ny <= p, p and
+// q the largest integers with 4p^2 <= (wL)^2 and 4q^2 < (wL)^2. Each row's ends are stepped
+// exactly.
+template <typename Emit>
+void BandRows(long long dx, long long dy, int width, int y1, int yTop, int yEnd, long long uLeft, long long uRight,
+              Emit emit) {
+  const long long length2 = dx * dx + dy * dy;
+  long long nx = -dy, ny = dx;
+  if (ny < 0 || (ny == 0 && nx < 0)) nx = -nx, ny = -ny;
+  const long long band2 = static_cast<long long>(width) * width * length2;  // (wL)^2, below 2^38
+  long long p = static_cast<long long>(std::sqrt(static_cast<double>(band2)) / 2.0);
+  while (4 * (p + 1) * (p + 1) <= band2) ++p;
+  while (p > 0 && 4 * p * p > band2) --p;
+  long long q = p;
+  while (q > 0 && 4 * q * q >= band2) --q;
+  const long long v0 = yTop - y1;
+  RangeStepper along(dx, -v0 * dy, length2 - 1, -dy);
+  RangeStepper across(nx, -q - v0 * ny, p + q, -ny);
+  for (int y = yTop; y < yEnd; ++y, along.Next(), across.Next()) {
+    const long long first = std::max(uLeft, std::max(along.First(), across.First()));
+    const long long last = std::min(uRight, std::min(along.Last(), across.Last()));
+    if (first <= last) emit(y, first, last);
+  }
+}
+
+// How far the band reaches beyond the end points: w/2 |dx| / L rows above and below them,
+// w/2 |dy| / L columns beside them; one more of each for safety.
+struct BandReach {
+  int Rows, Columns;
+};
+BandReach ReachOf(long long dx, long long dy, int width) {
+  const double half = width / (2.0 * std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+  return {static_cast<int>(half * static_cast<double>(std::llabs(dx))) + 2,
+          static_cast<int>(half * static_cast<double>(std::llabs(dy))) + 2};
+}
+
+}  // namespace
+
+// --- Passes -------------------------------------------------------------------------------
+
+void Painter::BeginPass(PassKind kind, bool erase) {
+  clip_ = kind == PassKind::Repaint ? kRepaintRect : kFullRect;
+  textColour_ = Colour::Black;
+  pass_ = kind;
+  if (observer_) observer_->PassBegun(kind);
+  if (erase) FillRect(clip_, kGround);
+}
+
+void Painter::RunImmediate(const std::function<void(Painter&)>& operation) {
+  const Rect savedClip = clip_;
+  const Colour savedColour = textColour_;
+  const PassKind savedPass = pass_;
+  clip_ = kFullRect;
+  textColour_ = Colour::Black;
+  pass_ = PassKind::Immediate;
+  if (observer_) observer_->PassBegun(PassKind::Immediate);
+  operation(*this);
+  clip_ = savedClip;
+  textColour_ = savedColour;
+  pass_ = savedPass;
+  if (observer_) observer_->PassResumed(pass_);
+}
+
+// --- Primitives ---------------------------------------------------------------------------
+
+void Painter::SetTextColour(Colour colour) {
+  if (Describing()) observer_->TextColourSet(colour);
+  textColour_ = colour;
+}
+
+void Painter::DrawLine(Point from, Point to, PenStyle style, int width, Colour colour) {
+  if (Describing()) observer_->LineDrawn(from, to, style, width, colour);
+  Line(Clamp16(from.X), Clamp16(from.Y), Clamp16(to.X), Clamp16(to.Y), style, width, ToRgb(colour));
+}
+
+void Painter::FillBox(const Rect& box, int width, Colour colour) {
+  if (Describing()) observer_->BoxFilled(box, width, colour);
+  int left = Clamp16(box.Left), top = Clamp16(box.Top), right = Clamp16(box.Right), bottom = Clamp16(box.Bottom);
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right == left || bottom == top) return;
+  // The brush fills inside the outline, then the pen draws the outline (left, top)-(right-1, bottom-1).
+  FillRect(Rect{left + 1, top + 1, right - 1, bottom - 1}, kGround);
+  Border(left, top, right - 1, bottom - 1, width, ToRgb(colour));
+}
+
+void Painter::DrawFrame(const Rect& box, int width, Colour colour) {
+  // The outline of a box is its own pixel edges: the right and bottom ones are inclusive here.
+  DrawFrame(box.TopLeft(), Point{box.Right - 1, box.Bottom - 1}, width, colour);
+}
+
+void Painter::DrawFrame(Point corner, Point oppositeCorner, int width, Colour colour) {
+  if (Describing()) observer_->FrameDrawn(corner, oppositeCorner, width, colour);
+  const int x1 = Clamp16(corner.X), y1 = Clamp16(corner.Y);
+  const int x2 = Clamp16(oppositeCorner.X), y2 = Clamp16(oppositeCorner.Y);
+  if (x1 == x2 && y1 == y2) return;  // four lines of no length
+  Border(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), width, ToRgb(colour));
+}
+
+void Painter::PutText(Point at, std::string_view text) { PutText(at, text, static_cast<int>(text.size())); }
+
+void Painter::PutText(Point at, std::string_view text, int cells) {
+  const int count = std::max(cells, 0);
+  const auto drawnAt = [&](int i) { return i < static_cast<int>(text.size()) ? DrawnChar(text[static_cast<std::size_t>(i)]) : ' '; };
+  if (Describing()) {
+    std::string drawn;
+    for (int i = 0; i < count; ++i) drawn += drawnAt(i);
+    observer_->TextPut(at, drawn);
+  }
+  if (count == 0) return;
+  const int x = Clamp16(at.X), y = Clamp16(at.Y);
+  // The glyphs once, with each cell's left edge and the mask of its columns inside the clip.
+  struct Cell {
+    const FontGlyph* Glyph;
+    int Left;
+    unsigned Mask;
+  };
+  constexpr int kCellsOnStack = 96;
+  Cell onStack[kCellsOnStack];
+  std::vector<Cell> onHeap;  // a text longer than any the windows draw
+  if (count > kCellsOnStack) onHeap.resize(static_cast<std::size_t>(count));
+  Cell* shownCells = count > kCellsOnStack ? onHeap.data() : onStack;
+  int shown = 0;
+  int cellX = x;
+  for (int i = 0; i < count; ++i) {
+    const FontGlyph& glyph = Glyph(drawnAt(i));
+    const int left = cellX;
+    cellX += glyph.Advance;
+    if (cellX <= clip_.Left || left >= clip_.Right) continue;
+    unsigned mask = 0xFFFFu;
+    if (left < clip_.Left) mask &= 0xFFFFu << (clip_.Left - left);
+    if (cellX > clip_.Right) mask &= (1u << (clip_.Right - left)) - 1u;
+    shownCells[shown++] = Cell{&glyph, left, mask};
+  }
+  // The opaque ground of the whole text, then the glyphs over it, row by row so that each
+  // row of the text is still in the cache when its glyph bits are set.
+  const Rect ground = Rect{x, y, cellX, y + kFontCellHeight}.Intersected(clip_);
+  if (ground.Empty()) return;
+  const Rgb ink = ToRgb(textColour_);
+  for (int row = ground.Top; row < ground.Bottom; ++row) {
+    Rgb* line = raster_->Row(row);
+    FillPixels(line + ground.Left, ground.Width(), kGround);
+    const int glyphRow = row - y;
+    for (int c = 0; c < shown; ++c) {
+      unsigned bits = shownCells[c].Glyph->Rows[glyphRow] & shownCells[c].Mask;
+      Rgb* cell = line + shownCells[c].Left;
+      while (bits) {
+        cell[std::countr_zero(bits)] = ink;
+        bits &= bits - 1;
+      }
+    }
+  }
+}
+
+void Painter::DrawBitmap(Point at, const Bitmap& bitmap) {
+  if (Describing()) observer_->BitmapDrawn(at, bitmap);
+  const int x = Clamp16(at.X), y = Clamp16(at.Y);
+  const int x0 = std::max(x, clip_.Left), x1 = std::min(x + bitmap.Width, clip_.Right);
+  const int y0 = std::max(y, clip_.Top), y1 = std::min(y + bitmap.Height, clip_.Bottom);
+  if (x0 >= x1 || y0 >= y1) return;
+  if (bitmap.Pixels.size() < static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height)) return;
+  for (int row = y0; row < y1; ++row) {
+    const Rgb* from = &bitmap.Pixels[static_cast<std::size_t>((row - y) * bitmap.Width + (x0 - x))];
+    std::copy(from, from + (x1 - x0), raster_->Row(row) + x0);
+  }
+}
+
+void Painter::RoundRect(const Rect& box, int ellipseWidth, int ellipseHeight, Colour colour) {
+  if (Describing()) observer_->RoundRectFilled(box, ellipseWidth, ellipseHeight, colour);
+  int left = Clamp16(box.Left), top = Clamp16(box.Top), right = Clamp16(box.Right), bottom = Clamp16(box.Bottom);
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right == left || bottom == top) return;
+  // Pen and brush are one colour, so the figure is a filled shape: the rectangle with each
+  // corner cut by a quarter of the ellipse (radii a, b) fitted into that corner. A pixel is
+  // inside when its centre is inside the ellipse.
+  const double a = std::min(std::abs(ellipseWidth), right - left) / 2.0;
+  const double b = std::min(std::abs(ellipseHeight), bottom - top) / 2.0;
+  const Rgb ink = ToRgb(colour);
+  const int y0 = std::max(top, clip_.Top), y1 = std::min(bottom, clip_.Bottom);
+  for (int y = y0; y < y1; ++y) {
+    int inset = 0;
+    const double cy = y + 0.5;
+    double dy = 0;
+    if (cy < top + b) dy = top + b - cy;
+    else if (cy > bottom - b) dy = cy - (bottom - b);
+    if (dy > 0 && a > 0 && b > 0) {
+      const double q = 1.0 - (dy / b) * (dy / b);
+      const double half = q > 0 ? a * std::sqrt(q) : 0.0;  // half-width of the ellipse at this row
+      // Pixels whose centre x + 0.5 lies at least (a - half) inside the edge.
+      inset = static_cast<int>(std::ceil(a - half - 0.5));
+      if (inset < 0) inset = 0;
+    }
+    FillRect(Rect{left + inset, y, right - inset, y + 1}, ink);
+  }
+}
+
+// --- Rasterising --------------------------------------------------------------------------
+
+void Painter::FillRect(Rect area, Rgb colour) {
+  area = area.Intersected(clip_);
+  if (area.Empty()) return;
+  raster_->FillInside(area, colour);
+}
+
+void Painter::Border(int x1, int y1, int x2, int y2, int width, Rgb colour) {
+  width = std::max(width, 1);
+  const int lo = PenLow(width), hi = PenHigh(width);
+  const int left = x1 - lo, top = y1 - lo, right = x2 + hi + 1, bottom = y2 + hi + 1;  // outer, exclusive
+  const int holeLeft = x1 + hi + 1, holeTop = y1 + hi + 1, holeRight = x2 - lo, holeBottom = y2 - lo;
+  if (holeLeft >= holeRight || holeTop >= holeBottom) {  // the pen covers the whole figure
+    FillRect(Rect{left, top, right, bottom}, colour);
+    return;
+  }
+  FillRect(Rect{left, top, right, holeTop}, colour);
+  FillRect(Rect{left, holeBottom, right, bottom}, colour);
+  FillRect(Rect{left, holeTop, holeLeft, holeBottom}, colour);
+  FillRect(Rect{holeRight, holeTop, right, holeBottom}, colour);
+}
+
+void Painter::Line(int x1, int y1, int x2, int y2, PenStyle style, int width, Rgb colour) {
+  width = std::max(width, 1);
+  if (x1 == x2 && y1 == y2) return;  // only the end point, which is never drawn
+  if (width == 1) {
+    ThinLine(x1, y1, x2, y2, style == PenStyle::Dotted, colour);
+    return;
+  }
+  // A styled pen wider than one pixel draws solid, as on the old desktop.
+  const int lo = PenLow(width), hi = PenHigh(width);
+  if (y1 == y2) {
+    const int from = x2 > x1 ? x1 : x2 + 1, to = x2 > x1 ? x2 : x1 + 1;
+    FillRect(Rect{from, y1 - lo, to, y1 + hi + 1}, colour);
+    return;
+  }
+  if (x1 == x2) {
+    const int from = y2 > y1 ? y1 : y2 + 1, to = y2 > y1 ? y2 : y1 + 1;
+    FillRect(Rect{x1 - lo, from, x1 + hi + 1, to}, colour);
+    return;
+  }
+  WideLine(x1, y1, x2, y2, width, colour);
+}
+
+// One pixel per step along the major axis, from the start point up to but not including the
+// end point; the minor coordinate is the exact one rounded half up (in magnitude). A dotted
+// pen paints steps 0-2 of every 6 in the colour and steps 3-5 LightGray.
+void Painter::ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour) {
+  const long long dx = x2 - x1, dy = y2 - y1;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long major = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+  const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const int minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
+  const int majorStart = xMajor ? x1 : y1, minorStart = xMajor ? y1 : x1;
+  const int majorLo = xMajor ? clip_.Left : clip_.Top, majorHi = xMajor ? clip_.Right : clip_.Bottom;
+  const int minorLo = xMajor ? clip_.Top : clip_.Left, minorHi = xMajor ? clip_.Bottom : clip_.Right;
+
+  // Steps k in [kFirst, kLast) whose major coordinate lies in the clip.
+  long long kFirst = 0, kLast = major;
+  auto clampSteps = [&](long long lo, long long hi) {  // keep majorStart + majorStep*k in [lo, hi)
+    if (majorStep > 0) {
+      kFirst = std::max(kFirst, lo - majorStart);
+      kLast = std::min(kLast, hi - majorStart);
+    } else {
+      kFirst = std::max(kFirst, majorStart - (hi - 1));
+      kLast = std::min(kLast, majorStart - lo + 1);
+    }
+  };
+  clampSteps(majorLo, majorHi);
+  if (minor != 0) {
+    // The minor offset m(k) = (2k*minor + major) / (2*major) never decreases; keep the steps
+    // whose minor coordinate minorStart + minorStep*m lies in the clip.
+    const long long mLo = minorStep > 0 ? minorLo - minorStart : minorStart - (minorHi - 1);
+    const long long mHi = minorStep > 0 ? minorHi - 1 - minorStart : minorStart - minorLo;
+    if (mHi < 0 || mLo > mHi) return;
+    auto firstStepReaching = [&](long long m) -> long long {  // least k with m(k) >= m
+      if (m <= 0) return 0;
+      const long long num = 2 * major * m - major;
+      return (num + 2 * minor - 1) / (2 * minor);
+    };
+    kFirst = std::max(kFirst, firstStepReaching(mLo));
+    kLast = std::min(kLast, firstStepReaching(mHi + 1));
+  } else if (minorStart < minorLo || minorStart >= minorHi) {
+    return;
+  }
+  if (kFirst >= kLast) return;
+
+  if (minor == 0 && dotted && xMajor) {
+    // A horizontal dotted line: its period of six pixels, copied along the row.
+    const long long a = majorStart + majorStep * kFirst, b = majorStart + majorStep * (kLast - 1);
+    const long long left = std::min(a, b), n = std::max(a, b) - left + 1;
+    Rgb period[6];
+    for (int i = 0; i < 6; ++i) period[i] = ((left + i - x1) * majorStep % 6 + 6) % 6 < 3 ? colour : kGround;
+    Rgb* p = raster_->Row(y1) + left;
+    long long i = 0;
+    for (; i + 6 <= n; i += 6) std::memcpy(p + i, period, sizeof period);
+    for (int j = 0; i < n; ++i, ++j) p[i] = period[j];
+    return;
+  }
+  const long long stride = xMajor ? 1 : Raster::Width;
+  const long long minorStride = xMajor ? Raster::Width : 1;
+  if (minor == 0 && !dotted) {
+    const int a = majorStart + majorStep * static_cast<int>(kFirst);
+    const int b = majorStart + majorStep * static_cast<int>(kLast - 1);
+    if (xMajor) FillRect(Rect{std::min(a, b), y1, std::max(a, b) + 1, y1 + 1}, colour);
+    else FillRect(Rect{x1, std::min(a, b), x1 + 1, std::max(a, b) + 1}, colour);
+    return;
+  }
+  // The minor offset advances by the error term: rem is (2k*minor + major) mod 2*major.
+  const long long twoMajor = 2 * major;
+  const long long start = 2 * kFirst * minor + major;
+  long long m = minor == 0 ? 0 : start / twoMajor;
+  long long rem = minor == 0 ? 0 : start % twoMajor;
+  Rgb* p = raster_->Row(0) + ((majorStart + majorStep * kFirst) * stride + (minorStart + minorStep * m) * minorStride);
+  const long long majorDelta = majorStep * stride, minorDelta = minorStep * minorStride;
+  const long long inc = 2 * minor;
+  if (!dotted) {
+    for (long long k = kFirst; k < kLast; ++k) {
+      *p = colour;
+      p += majorDelta;
+      rem += inc;
+      if (rem >= twoMajor) rem -= twoMajor, p += minorDelta;
+    }
+    return;
+  }
+  int phase = static_cast<int>(kFirst % 6);
+  for (long long k = kFirst; k < kLast; ++k) {
+    *p = phase < 3 ? colour : kGround;
+    if (++phase == 6) phase = 0;
+    p += majorDelta;
+    rem += inc;
+    if (rem >= twoMajor) rem -= twoMajor, p += minorDelta;
+  }
+}
+
+// A wide solid pen on a slanted line: the pixels whose centres lie in the band of the pen's
+// width centred on the line, from the start point up to the end point (flat ends); see
+// BandRows. Short segments take their rows from the footprint of their shape.
+void Painter::WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour) {
+  const int dx = x2 - x1, dy = y2 - y1;
+  if (std::abs(dx) <= kCachedShapeReach && std::abs(dy) <= kCachedShapeReach) {
+    const Footprint& shape = FootprintOf(dx, dy, width);
+    const int columnFirst = clip_.Left - x1, columnLast = clip_.Right - 1 - x1;
+    for (const Run& run : shape.Runs) {
+      const int y = y1 + run.Row;
+      if (y < clip_.Top || y >= clip_.Bottom) continue;
+      const int first = std::max(run.First, columnFirst), last = std::min(run.Last, columnLast);
+      if (first <= last) FillPixels(raster_->Row(y) + (x1 + first), last - first + 1, colour);
+    }
+    return;
+  }
+  const BandReach reach = ReachOf(dx, dy, width);
+  const int yTop = std::max(std::min(y1, y2) - reach.Rows, clip_.Top);
+  const int yEnd = std::min(std::max(y1, y2) + reach.Rows + 1, clip_.Bottom);
+  if (yTop >= yEnd) return;
+  const long long uLeft = std::max(std::min(x1, x2) - reach.Columns, clip_.Left) - x1;
+  const long long uRight = std::min(std::max(x1, x2) + reach.Columns, clip_.Right - 1) - x1;  // inclusive
+  if (uLeft > uRight) return;
+  BandRows(dx, dy, width, y1, yTop, yEnd, uLeft, uRight, [&](int y, long long first, long long last) {
+    FillPixels(raster_->Row(y) + (x1 + first), static_cast<int>(last - first + 1), colour);
+  });
+}
+
+const Painter::Footprint& Painter::FootprintOf(int dx, int dy, int width) {
+  for (const Footprint& shape : footprints_)
+    if (shape.Dx == dx && shape.Dy == dy && shape.Width == width) return shape;
+  if (footprints_.size() >= kCachedShapes) footprints_.erase(footprints_.begin());
+  Footprint shape{dx, dy, width, {}};
+  // The same band as an unclipped segment from (0, 0).
+  const BandReach reach = ReachOf(dx, dy, width);
+  const int yTop = std::min(0, dy) - reach.Rows, yEnd = std::max(0, dy) + reach.Rows + 1;
+  const long long uLeft = std::min(0, dx) - reach.Columns, uRight = std::max(0, dx) + reach.Columns;
+  BandRows(dx, dy, width, 0, yTop, yEnd, uLeft, uRight, [&](int y, long long first, long long last) {
+    shape.Runs.push_back(Run{y, static_cast<int>(first), static_cast<int>(last)});
+  });
+  footprints_.push_back(std::move(shape));
+  return footprints_.back();
+}
+
+}  // namespace kelvask

@@ -1,0 +1,235 @@
+#include "statistics/backtest/WalkForward.h"
+
+#include <algorithm>
+#include <boost/math/distributions/normal.hpp>
+#include <boost/math/distributions/students_t.hpp>
+#include <cmath>
+
+#include "analyses/OverdueFigures.h"
+#include "analyses/RegressionFigures.h"
+#include "shell/RandomSet.h"
+#include "statistics/FairMachine.h"
+#include "statistics/MatchChance.h"
+
+namespace kelvask {
+namespace {
+
+// The five numbers with the largest key; of equal keys the smaller number wins.
+template <typename Key>
+WalkPick TopFive(const std::array<Key, 36>& key) {
+  WalkPick top{};
+  int held = 0;
+  for (int n = 1; n <= 35; ++n) {
+    // Numbers come in ascending order, so a later number must beat a held one strictly.
+    int at = held;
+    while (at > 0 && key[static_cast<std::size_t>(n)] > key[static_cast<std::size_t>(top[static_cast<std::size_t>(at - 1)])]) --at;
+    if (at >= 5) continue;
+    for (int i = std::min(held, 4); i > at; --i) top[static_cast<std::size_t>(i)] = top[static_cast<std::size_t>(i - 1)];
+    top[static_cast<std::size_t>(at)] = n;
+    held = std::min(held + 1, 5);
+  }
+  std::sort(top.begin(), top.end());
+  return top;
+}
+
+WalkPick Ascending(const DrawRecord& draw) {
+  WalkPick pick{};
+  for (std::size_t i = 0; i < 5; ++i) pick[i] = draw.Numbers[i];
+  std::sort(pick.begin(), pick.end());
+  return pick;
+}
+
+// One rule-and-window pair while it is being played.
+struct Tally {
+  WalkRule Rule;
+  std::optional<int> Window;
+  std::array<long long, 6> Histogram{};
+};
+
+WalkResult Summarise(const Tally& tally) {
+  WalkResult r;
+  r.Rule = tally.Rule;
+  r.Window = tally.Window;
+  r.Histogram = tally.Histogram;
+  long long tested = 0, sum = 0, squares = 0;
+  for (int m = 0; m <= 5; ++m) {
+    const long long count = tally.Histogram[static_cast<std::size_t>(m)];
+    tested += count;
+    sum += count * m;
+    squares += count * m * m;
+  }
+  r.Tested = static_cast<int>(tested);
+  if (tested == 0) return r;
+  const double n = static_cast<double>(tested);
+  r.Mean = static_cast<double>(sum) / n;
+
+  // Whatever the pick, a fair draw matches it as one set of five matches a draw.
+  const auto chance = MatchChances();
+  double chanceVariance = 0;
+  for (std::size_t m = 0; m <= 5; ++m) {
+    r.Expected[m] = n * chance[m];
+    chanceVariance += chance[m] * (static_cast<double>(m) - kChanceMeanMatches) * (static_cast<double>(m) - kChanceMeanMatches);
+  }
+
+  // The interval from the matches' own spread (Student's t).
+  if (tested > 1) {
+    const double variance = (static_cast<double>(squares) - n * r.Mean * r.Mean) / (n - 1);
+    const boost::math::students_t t(n - 1);
+    const double half = boost::math::quantile(boost::math::complement(t, 0.025)) * std::sqrt(std::max(variance, 0.0) / n);
+    r.Low = r.Mean - half;
+    r.High = r.Mean + half;
+  } else {
+    r.Low = 0;
+    r.High = 5;
+  }
+
+  // Under a fair machine each draw's matches follow that law whatever the pick, and independently
+  // of the draws before: the sum is normal to a fine approximation (with the half-count
+  // continuity correction) around n 5/7 with the law's own variance.
+  const double spread = std::sqrt(n * chanceVariance);
+  const double z = (static_cast<double>(sum) - 0.5 - n * kChanceMeanMatches) / spread;
+  r.P = boost::math::cdf(boost::math::complement(boost::math::normal(), z));
+  return r;
+}
+
+}  // namespace
+
+std::string_view WalkRuleName(WalkRule rule) {
+  switch (rule) {
+    case WalkRule::Hot: return "hot";
+    case WalkRule::Cold: return "cold";
+    case WalkRule::Overdue: return "overdue";
+    case WalkRule::Trend: return "trend";
+    case WalkRule::Repeat: return "repeat";
+    case WalkRule::Random: return "random";
+  }
+  return "?";
+}
+
+WalkFigures::WalkFigures(const std::vector<DrawRecord>& archive)
+    : archive_(archive), counts_(archive.size() + 1), indexSums_(archive.size() + 1) {
+  counts_[0] = {};
+  indexSums_[0] = {};
+  for (std::size_t d = 0; d < archive.size(); ++d) {
+    counts_[d + 1] = counts_[d];
+    indexSums_[d + 1] = indexSums_[d];
+    for (auto n : archive[d].Numbers) {
+      ++counts_[d + 1][n];
+      indexSums_[d + 1][n] += static_cast<long long>(d);
+    }
+  }
+}
+
+NumberCounts WalkFigures::Counts(int t, int window) const {
+  NumberCounts counts{};
+  const auto& after = counts_[static_cast<std::size_t>(t)];
+  const auto& before = counts_[static_cast<std::size_t>(t - window)];
+  for (std::size_t n = 1; n <= 35; ++n) counts[n] = after[n] - before[n];
+  return counts;
+}
+
+std::array<double, 36> WalkFigures::OverdueScores(int t) const {
+  // Block w holds the `Recent` rows WindowStart[w]..WindowStart[w+1]-1; row r is draw t - 209 + r.
+  std::array<std::array<int, 6>, 36> blockCounts{};
+  for (std::size_t w = 1; w <= 5; ++w) {
+    const auto& first = counts_[static_cast<std::size_t>(t - 209 + WindowStart[w])];
+    const auto& end = counts_[static_cast<std::size_t>(t - 209 + WindowStart[w + 1])];
+    for (std::size_t n = 1; n <= 35; ++n) blockCounts[n][w] = end[n] - first[n];
+  }
+  std::array<double, 36> scores{};
+  for (std::size_t n = 1; n <= 35; ++n) scores[n] = OverdueRawScore(blockCounts[n]);
+  return scores;
+}
+
+std::array<double, 36> WalkFigures::RegressionFactors(int t, int window) const {
+  // Position 1 is draw t - window, so a draw d stands at d - (t - window) + 1.
+  const long long offset = t - window - 1;
+  const auto start = static_cast<std::size_t>(t - window);
+  std::array<double, 36> factors{};
+  for (std::size_t n = 1; n <= 35; ++n) {
+    const int count = counts_[static_cast<std::size_t>(t)][n] - counts_[start][n];
+    const long long indexSum = indexSums_[static_cast<std::size_t>(t)][n] - indexSums_[start][n];
+    factors[n] = RegressionFactor(count, indexSum - offset * count, window);
+  }
+  return factors;
+}
+
+bool WalkFigures::Applies(WalkRule rule, std::optional<int> window, int t) {
+  switch (rule) {
+    case WalkRule::Hot:
+    case WalkRule::Cold:
+    case WalkRule::Trend: return window && t >= *window;
+    case WalkRule::Overdue: return t >= 208;
+    case WalkRule::Repeat: return t >= 1;
+    case WalkRule::Random: return t >= 0;
+  }
+  return false;
+}
+
+std::uint32_t RandomRuleSeed(int t) {
+  FairMachine machine(static_cast<std::uint64_t>(t));
+  return static_cast<std::uint32_t>(machine.NextWord() >> 32);
+}
+
+WalkPick WalkFigures::Choose(WalkRule rule, std::optional<int> window, int t) const {
+  switch (rule) {
+    case WalkRule::Hot: return TopFive(Counts(t, *window));
+    case WalkRule::Cold: {
+      auto counts = Counts(t, *window);
+      for (auto& c : counts) c = -c;
+      return TopFive(counts);
+    }
+    case WalkRule::Overdue: return TopFive(OverdueScores(t));
+    case WalkRule::Trend: return TopFive(RegressionFactors(t, *window));
+    case WalkRule::Repeat: return Ascending(archive_[static_cast<std::size_t>(t - 1)]);
+    case WalkRule::Random: {
+      RandomState state;
+      state.RandomSeed = RandomRuleSeed(t);
+      DrawRandomSet(state);
+      DrawRecord set{state.RandomSet};
+      return Ascending(set);
+    }
+  }
+  return {};
+}
+
+int Matches(const WalkPick& pick, const DrawRecord& draw) {
+  int matches = 0;
+  for (int n : pick) matches += draw.Contains(n) ? 1 : 0;
+  return matches;
+}
+
+bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test, std::string& problem) {
+  const int draws = static_cast<int>(archive.size());
+  if (from < 1 || from >= draws) {
+    problem = "the first tested draw must lie in 1.." + std::to_string(draws - 1) + " (the history holds " +
+              std::to_string(draws) + " draws), not " + std::to_string(from);
+    return false;
+  }
+  std::vector<Tally> tallies;
+  for (WalkRule rule : {WalkRule::Hot, WalkRule::Cold, WalkRule::Trend})
+    for (int w : kWalkWindows) tallies.push_back({rule, w, {}});
+  for (WalkRule rule : {WalkRule::Overdue, WalkRule::Repeat, WalkRule::Random}) tallies.push_back({rule, {}, {}});
+
+  const WalkFigures figures(archive);
+  for (int t = from; t < draws; ++t) {
+    const DrawRecord& draw = archive[static_cast<std::size_t>(t)];
+    for (Tally& tally : tallies)
+      if (WalkFigures::Applies(tally.Rule, tally.Window, t))
+        ++tally.Histogram[static_cast<std::size_t>(Matches(figures.Choose(tally.Rule, tally.Window, t), draw))];
+  }
+
+  test = WalkForwardTest{};
+  test.From = from;
+  test.Draws = draws;
+  for (const Tally& tally : tallies) {
+    WalkResult result = Summarise(tally);
+    if (result.Tested > 0) test.Results.push_back(result);
+  }
+  for (std::size_t i = 0; i < test.Results.size(); ++i)
+    if (test.Results[i].P < test.Results[test.Best].P) test.Best = i;
+  test.BestAdjustedP = std::min(1.0, test.Results[test.Best].P * static_cast<double>(test.Results.size()));
+  return true;
+}
+
+}  // namespace kelvask

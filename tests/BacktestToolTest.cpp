@@ -1,0 +1,199 @@
+// kelvask-tool's chance commands as a user runs them, over a temporary XDG_DATA_HOME: the
+// fair twin, --history, the walk-forward test's JSON, the blind test and the report page.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "history/DrawCsv.h"
+#include "statistics/TwinHistory.h"
+#include "tests/TempFolder.h"
+#include "tests/ToolRun.h"
+
+namespace kelvask {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BacktestToolTest : public TempFolderTest {
+ protected:
+  BacktestToolTest() : TempFolderTest("kelvask-backtest-") {}
+
+  ToolRun Tool(const std::string& arguments) { return RunTool(root, arguments); }
+};
+
+TEST_F(BacktestToolTest, ATwinRepeatsFromItsSeedAndImportsAsTheStoredHistory) {
+  ASSERT_EQ(Tool("twin --seed 7 --draws 455 --out a.csv").Status, 0);
+  ASSERT_EQ(Tool("twin --seed 7 --draws 455 --out b.csv").Status, 0);
+  ASSERT_EQ(Tool("twin --seed 8 --draws 455 --out c.csv").Status, 0);
+  const std::string twin = ReadText(root / "a.csv");
+  EXPECT_EQ(twin, ReadText(root / "b.csv"));
+  EXPECT_NE(twin, ReadText(root / "c.csv"));
+  // The import format on the real calendar: the dates are checked by the import itself.
+  const auto plan = PlanImport({}, twin);
+  EXPECT_TRUE(plan.Errors.empty()) << plan.Errors.front();
+  EXPECT_EQ(plan.Archive, TwinArchive(7, 455));
+  EXPECT_TRUE(twin.starts_with(std::string(kCsvHeader) + "\n0,1992-04-11,"));
+
+  const auto imported = Tool("import --replace a.csv");
+  ASSERT_EQ(imported.Status, 0) << imported.Err;
+  // Stored, twin:7 (of the stored length) and the file now name the same draws: same picture.
+  ASSERT_EQ(Tool("render frequency --out stored.png").Status, 0);
+  ASSERT_EQ(Tool("render frequency --history twin:7 --out twin.png").Status, 0);
+  ASSERT_EQ(Tool("render frequency --history a.csv --out file.png").Status, 0);
+  ASSERT_EQ(Tool("render frequency --history builtin --out builtin.png").Status, 0);
+  EXPECT_EQ(ReadText(root / "stored.png"), ReadText(root / "twin.png"));
+  EXPECT_EQ(ReadText(root / "stored.png"), ReadText(root / "file.png"));
+  EXPECT_NE(ReadText(root / "stored.png"), ReadText(root / "builtin.png"));
+  const auto storedChance = Tool("chance frequency --json"), twinChance = Tool("chance frequency --history twin:7 --json");
+  EXPECT_EQ(storedChance.Status, 0) << storedChance.Err;
+  EXPECT_EQ(storedChance.Out, twinChance.Out);
+  EXPECT_NE(storedChance.Out, Tool("chance frequency --history builtin --json").Out);
+}
+
+TEST_F(BacktestToolTest, ABadHistoryOrStartIsRefusedWithTheFix) {
+  std::ofstream(root / "short.csv") << kCsvHeader << "\n0,1992-04-11,1,2,3,4,5\n";
+  std::ofstream(root / "bad.csv") << kCsvHeader << "\n0,1992-04-11,1,2,3,4,36\n";
+  fs::create_directories(root / "folder.csv");
+  const struct {
+    const char* Arguments;
+    const char* Message;
+  } cases[] = {
+      {"render frequency --history twin:x --out x.png", "twin:7"},
+      {"render frequency --history nowhere.csv --out x.png", "stored, builtin, twin:S"},
+      {"chance fairness --history folder.csv", "folder.csv is a folder, not a CSV file"},
+      {"backtest --history short.csv", "at least 208"},
+      {"backtest --history bad.csv", "line 2"},
+      {"backtest --from 0", "1..454"},
+      {"backtest --from 455", "1..454"},
+      {"twin --seed 1 --draws 100 --out t.csv", "208..14281"},
+  };
+  for (const auto& c : cases) {
+    const auto run = Tool(c.Arguments);
+    EXPECT_EQ(run.Status, 2) << c.Arguments;
+    EXPECT_NE(run.Err.find(c.Message), std::string::npos) << c.Arguments << ": " << run.Err;
+  }
+  EXPECT_FALSE(fs::exists(root / "x.png"));
+  EXPECT_FALSE(fs::exists(root / "t.csv"));
+
+  // A damaged database: the stored history and its twins are refused with the reason, the
+  // built-in draws still serve, and the file is never touched.
+  fs::create_directories(root / "data" / "kelvask");
+  std::ofstream(root / "data" / "kelvask" / "history.sqlite") << "not a database";
+  for (const char* arguments : {"backtest", "report --out r.html", "render frequency --history twin:3 --out x.png"}) {
+    const auto run = Tool(arguments);
+    EXPECT_EQ(run.Status, 1) << arguments;
+    EXPECT_NE(run.Err.find("--history builtin"), std::string::npos) << arguments << ": " << run.Err;
+  }
+  EXPECT_EQ(Tool("backtest --history builtin").Status, 0);
+  EXPECT_EQ(ReadText(root / "data" / "kelvask" / "history.sqlite"), "not a database");
+  EXPECT_FALSE(fs::exists(root / "r.html"));
+}
+
+// A seed or count the option parser would wrap, saturate or take as missing is refused, as
+// twin:S refuses it, and nothing is written.
+TEST_F(BacktestToolTest, ASeedOrCountThatIsNoWholeNumberIsRefused) {
+  for (const char* arguments : {
+           "twin --seed -1 --draws 300 --out t.csv", "twin --seed 18446744073709551616 --draws 300 --out t.csv",
+           "twin --seed '' --draws 300 --out t.csv", "twin --seed 7 --draws '' --out t.csv",
+           "twin --seed 7 --draws 3x --out t.csv", "blind --seed -2 --history builtin --out blind",
+           "report --blind-seed 99999999999999999999 --history builtin --out r.html",
+           "backtest --history builtin --from ''"}) {
+    const auto run = Tool(arguments);
+    EXPECT_EQ(run.Status, 2) << arguments;
+    EXPECT_NE(run.Err.find("whole number"), std::string::npos) << arguments << ": " << run.Err;
+  }
+  EXPECT_FALSE(fs::exists(root / "t.csv"));
+  EXPECT_FALSE(fs::exists(root / "blind"));
+  EXPECT_FALSE(fs::exists(root / "r.html"));
+  // The largest seed is a seed.
+  EXPECT_EQ(Tool("twin --seed 18446744073709551615 --draws 300 --out t.csv").Status, 0);
+}
+
+TEST_F(BacktestToolTest, BacktestJsonHasEveryPairAndTheAdjustedBest) {
+  const auto run = Tool("backtest --history builtin --json");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const auto json = nlohmann::json::parse(run.Out);
+  ASSERT_EQ(json["results"].size(), 18u);
+  double smallest = 1;
+  for (const auto& r : json["results"]) {
+    EXPECT_EQ(r["tested"], 455 - 208);
+    EXPECT_EQ(r["histogram"].size(), 6u);
+    EXPECT_EQ(r["expected_histogram"].size(), 6u);
+    const bool windowed = r["rule"] == "hot" || r["rule"] == "cold" || r["rule"] == "trend";
+    EXPECT_EQ(r["window"].is_null(), !windowed) << r["rule"];
+    EXPECT_GE(r["p"].get<double>(), 0);
+    smallest = std::min(smallest, r["p"].get<double>());
+    EXPECT_NEAR(r["mean"].get<double>(), [&] {
+      double sum = 0;
+      for (int m = 0; m < 6; ++m) sum += m * r["histogram"][static_cast<std::size_t>(m)].get<double>();
+      return sum / r["tested"].get<double>();
+    }(), 1e-12);
+  }
+  EXPECT_DOUBLE_EQ(json["best_adjusted_p"].get<double>(), std::min(1.0, 18 * smallest));
+  EXPECT_EQ(json["adjustment"], "Bonferroni");
+}
+
+TEST_F(BacktestToolTest, BlindHidesTheRealHistoryAmongThreeTwins) {
+  ASSERT_EQ(Tool("blind --seed 5 --history builtin --out one").Status, 0);
+  ASSERT_EQ(Tool("blind --seed 5 --history builtin --out two").Status, 0);
+  const std::string key = ReadText(root / "one" / "key.txt");
+  EXPECT_EQ(key, ReadText(root / "two" / "key.txt"));
+  int real = 0, twins = 0;
+  for (char letter : {'A', 'B', 'C', 'D'}) {
+    for (const char* view : {"frequency", "patterns", "skipping"})
+      EXPECT_TRUE(fs::is_regular_file(root / "one" / (std::string(1, letter) + "-" + view + ".png"))) << letter << view;
+    const auto line = key.substr(key.find(std::string("\n") + letter + ": ") + 4);
+    real += line.starts_with("the real history") ? 1 : 0;
+    twins += line.starts_with("a fair machine's twin, seed ") ? 1 : 0;
+  }
+  EXPECT_EQ(real, 1) << key;
+  EXPECT_EQ(twins, 3) << key;
+  // The real history's frequency view is the one render draws of it.
+  ASSERT_EQ(Tool("render frequency --history builtin --out real.png").Status, 0);
+  const char letter = key[key.find(": the real history") - 1];
+  EXPECT_EQ(ReadText(root / "one" / (std::string(1, letter) + "-frequency.png")), ReadText(root / "real.png"));
+}
+
+TEST_F(BacktestToolTest, TheReportListsTheStoredHistorysChangesAndNeedsNothingElse) {
+  ASSERT_EQ(Tool("twin --seed 4 --draws 460 --out t.csv").Status, 0);
+  ASSERT_EQ(Tool("import --replace t.csv").Status, 0);
+  ASSERT_EQ(Tool("report --out stored.html").Status, 0);
+  ASSERT_EQ(Tool("report --history builtin --out builtin.html").Status, 0);
+  const std::string stored = ReadText(root / "stored.html"), builtin = ReadText(root / "builtin.html");
+  EXPECT_NE(stored.find("1 change:<ul><li>1. "), std::string::npos);
+  EXPECT_NE(stored.find("import of t.csv (460 draws"), std::string::npos);
+  EXPECT_NE(builtin.find("no journal"), std::string::npos);
+  // Every picture is inside the page; the browser test checks what a browser loads.
+  for (const std::string& page : {stored, builtin}) {
+    EXPECT_EQ(page.find("http"), std::string::npos);
+    EXPECT_EQ(page.find("src=\"data:image/png;base64,"), page.find("src="));
+  }
+  EXPECT_FALSE(fs::exists(root / "stored.html.partial"));
+}
+
+// The blind panel's command gives the panel's own set: on the history the page was made of.
+TEST_F(BacktestToolTest, TheReportsBlindCommandNamesTheReportsHistory) {
+  ASSERT_EQ(Tool("twin --seed 4 --draws 300 --out \"my draws.csv\"").Status, 0);
+  const struct {
+    const char* History;
+    const char* Command;
+  } cases[] = {
+      {"stored", "kelvask-tool blind --seed 3 --out DIR"},
+      {"builtin", "kelvask-tool blind --seed 3 --history builtin --out DIR"},
+      {"twin:9", "kelvask-tool blind --seed 3 --history twin:9 --out DIR"},
+      {"\"my draws.csv\"", "kelvask-tool blind --seed 3 --history 'my draws.csv' --out DIR"},
+  };
+  for (const auto& c : cases) {
+    const auto run = Tool(std::string("report --blind-seed 3 --out r.html --history ") + c.History);
+    ASSERT_EQ(run.Status, 0) << c.History << ": " << run.Err;
+    EXPECT_NE(ReadText(root / "r.html").find(c.Command), std::string::npos) << c.History;
+  }
+}
+
+}  // namespace
+}  // namespace kelvask

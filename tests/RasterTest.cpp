@@ -1,0 +1,77 @@
+// The pixel storage: a new raster is LightGray even when its buffer was another raster's
+// before, copies are independent, and reads and writes outside it are harmless.
+
+#include "shell/Raster.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace kelvask {
+namespace {
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+
+int CountOf(const Raster& raster, Rgb colour) {
+  int count = 0;
+  for (const Rgb& p : raster.Pixels()) count += p == colour ? 1 : 0;
+  return count;
+}
+
+// Buffers are handed on from released rasters: whatever the old one held, the new one starts
+// LightGray, whether it is read first, written first or filled whole.
+TEST(Raster, ANewRasterIsLightGrayWhateverItsBufferHeldBefore) {
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::unique_ptr<Raster>> used;
+    for (int i = 0; i < 8; ++i) {
+      used.push_back(std::make_unique<Raster>());
+      used.back()->Fill(kRed);
+    }
+    used.clear();
+    Raster read, written, filled;
+    EXPECT_EQ(read.Pixel(5, 5), Raster::kGround);
+    EXPECT_EQ(CountOf(read, Raster::kGround), Raster::Width * Raster::Height);
+    written.SetPixel(3, 4, kBlue);
+    EXPECT_EQ(CountOf(written, Raster::kGround), Raster::Width * Raster::Height - 1);
+    EXPECT_EQ(written.Pixel(3, 4), kBlue);
+    filled.FillInside(Rect{10, 10, 20, 30}, kBlue);
+    EXPECT_EQ(CountOf(filled, kBlue), 200);
+    EXPECT_EQ(CountOf(filled, Raster::kGround), Raster::Width * Raster::Height - 200);
+  }
+}
+
+TEST(Raster, CopiesAreIndependentAndOutsideIsHarmless) {
+  Raster a;
+  a.FillInside(Rect{0, 0, Raster::Width, 2}, kRed);  // whole rows at once
+  Raster b = a;
+  b.SetPixel(0, 0, kBlue);
+  EXPECT_EQ(a.Pixel(0, 0), kRed);
+  EXPECT_EQ(b.Pixel(0, 0), kBlue);
+  EXPECT_EQ(CountOf(b, kRed), 2 * Raster::Width - 1);
+  Raster fresh;
+  a = fresh;
+  EXPECT_EQ(CountOf(a, Raster::kGround), Raster::Width * Raster::Height);
+  for (const Point p : {Point{-1, 0}, Point{0, -1}, Point{Raster::Width, 0}, Point{0, Raster::Height}}) {
+    b.SetPixel(p.X, p.Y, kRed);
+    EXPECT_EQ(b.Pixel(p.X, p.Y), Raster::kGround);
+  }
+  EXPECT_EQ(CountOf(b, kRed), 2 * Raster::Width - 1);
+}
+
+// Fills of every narrow width and of long runs cover exactly their rectangle.
+TEST(Raster, FillsCoverExactlyTheirRectangle) {
+  for (int width : {1, 2, 3, 4, 5, 6, 7, 8, 63, 64, 65, 639, 640}) {
+    Raster r;
+    const Rect area{Raster::Width - width, 7, Raster::Width, 19};
+    r.FillInside(area, kRed);
+    int wrong = 0;
+    for (int y = 0; y < Raster::Height; ++y)
+      for (int x = 0; x < Raster::Width; ++x) wrong += r.Pixel(x, y) == (area.Contains(x, y) ? kRed : Raster::kGround) ? 0 : 1;
+    EXPECT_EQ(wrong, 0) << "width " << width;
+  }
+}
+
+}  // namespace
+}  // namespace kelvask

@@ -1,0 +1,133 @@
+// The walk-forward test: its counts on a hand-made history, its figures against the analyses'
+// own, and its verdict on a loaded machine and on a fair one.
+#include "statistics/backtest/WalkForward.h"
+
+#include <gtest/gtest.h>
+
+#include "analyses/OverdueFigures.h"
+#include "analyses/RegressionFigures.h"
+#include "shell/RandomSet.h"
+#include "statistics/FairMachine.h"
+#include "statistics/TwinHistory.h"
+#include "tests/FairHistories.h"
+#include "tests/HandMadeHistory.h"
+
+namespace kelvask {
+namespace {
+
+const WalkResult& Find(const WalkForwardTest& test, WalkRule rule, std::optional<int> window) {
+  for (const WalkResult& r : test.Results)
+    if (r.Rule == rule && r.Window == window) return r;
+  static const WalkResult none{};
+  ADD_FAILURE() << WalkRuleName(rule) << " was not tested";
+  return none;
+}
+
+// Draws 0..49 alternate 1-5 and 6-10, then five draws chosen so that hot/52 meets a tie of
+// four numbers at 25 (the smaller one must win) and sees only the draws before each draw.
+std::vector<DrawRecord> HandMadeDraws() {
+  std::vector<DrawRecord> draws;
+  for (int d = 0; d < 50; ++d) draws.push_back(d % 2 == 0 ? MakeDraw(1, 2, 3, 4, 5) : MakeDraw(6, 7, 8, 9, 10));
+  draws.push_back(MakeDraw(1, 2, 3, 4, 6));      // 50
+  draws.push_back(MakeDraw(1, 2, 11, 12, 13));   // 51
+  draws.push_back(MakeDraw(1, 2, 3, 20, 21));    // 52: hot/52 picks 1 2 3 4 6, 3 matches
+  draws.push_back(MakeDraw(4, 6, 7, 8, 9));      // 53: 4 beats 7..10 at 25 each, 2 matches
+  draws.push_back(MakeDraw(5, 10, 30, 31, 32));  // 54: 0 matches
+  return draws;
+}
+
+TEST(WalkForward, CountsHotAndRepeatOnAHandMadeHistory) {
+  const auto draws = HandMadeDraws();
+  const WalkFigures figures(draws);
+  EXPECT_EQ(figures.Choose(WalkRule::Hot, 52, 52), (WalkPick{1, 2, 3, 4, 6}));
+  EXPECT_EQ(figures.Choose(WalkRule::Hot, 52, 53), (WalkPick{1, 2, 3, 4, 6}));
+  EXPECT_EQ(figures.Choose(WalkRule::Repeat, std::nullopt, 53), (WalkPick{1, 2, 3, 20, 21}));
+
+  WalkForwardTest test;
+  std::string problem;
+  ASSERT_TRUE(RunWalkForward(draws, 1, test, problem)) << problem;
+  const WalkResult& hot = Find(test, WalkRule::Hot, 52);
+  EXPECT_EQ(hot.Tested, 3);  // the window applies from draw 52 on
+  EXPECT_EQ(hot.Histogram, (std::array<long long, 6>{1, 0, 1, 1, 0, 0}));
+  EXPECT_DOUBLE_EQ(hot.Mean, 5.0 / 3);
+  // Draws 1..49 alternate (no match), then 1, 2, 2, 0, 0 matches.
+  const WalkResult& repeat = Find(test, WalkRule::Repeat, std::nullopt);
+  EXPECT_EQ(repeat.Tested, 54);
+  EXPECT_EQ(repeat.Histogram, (std::array<long long, 6>{51, 1, 2, 0, 0, 0}));
+  EXPECT_DOUBLE_EQ(repeat.Mean, 5.0 / 54);
+  // Fewer than 208 draws: overdue never applies; the 208 and 104 windows never do either.
+  for (const WalkResult& r : test.Results) {
+    EXPECT_NE(r.Rule, WalkRule::Overdue);
+    EXPECT_TRUE(!r.Window || *r.Window <= 52) << *r.Window;
+  }
+
+  ASSERT_TRUE(RunWalkForward(draws, 53, test, problem));
+  EXPECT_EQ(Find(test, WalkRule::Hot, 52).Histogram, (std::array<long long, 6>{1, 0, 1, 0, 0, 0}));
+  EXPECT_FALSE(RunWalkForward(draws, 55, test, problem));
+  EXPECT_NE(problem.find("1..54"), std::string::npos) << problem;
+  EXPECT_FALSE(RunWalkForward(draws, 0, test, problem));
+}
+
+// The rules rank by what the windows show: at draw t the figures equal the analyses' own over
+// a history that ends with draw t - 1.
+TEST(WalkForward, FiguresAreTheAnalysesOwn) {
+  const auto archive = DrawHistory::Builtin().Archive();
+  const WalkFigures figures(archive);
+  for (int t : {208, 300, 455}) {
+    DrawHistory before;
+    std::string problem;
+    ASSERT_TRUE(DrawHistory::FromArchive({archive.begin(), archive.begin() + t}, before, problem)) << problem;
+    EXPECT_EQ(figures.OverdueScores(t), ComputeOverdueScores(before).RawScore) << t;
+    for (int w = 1; w <= 5; ++w) {
+      const int length = WindowLength[static_cast<std::size_t>(w)];
+      EXPECT_EQ(figures.Counts(t, length), CountNumbers(before, WindowStart[static_cast<std::size_t>(w)])) << t;
+      const auto factors = figures.RegressionFactors(t, length);
+      for (int n = 1; n <= 35; ++n)
+        EXPECT_NEAR(factors[static_cast<std::size_t>(n)], FitWindow(MarkAppearances(before, n), w).Slope * 1000, 1e-9)
+            << "t " << t << " window " << length << " number " << n;
+    }
+  }
+  // The random rule is the random-set generator from the draw's own seed.
+  RandomState state;
+  state.RandomSeed = RandomRuleSeed(300);
+  DrawRandomSet(state);
+  const auto pick = figures.Choose(WalkRule::Random, std::nullopt, 300);
+  for (auto n : state.RandomSet) EXPECT_NE(std::find(pick.begin(), pick.end(), n), pick.end());
+  EXPECT_NE(RandomRuleSeed(300), RandomRuleSeed(301));
+}
+
+// A machine that draws number 1 twice as often as chance gives.
+std::vector<DrawRecord> LoadedDraws(int count, std::uint64_t seed) {
+  FairMachine machine(seed);
+  std::vector<DrawRecord> draws;
+  for (const auto& five : LoadedHistory(machine, count, 2.0))
+    draws.push_back(MakeDraw(five[0], five[1], five[2], five[3], five[4]));
+  return draws;
+}
+
+TEST(WalkForward, HotBeatsChanceOnALoadedMachineOnlyWhereItIsLoaded) {
+  WalkForwardTest loaded, fair;
+  std::string problem;
+  ASSERT_TRUE(RunWalkForward(LoadedDraws(2000, 11), kDefaultWalkStart, loaded, problem)) << problem;
+  ASSERT_TRUE(RunWalkForward(TwinArchive(11, 2000), kDefaultWalkStart, fair, problem)) << problem;
+  // Number 1 comes up in 2 of 7 draws instead of 1 of 7: hot nearly always holds it.
+  for (int w : kWalkWindows) {
+    EXPECT_LT(Find(loaded, WalkRule::Hot, w).P, w >= 26 ? 1e-4 : 1e-2) << w;
+    EXPECT_GT(Find(fair, WalkRule::Hot, w).P, 0.01) << w;
+  }
+  EXPECT_EQ(loaded.Results[loaded.Best].Rule, WalkRule::Hot);
+  EXPECT_LT(loaded.BestAdjustedP, 1e-3);
+  EXPECT_GT(fair.BestAdjustedP, 0.05);
+  // Every pair tries the same draws; chance gives C(5,k) C(30,5-k) of the C(35,5) sets k matches.
+  constexpr std::array<double, 6> kSetsWithMatches = {142506, 137025, 40600, 4350, 150, 1};
+  for (const WalkResult& r : fair.Results) {
+    EXPECT_EQ(r.Tested, 2000 - kDefaultWalkStart);
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(r.Expected[k], r.Tested * kSetsWithMatches[k] / 324632, 1e-9);
+    EXPECT_LE(r.Low, r.Mean);
+    EXPECT_GE(r.High, r.Mean);
+  }
+  EXPECT_EQ(fair.Results.size(), 18u);
+}
+
+}  // namespace
+}  // namespace kelvask
