@@ -82,6 +82,11 @@ struct UndoPlan {
 // what the Edit menu and the listings call a change. The windows name an imported file by
 // its name alone (`fileNameOnly`); kelvask-tool log by the path it was given.
 [[nodiscard]] std::string ChangeTitle(const ChangeEntry& change, bool fileNameOnly = false);
+// What taking back the newest change does, as the Edit menu names it: "Undo correction of
+// Monday February 17, 1997"; right after that undo, "Redo correction of Monday February 17,
+// 1997" (undoing an undo brings its change back), and so on back and forth. `newestFirst` is
+// the newest few changes; "Undo" alone when there is none.
+[[nodiscard]] std::string UndoActionText(const std::vector<ChangeEntry>& newestFirst);
 // "5 11 12 25 30", or "-" for a draw that did not exist.
 [[nodiscard]] std::string DrawRecordText(const std::optional<DrawRecord>& record);
 
