@@ -182,6 +182,8 @@ std::string UndoActionText(const std::vector<ChangeEntry>& newestFirst) {
   return (redo ? "Undo " : "Redo ") + changes;
 }
 
+std::string TouchedDrawsText(int draws) { return std::to_string(draws) + (draws == 1 ? " draw" : " draws"); }
+
 std::string DrawRecordText(const std::optional<DrawRecord>& record) {
   if (!record) return "-";
   std::string text;

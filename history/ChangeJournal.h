@@ -87,6 +87,8 @@ struct UndoPlan {
 // 1997" (undoing an undo brings its change back), and so on back and forth. `newestFirst` is
 // the newest few changes; "Undo" alone when there is none.
 [[nodiscard]] std::string UndoActionText(const std::vector<ChangeEntry>& newestFirst);
+// "1 draw", "2 draws": how the listings and undo count the draws a change touched.
+[[nodiscard]] std::string TouchedDrawsText(int draws);
 // "5 11 12 25 30", or "-" for a draw that did not exist.
 [[nodiscard]] std::string DrawRecordText(const std::optional<DrawRecord>& record);
 

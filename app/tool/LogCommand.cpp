@@ -25,7 +25,7 @@ std::string DrawLine(const DrawChange& draw) {
 void PrintText(const std::vector<ChangeEntry>& changes, bool all, int stored) {
   for (const auto& change : changes) {
     std::cout << change.Number << "  " << change.Time << "  " << change.Program << "  " << ChangeTitle(change) << "  ("
-              << change.DrawsTouched << (change.DrawsTouched == 1 ? " draw" : " draws") << ")\n";
+              << TouchedDrawsText(change.DrawsTouched) << ")\n";
     for (const auto& draw : change.Draws) std::cout << "    " << DrawLine(draw) << '\n';
     if (change.DrawsTouched > static_cast<int>(change.Draws.size()))
       std::cout << "    ... and " << change.DrawsTouched - static_cast<int>(change.Draws.size()) << " more\n";
