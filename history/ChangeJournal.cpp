@@ -4,6 +4,7 @@
 #include <array>
 
 #include "history/Calendar.h"
+#include "history/CsvTokens.h"
 #include "history/DrawHistory.h"
 
 namespace kelvask {
@@ -151,7 +152,8 @@ std::string ChangeTitle(const ChangeEntry& change, bool fileNameOnly) {
     case ChangeKind::Import: {
       const auto slash = fileNameOnly ? change.Source.rfind('/') : std::string::npos;
       const std::string file = slash == std::string::npos ? change.Source : change.Source.substr(slash + 1);
-      return file.empty() ? kind : kind + " of " + file;
+      // The name is the user's bytes: a terminal or the window's font must not act on them.
+      return file.empty() ? kind : kind + " of " + Shown(file, std::string::npos);
     }
     case ChangeKind::Reset:
       return "reset to the built-in draws";

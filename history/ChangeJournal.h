@@ -80,7 +80,8 @@ struct UndoPlan {
 
 // "correction of Monday February 17, 1997", "import of results.csv", "undo of change 7":
 // what the Edit menu and the listings call a change. The windows name an imported file by
-// its name alone (`fileNameOnly`); kelvask-tool log by the path it was given.
+// its name alone (`fileNameOnly`); kelvask-tool log by the path it was given. Anything
+// unprintable in the name is shown as '?', as the import's messages quote a field.
 [[nodiscard]] std::string ChangeTitle(const ChangeEntry& change, bool fileNameOnly = false);
 // What taking back the newest change does, as the Edit menu names it: "Undo correction of
 // Monday February 17, 1997"; right after that undo, "Redo correction of Monday February 17,

@@ -568,6 +568,19 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
   EXPECT_EQ(Tool("undo").Out, "undo of change 6: 1 draw changed back; the history holds 457 draws\n");
 }
 
+// A file name is the user's bytes: log, undo and the Edit menu's title show its control
+// characters as '?' (a terminal would act on them), while --json keeps the name as it is.
+TEST_F(ToolTest, LogShowsAFileNameWithControlCharactersSafely) {
+  Csv("455,1997-02-19,1,2,3,4,5\n", "new\x1b[2J\nlines\x7f.csv");
+  ASSERT_EQ(Run("import \"$(printf 'new\\033[2J\\nlines\\177.csv')\"", "cd '" + root.string() + "' &&").Status, 0);
+  const auto log = Tool("log");
+  EXPECT_NE(log.Out.find("  import of new?[2J?lines?.csv  (1 draw)\n"), std::string::npos) << log.Out;
+  EXPECT_EQ(log.Out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(Tool("log --json").Out)["changes"][0]["source"], "new\x1b[2J\nlines\x7f.csv");
+  EXPECT_EQ(Tool("undo").Out, "undo of change 1: 1 draw changed back; the history holds 455 draws\n");
+  EXPECT_NE(Tool("log").Out.find("import of new?[2J?lines?.csv"), std::string::npos);
+}
+
 // Without --all the list stops at the newest 20: both forms say that it was cut and how many
 // changes there are, and --all lists them all and says it is whole.
 TEST_F(ToolTest, LogSaysWhenItListsOnlyTheNewestChanges) {
