@@ -1,5 +1,6 @@
 #include "statistics/SimulationCache.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace kelvask {
@@ -21,7 +22,7 @@ SimulationCache::~SimulationCache() {
 
 std::shared_future<SimulatedExtremes> SimulationCache::Start(const SimulationKey& key, const Job& job) {
   if (auto found = figures_.find(key); found != figures_.end()) return found->second;
-  Pending pending{job, {}};
+  Pending pending{key, job, {}};
   auto figure = pending.Result.get_future().share();
   figures_.emplace(key, figure);
   queue_.push_back(std::move(pending));
@@ -54,10 +55,20 @@ std::optional<SimulatedExtremes> SimulationCache::Find(const SimulationKey& key,
 
 SimulatedExtremes SimulationCache::Get(const SimulationKey& key, const Job& job) {
   std::shared_future<SimulatedExtremes> figure;
+  std::optional<Pending> own;
   {
     std::lock_guard lock(mutex_);
     figure = Start(key, job);
+    // A caller that waits takes its own figure out of the queue and simulates it at once,
+    // instead of waiting behind every figure a paint asked for before (the same job, so
+    // the same figure). The one being simulated now is waited for.
+    const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Pending& p) { return p.Key == key; });
+    if (queued != queue_.end()) {
+      own = std::move(*queued);
+      queue_.erase(queued);
+    }
   }
+  if (own) own->Result.set_value(own->Work());
   return figure.get();
 }
 

@@ -45,6 +45,7 @@ class SimulationCache {
 
  private:
   struct Pending {
+    SimulationKey Key;
     Job Work;
     std::promise<SimulatedExtremes> Result;
   };
