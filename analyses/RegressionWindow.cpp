@@ -44,15 +44,17 @@ void TRegressionWindow::Paint(Painter& painter) {
   painter.PutText({7, 375}, "<-208 Draws Back");
   painter.PutText({569, 375}, "Present->");
   painter.PutText({500, 3}, "Tested Number:");
-  for (int row = 1; row <= kRingSize; ++row)
-    painter.DrawLine({RowX(row), 368}, {RowX(row), 371}, PenStyle::Solid, 2, Colour::Navy);
+  std::array<int, kRingSize> uprights{};
+  for (int row = 1; row <= kRingSize; ++row) uprights[static_cast<std::size_t>(row - 1)] = RowX(row);
+  painter.DrawUprights(uprights, 368, 371, 2, Colour::Navy);
   painter.SetTextColour(Colour::Yellow);
   painter.PutText({610, 3}, NumText(tested, 2), 2);
 
   const Appearances appeared = MarkAppearances(app_.History(), tested);
+  std::size_t drawn = 0;
   for (int row = 1; row <= kRingSize; ++row)
-    if (appeared[static_cast<std::size_t>(row)] == 1)
-      painter.DrawLine({RowX(row), 365}, {RowX(row), 95}, PenStyle::Solid, 2, Colour::Purple);
+    if (appeared[static_cast<std::size_t>(row)] == 1) uprights[drawn++] = RowX(row);
+  painter.DrawUprights(std::span<const int>(uprights.data(), drawn), 365, 95, 2, Colour::Purple);
 
   // Before the rows, so that a trend line running through the text rows stays on top.
   if (app_.State.ShowChance) DrawRegressionChance(painter, app_.History(), tested);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -148,6 +149,52 @@ void Painter::SetTextColour(Colour colour) {
 void Painter::DrawLine(Point from, Point to, PenStyle style, int width, Colour colour) {
   if (Describing()) observer_->LineDrawn(from, to, style, width, colour);
   Line(Clamp16(from.X), Clamp16(from.Y), Clamp16(to.X), Clamp16(to.Y), style, width, ToRgb(colour));
+}
+
+void Painter::DrawUprights(std::span<const int> xs, int fromY, int toY, int width, Colour colour) {
+  const int y1 = Clamp16(fromY), y2 = Clamp16(toY);
+  width = std::max(width, 1);
+  if (width == 1 || y1 == y2) {  // a thin pen steps from its start point; no length draws nothing
+    for (const int x : xs) DrawLine({x, fromY}, {x, toY}, PenStyle::Solid, width, colour);
+    return;
+  }
+  if (Describing()) {
+    for (const int x : xs) observer_->LineDrawn({x, fromY}, {x, toY}, PenStyle::Solid, width, colour);
+  }
+  // Each line is the rectangle Line gives a wide vertical pen; they share their rows.
+  const int lo = PenLow(width), hi = PenHigh(width);
+  const int top = std::max(y2 > y1 ? y1 : y2 + 1, clip_.Top);
+  const int bottom = std::min(y2 > y1 ? y2 : y1 + 1, clip_.Bottom);
+  if (top >= bottom) return;
+  constexpr std::size_t kSpansOnStack = 256;
+  struct Span {
+    int Left, Width;
+  };
+  Span onStack[kSpansOnStack];
+  std::vector<Span> onHeap;
+  if (xs.size() > kSpansOnStack) onHeap.resize(xs.size());
+  Span* spans = xs.size() > kSpansOnStack ? onHeap.data() : onStack;
+  std::size_t count = 0;
+  for (const int x : xs) {
+    const int cx = Clamp16(x);
+    const int left = std::max(cx - lo, clip_.Left), right = std::min(cx + hi + 1, clip_.Right);
+    if (left < right) spans[count++] = Span{left, right - left};
+  }
+  const Rgb ink = ToRgb(colour);
+  const bool allTwoWide = std::all_of(spans, spans + count, [](const Span& span) { return span.Width == 2; });
+  if (allTwoWide) {  // the usual pen of two pixels: one 64-bit store per line and row
+    const auto word = std::bit_cast<std::uint32_t>(ink);
+    const std::uint64_t pair = (std::uint64_t{word} << 32) | word;
+    for (int y = top; y < bottom; ++y) {
+      Rgb* row = raster_->Row(y);
+      for (std::size_t i = 0; i < count; ++i) std::memcpy(static_cast<void*>(row + spans[i].Left), &pair, sizeof pair);
+    }
+    return;
+  }
+  for (int y = top; y < bottom; ++y) {
+    Rgb* row = raster_->Row(y);
+    for (std::size_t i = 0; i < count; ++i) FillPixels(row + spans[i].Left, spans[i].Width, ink);
+  }
 }
 
 void Painter::FillBox(const Rect& box, int width, Colour colour) {

@@ -33,6 +33,7 @@
 //     quarters of the ellipse; a pixel is inside when its centre is.
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,10 @@ class Painter {
   // --- Primitives.
   void SetTextColour(Colour colour);
   void DrawLine(Point from, Point to, PenStyle style, int width, Colour colour);
+  // The solid lines (x, fromY)-(x, toY) for each x in turn, as that many DrawLine calls, with
+  // the pixels written row by row across all of them (one colour, so the order of the lines
+  // does not show): a chart of many uprights walks the raster once, not once per line.
+  void DrawUprights(std::span<const int> xs, int fromY, int toY, int width, Colour colour);
   void FillBox(const Rect& box, int width, Colour colour);
   void DrawFrame(const Rect& box, int width, Colour colour);
   void DrawFrame(Point corner, Point oppositeCorner, int width, Colour colour);

@@ -52,7 +52,15 @@ std::array<int, 5> FairMachine::NextDraw() {
   std::swap(balls[4], balls[static_cast<std::size_t>(4 + BelowRange<31>(engine_))]);
   std::array<int, 5> draw{};
   std::copy_n(balls.begin(), 5, draw.begin());
-  std::sort(draw.begin(), draw.end());
+  // Ascending by a fixed network of nine compare-exchanges: no branch to mispredict on
+  // random numbers, the same five in the same order as a sort.
+  const auto order = [&draw](std::size_t a, std::size_t b) {
+    const int low = std::min(draw[a], draw[b]);
+    draw[b] = std::max(draw[a], draw[b]);
+    draw[a] = low;
+  };
+  order(0, 1), order(3, 4), order(2, 4), order(2, 3), order(0, 3);
+  order(0, 2), order(1, 4), order(1, 3), order(1, 2);
   return draw;
 }
 
