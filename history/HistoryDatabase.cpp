@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -546,6 +547,15 @@ class HistoryDatabase final : public DrawPersistence {
       (journal && layoutOf("changes") != "change INTEGER 0 1;time TEXT 1 0;program TEXT 1 0;kind TEXT 1 0;"
                                           "source TEXT 1 0;undoes INTEGER 0 0;touched BLOB 1 0;"))
     return "the file does not have the layout of a Kelvask history";
+  // The tables' rules too, blanks aside: a file whose rules were changed would refuse saves.
+  const auto unblanked = [](std::string sql) {
+    std::erase_if(sql, [](unsigned char c) { return std::isspace(c) != 0; });
+    return sql;
+  };
+  Statement rules(db, "SELECT name, sql FROM sqlite_schema ORDER BY name");
+  while (rules.Step() == SQLITE_ROW)
+    if (unblanked(rules.Text(1)) != unblanked(rules.Text(0) == "draws" ? kCreateDraws : kCreateJournal))
+      return "the rules of the table '" + rules.Text(0) + "' are not those of a Kelvask history";
 
   // The journal's tree is walked (not its rows' contents), so a damaged page there is found
   // at open rather than at the next save.

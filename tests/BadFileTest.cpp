@@ -108,6 +108,7 @@ TEST_F(BadFileTest, DamagedDatabasesAreNamedAndLeftAsTheyWere) {
        {"draw 0"}},
       {"a draw index repeated",
        [&](const Bytes& v) { return Patched(v, Cell(1, draw1), Cell(0, draw1)); }, {"damaged", "draw 1"}},
+      {"a rule of the table changed", [](const Bytes& v) { return Patched(v, "n3 < n4", "n3 < .4"); }, {"rules"}},
       {"draw indexes out of order",
        [&](const Bytes& v) {
          return Patched(Patched(v, Cell(1, draw1), Cell(2, draw1)), Cell(2, draw2), Cell(1, draw2));
