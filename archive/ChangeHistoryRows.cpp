@@ -16,7 +16,7 @@ std::vector<ChangeHistoryRow> ChangeHistoryRows(const std::vector<ChangeEntry>& 
   for (const auto& change : newestFirst) {
     std::string what = ChangeTitle(change, true);
     if (change.Kind == ChangeKind::Import || change.Kind == ChangeKind::Reset || change.Kind == ChangeKind::Undo)
-      what += change.DrawsTouched == 1 ? " (1 draw)" : " (" + std::to_string(change.DrawsTouched) + " draws)";
+      what += " (" + TouchedDrawsText(change.DrawsTouched) + ")";
     std::string time = change.Time.substr(0, 16);  // to the minute
     if (time.size() > 10) time[10] = ' ';
     rows.push_back({std::to_string(change.Number), FittedText(time, C::Program - C::Time - 8),

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "history/Calendar.h"
+#include "history/CsvTokens.h"
 #include "history/DrawHistory.h"
 
 namespace kelvask {
@@ -151,7 +152,8 @@ std::string ChangeTitle(const ChangeEntry& change, bool fileNameOnly) {
     case ChangeKind::Import: {
       const auto slash = fileNameOnly ? change.Source.rfind('/') : std::string::npos;
       const std::string file = slash == std::string::npos ? change.Source : change.Source.substr(slash + 1);
-      return file.empty() ? kind : kind + " of " + file;
+      // The name is the user's bytes: a terminal or the window's font must not act on them.
+      return file.empty() ? kind : kind + " of " + Shown(file, std::string::npos);
     }
     case ChangeKind::Reset:
       return "reset to the built-in draws";
@@ -161,6 +163,28 @@ std::string ChangeTitle(const ChangeEntry& change, bool fileNameOnly) {
   }
   return kind;
 }
+
+std::string UndoActionText(const std::vector<ChangeEntry>& newestFirst) {
+  if (newestFirst.empty()) return "Undo";
+  // Each undo of the one change before it turns taking back into bringing back.
+  bool redo = false;
+  std::size_t at = 0;
+  const auto undoesTheNext = [&](std::size_t i) {
+    const auto& change = newestFirst[i];
+    return change.Kind == ChangeKind::Undo && change.Undoes == change.Number - 1 && i + 1 < newestFirst.size() &&
+           newestFirst[i + 1].Number == change.Undoes;
+  };
+  for (; undoesTheNext(at); ++at) redo = !redo;
+  const auto& target = newestFirst[at];
+  if (target.Kind != ChangeKind::Undo) return (redo ? "Redo " : "Undo ") + ChangeTitle(target, true);
+  // An undo of several changes (or of one not read here): taking it back brings them back.
+  const std::string changes = target.Undoes == target.Number - 1
+                                  ? "change " + std::to_string(target.Undoes)
+                                  : "changes " + std::to_string(target.Undoes) + " to " + std::to_string(target.Number - 1);
+  return (redo ? "Undo " : "Redo ") + changes;
+}
+
+std::string TouchedDrawsText(int draws) { return std::to_string(draws) + (draws == 1 ? " draw" : " draws"); }
 
 std::string DrawRecordText(const std::optional<DrawRecord>& record) {
   if (!record) return "-";

@@ -80,8 +80,16 @@ struct UndoPlan {
 
 // "correction of Monday February 17, 1997", "import of results.csv", "undo of change 7":
 // what the Edit menu and the listings call a change. The windows name an imported file by
-// its name alone (`fileNameOnly`); kelvask-tool log by the path it was given.
+// its name alone (`fileNameOnly`); kelvask-tool log by the path it was given. Anything
+// unprintable in the name is shown as '?', as the import's messages quote a field.
 [[nodiscard]] std::string ChangeTitle(const ChangeEntry& change, bool fileNameOnly = false);
+// What taking back the newest change does, as the Edit menu names it: "Undo correction of
+// Monday February 17, 1997"; right after that undo, "Redo correction of Monday February 17,
+// 1997" (undoing an undo brings its change back), and so on back and forth. `newestFirst` is
+// the newest few changes; "Undo" alone when there is none.
+[[nodiscard]] std::string UndoActionText(const std::vector<ChangeEntry>& newestFirst);
+// "1 draw", "2 draws": how the listings and undo count the draws a change touched.
+[[nodiscard]] std::string TouchedDrawsText(int draws);
 // "5 11 12 25 30", or "-" for a draw that did not exist.
 [[nodiscard]] std::string DrawRecordText(const std::optional<DrawRecord>& record);
 

@@ -110,6 +110,14 @@ class Statement final {
   return message;
 }
 
+// A save's reason: damage in a part of the file that opening does not read shows only when
+// it is written, so it is named as damage with the command that finds it.
+[[nodiscard]] std::string SaveErrorOf(sqlite3* db) {
+  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CORRUPT)
+    return std::string("the file is damaged (") + sqlite3_errmsg(db) + "); kelvask-tool check names what is wrong";
+  return ErrorOf(db);
+}
+
 // What the user can do when the file cannot be used at all.
 [[nodiscard]] std::string Advice(sqlite3* db) {
   if (db && Busy(db)) return "close the other program and start Kelvask again";
@@ -216,7 +224,7 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
 [[nodiscard]] std::string WriteJournal(sqlite3* db, const ChangeNote& note, const std::vector<DrawChange>& draws) {
   Statement change(db,
                    "INSERT INTO changes (time, program, kind, source, undoes, touched) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-  if (!change.Ok()) return ErrorOf(db);
+  if (!change.Ok()) return SaveErrorOf(db);
   change.BindText(1, UtcNow());
   change.BindText(2, note.Program);
   change.BindText(3, std::string(ChangeKindName(note.Kind)));
@@ -224,7 +232,7 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
   if (note.Undoes > 0) change.BindInt(5, note.Undoes);
   else change.BindNull(5);
   change.BindBlob(6, PackedDrawChanges(draws, note.Lines));
-  if (change.Step() != SQLITE_DONE) return ErrorOf(db);
+  if (change.Step() != SQLITE_DONE) return SaveErrorOf(db);
   return {};
 }
 
@@ -324,16 +332,16 @@ class HistoryDatabase final : public DrawPersistence {
     if (draw < count_) {
       Statement old(db_, "SELECT n1, n2, n3, n4, n5 FROM draws WHERE draw = ?1");
       old.Bind(draw);
-      if (old.Step() != SQLITE_ROW) return Refused(ErrorOf(db_));
+      if (old.Step() != SQLITE_ROW) return Refused(SaveErrorOf(db_));
       DrawRecord before;
       for (int j = 0; j < 5; ++j) before.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(old.Int(j));
       change.Before = before;
     }
     Statement write(db_, draw == count_ ? "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
                                         : "UPDATE draws SET n1 = ?2, n2 = ?3, n3 = ?4, n4 = ?5, n5 = ?6 WHERE draw = ?1");
-    if (!write.Ok()) return Refused(ErrorOf(db_));
+    if (!write.Ok()) return Refused(SaveErrorOf(db_));
     write.Bind(draw, numbers);
-    if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(ErrorOf(db_));
+    if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(SaveErrorOf(db_));
     if (auto why = WriteJournal(db_, note, {change}); !why.empty()) return Refused(why);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     if (draw == count_) ++count_;
@@ -349,14 +357,14 @@ class HistoryDatabase final : public DrawPersistence {
     Statement cut(db_, "DELETE FROM draws WHERE draw >= ?1");
     Statement update(db_, "UPDATE draws SET n1 = ?2, n2 = ?3, n3 = ?4, n4 = ?5, n5 = ?6 WHERE draw = ?1");
     Statement insert(db_, "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    if (!cut.Ok() || !update.Ok() || !insert.Ok()) return Refused(ErrorOf(db_));
+    if (!cut.Ok() || !update.Ok() || !insert.Ok()) return Refused(SaveErrorOf(db_));
     cut.Bind(static_cast<int>(to.size()));
-    if (cut.Step() != SQLITE_DONE) return Refused(ErrorOf(db_));
+    if (cut.Step() != SQLITE_DONE) return Refused(SaveErrorOf(db_));
     for (const auto& change : changes) {
       if (!change.After) continue;  // cut above
       auto& write = change.Before ? update : insert;
       write.Bind(change.Draw, *change.After);
-      if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(ErrorOf(db_));
+      if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(SaveErrorOf(db_));
     }
     // A replacement that changes no draw leaves no entry: there would be nothing to undo.
     if (!changes.empty())
@@ -539,6 +547,11 @@ class HistoryDatabase final : public DrawPersistence {
                                           "source TEXT 1 0;undoes INTEGER 0 0;touched BLOB 1 0;"))
     return "the file does not have the layout of a Kelvask history";
 
+  // The journal's tree is walked (not its rows' contents), so a damaged page there is found
+  // at open rather than at the next save.
+  int changes = 0;
+  if (journal && !QueryInt(db, "SELECT count(*) FROM changes", changes, problem))
+    return Busy(db) ? problem : "the file is damaged (" + problem + ")";
   if (!QueryInt(db, "PRAGMA data_version", dataVersion, problem)) return problem;
   std::vector<DrawRecord> archive;
   Statement rows(db, "SELECT draw, n1, n2, n3, n4, n5 FROM draws ORDER BY draw");

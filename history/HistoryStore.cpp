@@ -62,10 +62,15 @@ CommitResult HistoryStore::Undo(int number) {
 }
 
 std::optional<ChangeEntry> HistoryStore::NewestChange() {
-  if (!persistence_) return std::nullopt;
+  auto newest = NewestChanges(1);
+  if (newest.empty()) return std::nullopt;
+  return std::move(newest.front());
+}
+
+std::vector<ChangeEntry> HistoryStore::NewestChanges(int count) {
   std::vector<ChangeEntry> newest;
-  if (!persistence_->ReadChanges({1, 1, 3}, newest).empty() || newest.empty()) return std::nullopt;
-  return newest.front();
+  if (!persistence_ || !persistence_->ReadChanges({1, count, 3}, newest).empty()) return {};
+  return newest;
 }
 
 HistoryStore::ReloadResult HistoryStore::ReloadIfChanged() {

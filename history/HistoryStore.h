@@ -81,6 +81,9 @@ class HistoryStore {
   CommitResult Undo(int number = 0);
   // The newest change, when the journal holds any (its first few draws only).
   [[nodiscard]] std::optional<ChangeEntry> NewestChange();
+  // The newest `count` changes, newest first (their first few draws only); none when the
+  // journal cannot be read.
+  [[nodiscard]] std::vector<ChangeEntry> NewestChanges(int count);
 
   // Takes in what another program stored since this one read the file. Reloaded is true when
   // memory now holds the stored history; Problem says why it could not be read.

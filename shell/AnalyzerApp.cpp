@@ -87,9 +87,10 @@ void TAnalyzerApp::UndoNewestChange() {
 void TAnalyzerApp::RefreshEditMenu(bool mainActive) {
   TWindow* main = MainWindow();
   if (main == nullptr) return;
-  const auto newest = store_.NewestChange();
-  main->SetMenuItemText(CommandId::UndoChange, newest ? "Undo " + ChangeTitle(*newest, true) : "Undo");
-  main->SetMenuItemEnabled(CommandId::UndoChange, mainActive && newest && store_.Refusal().empty());
+  // Enough changes to name an undo undone back and forth a few times.
+  const auto newest = store_.NewestChanges(8);
+  main->SetMenuItemText(CommandId::UndoChange, UndoActionText(newest));
+  main->SetMenuItemEnabled(CommandId::UndoChange, mainActive && !newest.empty() && store_.Refusal().empty());
   main->SetMenuItemEnabled(CommandId::OpenChangeHistory, mainActive);
 }
 

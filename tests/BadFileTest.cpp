@@ -136,6 +136,30 @@ TEST_F(BadFileTest, DamagedDatabasesAreNamedAndLeftAsTheyWere) {
   }
 }
 
+// Opening reads every draw but not every page; the journal's tree is walked too, so damage
+// there is named when the file is opened, not found by the next save.
+TEST_F(BadFileTest, ADamagedPageOfTheChangeJournalIsNamedAtOpen) {
+  const Bytes marker = "journal-page-marker.csv";
+  {
+    auto first = OpenStoredHistory(database.string());
+    auto archive = first.Store->History().Archive();
+    archive.push_back(DrawRecord{{1, 2, 3, 4, 5}});
+    ASSERT_TRUE(first.Store->ReplaceArchive(archive, ChangeNote(ChangeKind::Import, marker)).Stored);
+  }
+  Bytes bad = ReadBytes(database);
+  const auto at = bad.find(marker);
+  ASSERT_NE(at, Bytes::npos);
+  ASSERT_GE(at, 4096u);
+  bad[at / 4096 * 4096] = '\xFF';  // the page's kind: no b-tree page has it
+  WriteBytes(database, bad);
+  {
+    auto stored = OpenStoredHistory(database.string());
+    EXPECT_NE(stored.Problem.find("damaged"), std::string::npos) << stored.Problem;
+    EXPECT_FALSE(stored.Store->CommitDraw(209, DrawRecord{{6, 7, 8, 9, 10}}).Stored);
+  }
+  EXPECT_TRUE(ReadBytes(database) == bad) << "the file was changed";
+}
+
 struct ToolRun {
   int Status;
   std::string Out, Err;

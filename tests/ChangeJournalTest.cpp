@@ -366,3 +366,36 @@ TEST(ChangeJournalRows, DamagedBytesAreNotTakenForDraws) {
 
 }  // namespace
 }  // namespace kelvask
+
+namespace kelvask {
+namespace {
+
+// The Edit menu's words for taking back the newest change: an undo undone back and forth names
+// the change it brings back or takes away, and an undo of several changes names them.
+TEST(UndoActionText, NamesWhatTakingBackTheNewestChangeDoes) {
+  const auto change = [](int number, ChangeKind kind, int undoes = 0) {
+    ChangeEntry entry;
+    entry.Number = number;
+    entry.Kind = kind;
+    entry.Undoes = undoes;
+    if (kind == ChangeKind::Import) entry.Source = "/home/a/results.csv";
+    return entry;
+  };
+  const ChangeEntry import = change(1, ChangeKind::Import), reset = change(2, ChangeKind::Reset);
+  const struct {
+    std::vector<ChangeEntry> NewestFirst;
+    std::string Text;
+  } cases[] = {
+      {{}, "Undo"},
+      {{import}, "Undo import of results.csv"},
+      {{change(2, ChangeKind::Undo, 1), import}, "Redo import of results.csv"},
+      {{change(3, ChangeKind::Undo, 2), change(2, ChangeKind::Undo, 1), import}, "Undo import of results.csv"},
+      {{change(3, ChangeKind::Undo, 1), reset, import}, "Redo changes 1 to 2"},
+      {{change(4, ChangeKind::Undo, 3), change(3, ChangeKind::Undo, 1), reset, import}, "Undo changes 1 to 2"},
+      {{change(7, ChangeKind::Undo, 6)}, "Redo change 6"},  // the change undone was not read
+  };
+  for (const auto& c : cases) EXPECT_EQ(UndoActionText(c.NewestFirst), c.Text) << c.Text;
+}
+
+}  // namespace
+}  // namespace kelvask

@@ -50,7 +50,8 @@ TEST_F(EditMenuTest, UndoNamesTheNewestChangeTakesItBackAndCanBeUndoneItself) {
     s.host.ChooseMenuItem(main, CommandId::UndoChange);
     EXPECT_EQ(s.app.History().Archive(454), kNewestBuiltin);
     EXPECT_EQ(s.app.History().InvariantProblem(), "");
-    EXPECT_EQ(main.MenuItemText(CommandId::UndoChange), "Undo undo of change 1");
+    // Taking back that undo brings the correction back, and the menu says so in those words.
+    EXPECT_EQ(main.MenuItemText(CommandId::UndoChange), "Redo correction of Monday February 17, 1997");
     EXPECT_TRUE(s.host.Boxes().empty());
     s.host.ChooseMenuItem(main, CommandId::UndoChange);  // the correction is back
     EXPECT_EQ(s.app.History().Archive(454), MakeDraw(9, 15, 16, 23, 25));
@@ -58,7 +59,7 @@ TEST_F(EditMenuTest, UndoNamesTheNewestChangeTakesItBackAndCanBeUndoneItself) {
   auto restarted = Open();
   EXPECT_EQ(restarted.Store->History().Archive(454), MakeDraw(9, 15, 16, 23, 25));
   ShellFixture s(*restarted.Store);
-  EXPECT_EQ(s.Main().MenuItemText(CommandId::UndoChange), "Undo undo of change 2");
+  EXPECT_EQ(s.Main().MenuItemText(CommandId::UndoChange), "Undo correction of Monday February 17, 1997");
 }
 
 TEST_F(EditMenuTest, ChangeHistoryListsTheNewestChangesAndReturnsToTheMainWindow) {

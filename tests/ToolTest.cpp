@@ -1,6 +1,7 @@
 // kelvask-tool's data commands, run as a program over a temporary XDG_DATA_HOME.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 #include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -546,6 +547,7 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
 
   const auto json = Tool("log --all --json");
   EXPECT_EQ(json.Status, 0);
+  EXPECT_EQ(nlohmann::json::parse(json.Out)["truncated"], false);
   EXPECT_NE(json.Out.find("\"kind\": \"undo\""), std::string::npos);
   EXPECT_NE(json.Out.find("\"undoes\": 4"), std::string::npos);
   EXPECT_NE(json.Out.find("\"line\": 458"), std::string::npos);
@@ -564,6 +566,36 @@ TEST_F(ToolTest, LogListsTheChangesAndUndoTakesThemBack) {
   }
   ASSERT_EQ(Tool("import " + Csv("457,1997-02-24,11,12,13,14,15\n").string()).Status, 0);
   EXPECT_EQ(Tool("undo").Out, "undo of change 6: 1 draw changed back; the history holds 457 draws\n");
+}
+
+// A file name is the user's bytes: log, undo and the Edit menu's title show its control
+// characters as '?' (a terminal would act on them), while --json keeps the name as it is.
+TEST_F(ToolTest, LogShowsAFileNameWithControlCharactersSafely) {
+  Csv("455,1997-02-19,1,2,3,4,5\n", "new\x1b[2J\nlines\x7f.csv");
+  ASSERT_EQ(Run("import \"$(printf 'new\\033[2J\\nlines\\177.csv')\"", "cd '" + root.string() + "' &&").Status, 0);
+  const auto log = Tool("log");
+  EXPECT_NE(log.Out.find("  import of new?[2J?lines?.csv  (1 draw)\n"), std::string::npos) << log.Out;
+  EXPECT_EQ(log.Out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(Tool("log --json").Out)["changes"][0]["source"], "new\x1b[2J\nlines\x7f.csv");
+  EXPECT_EQ(Tool("undo").Out, "undo of change 1: 1 draw changed back; the history holds 455 draws\n");
+  EXPECT_NE(Tool("log").Out.find("import of new?[2J?lines?.csv"), std::string::npos);
+}
+
+// Without --all the list stops at the newest 20: both forms say that it was cut and how many
+// changes there are, and --all lists them all and says it is whole.
+TEST_F(ToolTest, LogSaysWhenItListsOnlyTheNewestChanges) {
+  ASSERT_EQ(Tool("import " + Csv("455,1997-02-19,1,2,3,4,5\n").string()).Status, 0);
+  for (int undo = 0; undo < 21; ++undo) ASSERT_EQ(Tool("undo").Status, 0);  // 22 changes
+  const auto cut = nlohmann::json::parse(Tool("log --json").Out);
+  EXPECT_EQ(cut["total"], 22);
+  EXPECT_EQ(cut["truncated"], true);
+  EXPECT_EQ(cut["changes"].size(), 20u);
+  EXPECT_EQ(cut["changes"][0]["change"], 22);
+  const auto whole = nlohmann::json::parse(Tool("log --all --json").Out);
+  EXPECT_EQ(whole["total"], 22);
+  EXPECT_EQ(whole["truncated"], false);
+  EXPECT_EQ(whole["changes"].size(), 22u);
+  EXPECT_NE(Tool("log").Out.find("(the newest 20 of 22 changes; --all lists every one)\n"), std::string::npos);
 }
 
 }  // namespace

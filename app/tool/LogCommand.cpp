@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -24,7 +25,7 @@ std::string DrawLine(const DrawChange& draw) {
 void PrintText(const std::vector<ChangeEntry>& changes, bool all, int stored) {
   for (const auto& change : changes) {
     std::cout << change.Number << "  " << change.Time << "  " << change.Program << "  " << ChangeTitle(change) << "  ("
-              << change.DrawsTouched << (change.DrawsTouched == 1 ? " draw" : " draws") << ")\n";
+              << TouchedDrawsText(change.DrawsTouched) << ")\n";
     for (const auto& draw : change.Draws) std::cout << "    " << DrawLine(draw) << '\n';
     if (change.DrawsTouched > static_cast<int>(change.Draws.size()))
       std::cout << "    ... and " << change.DrawsTouched - static_cast<int>(change.Draws.size()) << " more\n";
@@ -40,7 +41,9 @@ nlohmann::json NumbersJson(const std::optional<DrawRecord>& record) {
   return numbers;
 }
 
-void PrintJson(const std::vector<ChangeEntry>& changes) {
+// The changes listed and, so that a reader can tell a cut list from a whole one, how many the
+// journal holds and whether some were left out.
+void PrintJson(const std::vector<ChangeEntry>& changes, int stored) {
   auto list = nlohmann::json::array();
   for (const auto& change : changes) {
     auto draws = nlohmann::json::array();
@@ -56,8 +59,11 @@ void PrintJson(const std::vector<ChangeEntry>& changes) {
     if (change.Undoes > 0) entry["undoes"] = change.Undoes;
     list.push_back(std::move(entry));
   }
+  const int listed = static_cast<int>(changes.size());
+  const nlohmann::json whole = {
+      {"total", std::max(stored, listed)}, {"truncated", stored > listed}, {"changes", std::move(list)}};
   // File names are bytes: anything that is not UTF-8 is shown replaced, never refused.
-  std::cout << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  std::cout << whole.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 int Log(const LogArgs& args) {
@@ -71,8 +77,11 @@ int Log(const LogArgs& args) {
     return 1;
   }
   JournalSize size;
-  if (args.Json) PrintJson(changes);
-  else if (changes.empty()) {
+  if (args.Json) {
+    // The size only says how many there are beyond those listed.
+    if (!journal->ReadJournalSize(size).empty()) size.Changes = static_cast<int>(changes.size());
+    PrintJson(changes, size.Changes);
+  } else if (changes.empty()) {
     // A read-only file of the format before the journal has none to list, as info says.
     const auto none = journal->ReadJournalSize(size);
     std::cout << (none.empty() ? "no change yet: the history holds the draws it was created with" : "journal: " + none)
@@ -91,7 +100,8 @@ void AddLogCommand(CLI::App& tool, int& status) {
   static LogArgs args;
   auto* command = tool.add_subcommand("log", "List the changes to the stored history, newest first");
   command->add_flag("--all", args.All, "List every change, not only the newest " + std::to_string(kListedChanges));
-  command->add_flag("--json", args.Json, "Write the changes as JSON, every touched draw included");
+  command->add_flag("--json", args.Json, "Write the changes as JSON, every touched draw included, with the journal's total and "
+                   "whether the list was cut (\"truncated\")");
   command->footer("Each change shows its number, its time (UTC), the program that made it, what it was and the\n"
                   "draws it touched with their numbers before and after ('-' where a draw did not exist).\n"
                   "The journal keeps every change; kelvask-tool undo N takes changes back.\n\n"

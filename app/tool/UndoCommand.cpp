@@ -39,8 +39,8 @@ void AddUndoCommand(CLI::App& tool, int& status) {
     }
     const auto undo = store.NewestChange();
     const int draws = undo ? undo->DrawsTouched : 0;
-    std::cout << (undo ? ChangeTitle(*undo) : std::string("undone")) << ": " << draws
-              << (draws == 1 ? " draw" : " draws") << " changed back; the history holds "
+    std::cout << (undo ? ChangeTitle(*undo) : std::string("undone")) << ": " << TouchedDrawsText(draws)
+              << " changed back; the history holds "
               << store.History().TotalDraws() << " draws\n";
     status = 0;
   });

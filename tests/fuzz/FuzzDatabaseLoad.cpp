@@ -1,7 +1,7 @@
 // libFuzzer target: the stored-history loader. The input is written as the database file
 // and opened as a start would. A refused file must be left byte for byte as it was and must
-// refuse commits; an accepted one must satisfy the store's invariants and take a commit
-// that the next start reads back.
+// refuse commits; an accepted one must satisfy the store's invariants and either take a commit
+// that the next start reads back or refuse it as damage, leaving the file as it was.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -63,7 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (history.TotalDraws() >= kelvask::kLastDefinedDraw) return 0;
     accepted = history.TotalDraws();
-    Require(stored.Store->CommitDraw(209, draw).Stored);
+    const auto result = stored.Store->CommitDraw(209, draw);
+    if (!result.Stored) {
+      // Opening reads the draws and walks the journal's tree, not every page: damage elsewhere
+      // (a free page, a blob's overflow page) shows at the save, named as damage, file kept.
+      Require(result.Reason.find("the file is damaged") != std::string::npos);
+      Require(ReadAll(path) == bytes);
+      return 0;
+    }
   }
   const auto reopened = kelvask::OpenStoredHistory(path);
   Require(reopened.Problem.empty());
