@@ -66,9 +66,14 @@ SimulatedExtremes SimulationCache::Get(const SimulationKey& key, const Job& job)
     if (queued != queue_.end()) {
       own = std::move(*queued);
       queue_.erase(queued);
+      ++running_;  // still busy for those who wait for every figure
     }
   }
-  if (own) own->Result.set_value(own->Work());
+  if (own) {
+    own->Result.set_value(own->Work());
+    std::lock_guard lock(mutex_);
+    --running_;
+  }
   return figure.get();
 }
 

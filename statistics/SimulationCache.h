@@ -3,8 +3,9 @@
 // once per program by one worker thread, one after the other in the order asked, so that a
 // paint never waits for a simulation: it asks with Find, draws what is ready and asks again
 // later. Tools that print or render a figure
-// wait for it with Get. The figures do not depend on the history, only on the key, so they
-// never go stale.
+// wait for it with Get, which simulates a figure still queued at once on the caller's thread
+// rather than after every figure asked for before it. The figures do not depend on the
+// history, only on the key, so they never go stale.
 
 #include <condition_variable>
 #include <deque>

@@ -4,9 +4,14 @@
 
 #include <boost/math/distributions/binomial.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "statistics/ExtremeRanges.h"
+#include "statistics/SimulationCache.h"
 
 namespace kelvask {
 namespace {
@@ -62,6 +67,47 @@ TEST(FairSimulation, AskingWithoutWaitingNeverBlocksAndTheFigureArrives) {
   const auto waited = ConjunctionExtremes(draws, WaitForSimulation::Yes);
   ASSERT_TRUE(waited);
   EXPECT_LT(waited->Min.Hi, waited->Max.Lo);
+}
+
+// A figure waited for is simulated at once, not after the figures queued before it: with the
+// worker held up by a slow job and two more queued, Get returns while they still wait, and
+// the cache stays busy until every one is done.
+TEST(SimulationCache, AWaitedFigureDoesNotWaitBehindTheQueue) {
+  SimulationCache cache;
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> done{0};
+  const auto slow = [&] {
+    released.wait();
+    ++done;
+    return SimulatedExtremes{};
+  };
+  EXPECT_FALSE(cache.Find({"held", 1}, slow));
+  EXPECT_FALSE(cache.Find({"queued", 1}, slow));
+  // Should Get wait behind the queue, the slow jobs are let go after a while and it fails
+  // below instead of hanging.
+  std::atomic<bool> returned{false};
+  std::thread letGo([&] {
+    for (int i = 0; i < 1000 && !returned; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!returned) release.set_value();
+  });
+  SimulatedExtremes wanted;
+  wanted.Statistic = {1.0, 2.0};
+  const auto got = cache.Get({"wanted", 1}, [&] { return wanted; });
+  const int doneWhenGot = done.load();
+  const bool busyWhenGot = cache.Busy();
+  returned = true;
+  letGo.join();
+  EXPECT_EQ(got.Statistic, wanted.Statistic);
+  ASSERT_EQ(doneWhenGot, 0) << "the waited-for figure came after those queued before it";
+  EXPECT_TRUE(busyWhenGot);
+  const auto again = cache.Find({"wanted", 1}, [] { return SimulatedExtremes{}; });
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Statistic, wanted.Statistic);
+  release.set_value();
+  for (int i = 0; i < 2000 && cache.Busy(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_FALSE(cache.Busy());
+  EXPECT_EQ(done.load(), 2);
 }
 
 }  // namespace
