@@ -1,5 +1,6 @@
 #include "statistics/SimulationCache.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace kelvask {
@@ -19,15 +20,33 @@ SimulationCache::~SimulationCache() {
   if (worker_.joinable()) worker_.join();
 }
 
-std::shared_future<SimulatedExtremes> SimulationCache::Start(const SimulationKey& key, const Job& job) {
-  if (auto found = figures_.find(key); found != figures_.end()) return found->second;
-  Pending pending{job, {}};
+std::shared_future<SimulatedExtremes> SimulationCache::Start(const SimulationKey& key, const Job& job,
+                                                             bool awaited) {
+  if (auto found = figures_.find(key); found != figures_.end()) {
+    const auto waiting = std::ranges::find(queue_, key, &Pending::Key);
+    if (waiting != queue_.end()) {
+      waiting->Awaited = waiting->Awaited || awaited;
+      std::rotate(queue_.begin(), waiting, waiting + 1);
+    }
+    return found->second;
+  }
+  Pending pending{key, job, {}, awaited};
   auto figure = pending.Result.get_future().share();
   figures_.emplace(key, figure);
-  queue_.push_back(std::move(pending));
+  queue_.push_front(std::move(pending));
+  DropStale();
   if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
   wake_.notify_one();
   return figure;
+}
+
+void SimulationCache::DropStale() {
+  for (std::size_t at = queue_.size(); queue_.size() > kMostWaiting && at > kMostWaiting;) {
+    --at;
+    if (queue_[at].Awaited) continue;
+    figures_.erase(queue_[at].Key);
+    queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
 }
 
 void SimulationCache::Work() {
@@ -42,12 +61,13 @@ void SimulationCache::Work() {
     pending.Result.set_value(pending.Work());
     lock.lock();
     --running_;
+    ++finished_;
   }
 }
 
 std::optional<SimulatedExtremes> SimulationCache::Find(const SimulationKey& key, const Job& job) {
   std::lock_guard lock(mutex_);
-  const auto figure = Start(key, job);
+  const auto figure = Start(key, job, false);
   if (figure.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
   return figure.get();
 }
@@ -56,7 +76,7 @@ SimulatedExtremes SimulationCache::Get(const SimulationKey& key, const Job& job)
   std::shared_future<SimulatedExtremes> figure;
   {
     std::lock_guard lock(mutex_);
-    figure = Start(key, job);
+    figure = Start(key, job, true);
   }
   return figure.get();
 }
@@ -64,6 +84,11 @@ SimulatedExtremes SimulationCache::Get(const SimulationKey& key, const Job& job)
 bool SimulationCache::Busy() {
   std::lock_guard lock(mutex_);
   return running_ > 0 || !queue_.empty();
+}
+
+int SimulationCache::Finished() {
+  std::lock_guard lock(mutex_);
+  return finished_;
 }
 
 }  // namespace kelvask
