@@ -1,6 +1,7 @@
 #include "fairness/ChancePanels.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "shell/Font.h"
 #include "statistics/backtest/FairnessText.h"
@@ -47,6 +48,22 @@ std::string Format(const char* format, auto... values) {
   return buffer;
 }
 
+// A count chance gives, to a tenth while that leaves a space before the next column, else whole:
+// over a long history the thousands would run into each other.
+std::string ExpectedCount(double count, int room) {
+  const std::string tenths = Format("%.1f", count);
+  return TextWidth(tenths + " ") <= room ? tenths : Format("%.0f", count);
+}
+
+// A test's verdict beside its p, without the closing " under chance" it has no room for; cut
+// to a width instead, "rarer than 1 in 100" read "rarer than 1 in 10".
+std::string RowVerdict(double p) {
+  std::string verdict = ChanceVerdict(p);
+  constexpr std::string_view kTail = " under chance";
+  if (verdict.ends_with(kTail)) verdict.erase(verdict.size() - kTail.size());
+  return verdict;
+}
+
 void Frame(Painter& painter) { painter.FillBox({1, 1, 637, 439}, 3, Colour::Purple); }
 
 }  // namespace
@@ -62,7 +79,7 @@ void PaintFairnessPanel(Painter& painter, const FairnessFigures& figures, int dr
   for (const FairnessRow& row : rows) {
     Text(painter, kLeft, y, row.Test, Colour::Navy);
     Text(painter, 430, y, PText(row.P), Colour::Navy);
-    Text(painter, 500, y, ChanceVerdict(row.P).substr(0, 18), VerdictColour(row.P));
+    Text(painter, 500, y, RowVerdict(row.P), VerdictColour(row.P));
     y += kLine;
     Text(painter, kLeft + 16, y, "found " + row.Found, Colour::Maroon);
     Text(painter, 260, y, "a fair machine: " + row.Chance, Colour::Gray);
@@ -88,7 +105,8 @@ void PaintWalkForwardPanel(Painter& painter, const WalkForwardTest& test) {
       Text(painter, kColumns[0], y, "chance", Colour::Gray);
       Text(painter, kColumns[1], y, std::to_string(r.Tested), Colour::Gray);
       Text(painter, kColumns[2], y, "0.714", Colour::Gray);
-      for (std::size_t m = 0; m < 6; ++m) Text(painter, kColumns[4 + m], y, Format("%.1f", r.Expected[m]), Colour::Gray);
+      for (std::size_t m = 0; m < 6; ++m)
+        Text(painter, kColumns[4 + m], y, ExpectedCount(r.Expected[m], kColumns[5 + m] - kColumns[4 + m]), Colour::Gray);
       y += kLine;
       chanceShownFor = r.Tested;
     }

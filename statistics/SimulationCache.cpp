@@ -20,17 +20,14 @@ SimulationCache::~SimulationCache() {
   if (worker_.joinable()) worker_.join();
 }
 
-std::shared_future<SimulatedExtremes> SimulationCache::Start(const SimulationKey& key, const Job& job,
-                                                             bool awaited) {
+std::shared_future<SimulatedExtremes> SimulationCache::Start(const SimulationKey& key, const Job& job) {
   if (auto found = figures_.find(key); found != figures_.end()) {
+    // Asked again while it waits: it is wanted now.
     const auto waiting = std::ranges::find(queue_, key, &Pending::Key);
-    if (waiting != queue_.end()) {
-      waiting->Awaited = waiting->Awaited || awaited;
-      std::rotate(queue_.begin(), waiting, waiting + 1);
-    }
+    if (waiting != queue_.end()) std::rotate(queue_.begin(), waiting, waiting + 1);
     return found->second;
   }
-  Pending pending{key, job, {}, awaited};
+  Pending pending{key, job, {}};
   auto figure = pending.Result.get_future().share();
   figures_.emplace(key, figure);
   queue_.push_front(std::move(pending));
@@ -41,11 +38,10 @@ std::shared_future<SimulatedExtremes> SimulationCache::Start(const SimulationKey
 }
 
 void SimulationCache::DropStale() {
-  for (std::size_t at = queue_.size(); queue_.size() > kMostWaiting && at > kMostWaiting;) {
-    --at;
-    if (queue_[at].Awaited) continue;
-    figures_.erase(queue_[at].Key);
-    queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(at));
+  // Nobody waits for a queued figure: Get takes its own out of the queue.
+  while (queue_.size() > kMostWaiting) {
+    figures_.erase(queue_.back().Key);
+    queue_.pop_back();
   }
 }
 
@@ -67,17 +63,27 @@ void SimulationCache::Work() {
 
 std::optional<SimulatedExtremes> SimulationCache::Find(const SimulationKey& key, const Job& job) {
   std::lock_guard lock(mutex_);
-  const auto figure = Start(key, job, false);
+  const auto figure = Start(key, job);
   if (figure.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
   return figure.get();
 }
 
 SimulatedExtremes SimulationCache::Get(const SimulationKey& key, const Job& job) {
   std::shared_future<SimulatedExtremes> figure;
+  std::optional<Pending> own;
   {
     std::lock_guard lock(mutex_);
-    figure = Start(key, job, true);
+    figure = Start(key, job);
+    // A caller that waits takes its own figure out of the queue and simulates it at once,
+    // instead of waiting behind every figure a paint asked for before (the same job, so
+    // the same figure). The one being simulated now is waited for.
+    const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Pending& p) { return p.Key == key; });
+    if (queued != queue_.end()) {
+      own = std::move(*queued);
+      queue_.erase(queued);
+    }
   }
+  if (own) own->Result.set_value(own->Work());
   return figure.get();
 }
 

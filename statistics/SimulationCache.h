@@ -8,7 +8,8 @@
 // While the worker is busy, the request asked for last runs next (asking again brings a
 // waiting one forward): stepping a chart through many draws wants the figure on the screen,
 // not the first one stepped past. Of the requests waiting, only the newest few are kept; an
-// older one is dropped unless Get waits for it, and is computed when someone asks again.
+// older one is dropped and computed when someone asks again. Get simulates its own figure at
+// once rather than wait in the queue.
 
 #include <condition_variable>
 #include <deque>
@@ -54,15 +55,14 @@ class SimulationCache {
     SimulationKey Key;
     Job Work;
     std::promise<SimulatedExtremes> Result;
-    bool Awaited = false;  // Get waits for it: never dropped
   };
   // The requests that may wait at once: a few charts' worth.
   static constexpr std::size_t kMostWaiting = 8;
 
   // Queues the job of a key not asked for before, or brings its waiting request to the front;
   // the caller holds the lock.
-  std::shared_future<SimulatedExtremes> Start(const SimulationKey& key, const Job& job, bool awaited);
-  // Drops the oldest waiting requests beyond kMostWaiting that nobody waits for.
+  std::shared_future<SimulatedExtremes> Start(const SimulationKey& key, const Job& job);
+  // Drops the oldest waiting requests beyond kMostWaiting.
   void DropStale();
   void Work();
 

@@ -58,12 +58,14 @@ TEST_F(BacktestToolTest, ATwinRepeatsFromItsSeedAndImportsAsTheStoredHistory) {
 TEST_F(BacktestToolTest, ABadHistoryOrStartIsRefusedWithTheFix) {
   std::ofstream(root / "short.csv") << kCsvHeader << "\n0,1992-04-11,1,2,3,4,5\n";
   std::ofstream(root / "bad.csv") << kCsvHeader << "\n0,1992-04-11,1,2,3,4,36\n";
+  fs::create_directories(root / "folder.csv");
   const struct {
     const char* Arguments;
     const char* Message;
   } cases[] = {
       {"render frequency --history twin:x --out x.png", "twin:7"},
       {"render frequency --history nowhere.csv --out x.png", "stored, builtin, twin:S"},
+      {"chance fairness --history folder.csv", "folder.csv is a folder, not a CSV file"},
       {"backtest --history short.csv", "at least 208"},
       {"backtest --history bad.csv", "line 2"},
       {"backtest --from 0", "1..454"},
@@ -172,6 +174,60 @@ TEST_F(BacktestToolTest, TheReportListsTheStoredHistorysChangesAndNeedsNothingEl
     EXPECT_EQ(page.find("src=\"data:image/png;base64,"), page.find("src="));
   }
   EXPECT_FALSE(fs::exists(root / "stored.html.partial"));
+}
+
+// The files these commands write never replace the stored history's own database (or its
+// journal), even reached through a link; a folder in the way is named as one.
+TEST_F(BacktestToolTest, ThePagesAndTwinsNeverReplaceTheStoredHistory) {
+  ASSERT_EQ(Tool("info").Status, 0);
+  const fs::path database = root / "data" / "kelvask" / "history.sqlite";
+  const std::string before = ReadText(database);
+  fs::create_symlink(database, root / "link.csv");
+  fs::create_directories(root / "folder.html");
+  for (const std::string arguments :
+       {"twin --seed 1 --draws 300 --out data/kelvask/history.sqlite", "twin --seed 1 --draws 300 --out link.csv",
+        "report --history builtin --out data/kelvask/history.sqlite", "report --history builtin --out folder.html"}) {
+    const auto run = Tool(arguments);
+    EXPECT_EQ(run.Status, 1) << arguments;
+    EXPECT_TRUE(run.Err.find("stored history's own file") != std::string::npos ||
+                run.Err.find("is a folder") != std::string::npos)
+        << arguments << ": " << run.Err;
+  }
+  EXPECT_EQ(ReadText(database), before);
+  EXPECT_EQ(Tool("info").Status, 0);
+  // A link to another file is written through and stays a link.
+  fs::remove(root / "link.csv");
+  fs::create_symlink(root / "real.csv", root / "link.csv");
+  ASSERT_EQ(Tool("twin --seed 1 --draws 300 --out link.csv").Status, 0);
+  EXPECT_TRUE(fs::is_symlink(root / "link.csv"));
+  EXPECT_EQ(ReadText(root / "real.csv").substr(0, 5), "draw,");
+}
+
+// --out - writes the page to standard output, as twin and export do, and not to a file named '-'.
+TEST_F(BacktestToolTest, TheReportGoesToStandardOutputForADash) {
+  const auto run = Tool("report --history builtin --out -");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(run.Out.starts_with("<!DOCTYPE html>")) << run.Out.substr(0, 40);
+  EXPECT_FALSE(fs::exists(root / "-"));
+}
+
+// The blind panel's command gives the panel's own set: on the history the page was made of.
+TEST_F(BacktestToolTest, TheReportsBlindCommandNamesTheReportsHistory) {
+  ASSERT_EQ(Tool("twin --seed 4 --draws 300 --out \"my draws.csv\"").Status, 0);
+  const struct {
+    const char* History;
+    const char* Command;
+  } cases[] = {
+      {"stored", "kelvask-tool blind --seed 3 --out DIR"},
+      {"builtin", "kelvask-tool blind --seed 3 --history builtin --out DIR"},
+      {"twin:9", "kelvask-tool blind --seed 3 --history twin:9 --out DIR"},
+      {"\"my draws.csv\"", "kelvask-tool blind --seed 3 --history 'my draws.csv' --out DIR"},
+  };
+  for (const auto& c : cases) {
+    const auto run = Tool(std::string("report --blind-seed 3 --out r.html --history ") + c.History);
+    ASSERT_EQ(run.Status, 0) << c.History << ": " << run.Err;
+    EXPECT_NE(ReadText(root / "r.html").find(c.Command), std::string::npos) << c.History;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "history/Calendar.h"
+#include "shell/Font.h"
+
 #include "statistics/backtest/HistoryFairness.h"
 #include "statistics/TwinHistory.h"
 #include "tests/FairHistories.h"
@@ -56,6 +63,56 @@ TEST(ChancePanels, TheVerdictLineIsGreenForAFairMachineAndRedForALoadedOne) {
     EXPECT_FALSE(RowHas(fair, 10, 26, c.Not));
     ExpectButtonsStripUntouched(fair);
   }
+}
+
+// On the longest history the figures are widest: on every row each text ends at least a space
+// before the next one starts, so no two figures run together.
+TEST(ChancePanels, TheWalkForwardColumnsStayApartOnTheLongestHistory) {
+  const auto draws = TwinArchive(3, kLastDefinedDraw + 1);
+  WalkForwardTest test;
+  std::string problem;
+  ASSERT_TRUE(RunWalkForward(draws, kDefaultWalkStart, test, problem));
+  Canvas canvas;
+  std::vector<std::string> trace;
+  canvas.SetTrace(&trace);
+  canvas.Draw().BeginPass(PassKind::Paint, true);
+  PaintWalkForwardPanel(canvas.Draw(), test);
+  std::map<int, std::map<int, std::string>> rows;  // y -> x -> text
+  for (const std::string& line : trace) {
+    int x = 0, y = 0, length = 0;
+    char text[128] = {};
+    if (std::sscanf(line.c_str(), "PutText %d %d %d \"%127[^\"]\"", &x, &y, &length, text) == 4) rows[y][x] = text;
+  }
+  ASSERT_GT(rows.size(), 18u);
+  for (const auto& [y, texts] : rows)
+    for (auto at = texts.begin(); std::next(at) != texts.end(); ++at)
+      EXPECT_LE(at->first + TextWidth(at->second) + TextWidth(" "), std::next(at)->first)
+          << "row " << y << ": '" << at->second << "' runs into '" << std::next(at)->second << "'";
+}
+
+// Each test's verdict stands whole beside its p: "rarer than 1 in 100" must not lose its last
+// digit, nor "rarer than 1 in 1,000" its thousands.
+TEST(ChancePanels, TheFairnessVerdictsAreWholeOnALoadedHistory) {
+  const auto draws = Loaded(2000);
+  Canvas canvas;
+  std::vector<std::string> trace;
+  canvas.SetTrace(&trace);
+  canvas.Draw().BeginPass(PassKind::Paint, true);
+  PaintFairnessPanel(canvas.Draw(), FairnessOfDraws(draws), static_cast<int>(draws.size()));
+  const std::set<std::string> whole = {"as chance gives", "rarer than 1 in 20", "rarer than 1 in 100",
+                                       "rarer than 1 in 1,000"};
+  int verdicts = 0, rare = 0;
+  for (const std::string& line : trace) {
+    int x = 0, y = 0, length = 0;
+    char text[128] = {};
+    if (std::sscanf(line.c_str(), "PutText %d %d %d \"%127[^\"]\"", &x, &y, &length, text) != 4 || x != 500) continue;
+    ++verdicts;
+    rare += std::string(text) == "rarer than 1 in 1,000" ? 1 : 0;
+    EXPECT_TRUE(whole.contains(text)) << "row " << y << ": '" << text << "'";
+    EXPECT_LE(x + TextWidth(text), 626) << text;
+  }
+  EXPECT_EQ(verdicts, 4);
+  EXPECT_GE(rare, 1);  // the counts of a machine that draws number 1 twice as often
 }
 
 TEST(ChancePanels, TheDrawsKeyChangesWithAnyCorrection) {

@@ -97,21 +97,5 @@ TEST(SimulationCache, StaleRequestsAreDroppedAndComputedTheSameWhenAskedAgain) {
   EXPECT_EQ(again.Max.Hi, 2);
 }
 
-// Get waits for its figure even when many later requests pass it in the queue.
-TEST(SimulationCache, AFigureSomeoneWaitsForIsNeverDropped) {
-  SimulationCache cache;
-  OrderedJobs jobs;
-  EXPECT_FALSE(cache.Find(Key(0), jobs.Job(0, true)));
-  jobs.WaitUntilTheGatedJobRuns();
-  std::thread waiter([&] { EXPECT_EQ(cache.Get(Key(1), jobs.Job(1)).Max.Lo, 1); });
-  // Give the waiter time to queue its request first (were it late, it would queue it after
-  // the others and still get its figure).
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  for (int size = 2; size <= 100; ++size) EXPECT_FALSE(cache.Find(Key(size), jobs.Job(size)));
-  jobs.Open();
-  waiter.join();
-  WaitWhileBusy(cache);
-}
-
 }  // namespace
 }  // namespace kelvask

@@ -9,6 +9,7 @@
 #include "shell/RandomSet.h"
 #include "statistics/FairMachine.h"
 #include "statistics/TwinHistory.h"
+#include "statistics/backtest/WalkForwardText.h"
 #include "tests/FairHistories.h"
 #include "tests/HandMadeHistory.h"
 
@@ -105,6 +106,22 @@ std::vector<DrawRecord> LoadedDraws(int count, std::uint64_t seed) {
   return draws;
 }
 
+// From a few draws the spread is wide, but a mean of matches lies in 0..5, and so does its interval.
+TEST(WalkForward, TheIntervalStaysWithinNoneToAllFiveMatches) {
+  const auto draws = DrawHistory::Builtin().Archive();
+  for (int from : {static_cast<int>(draws.size()) - 3, static_cast<int>(draws.size()) - 2, kDefaultWalkStart}) {
+    WalkForwardTest test;
+    std::string problem;
+    ASSERT_TRUE(RunWalkForward(draws, from, test, problem)) << problem;
+    for (const WalkResult& r : test.Results) {
+      EXPECT_GE(r.Low, 0.0) << PairName(r) << " from " << from;
+      EXPECT_LE(r.High, 5.0) << PairName(r) << " from " << from;
+      EXPECT_LE(r.Low, r.Mean);
+      EXPECT_GE(r.High, r.Mean);
+    }
+  }
+}
+
 TEST(WalkForward, HotBeatsChanceOnALoadedMachineOnlyWhereItIsLoaded) {
   WalkForwardTest loaded, fair;
   std::string problem;
@@ -117,6 +134,11 @@ TEST(WalkForward, HotBeatsChanceOnALoadedMachineOnlyWhereItIsLoaded) {
   }
   EXPECT_EQ(loaded.Results[loaded.Best].Rule, WalkRule::Hot);
   EXPECT_LT(loaded.BestAdjustedP, 1e-3);
+  // The best line reads as a sentence also when p is below what it shows to four places.
+  const std::string line = WalkBestLine(loaded);
+  EXPECT_NE(line.find("p < 0.0001;"), std::string::npos) << line;
+  EXPECT_EQ(line.find("= <"), std::string::npos) << line;
+  EXPECT_NE(WalkBestLine(fair).find(", p = 0."), std::string::npos) << WalkBestLine(fair);
   EXPECT_GT(fair.BestAdjustedP, 0.05);
   // Every pair tries the same draws; chance gives C(5,k) C(30,5-k) of the C(35,5) sets k matches.
   constexpr std::array<double, 6> kSetsWithMatches = {142506, 137025, 40600, 4350, 150, 1};

@@ -1,8 +1,11 @@
 #include "app/report/ReportPage.h"
 
+#include <algorithm>
 #include <boost/archive/iterators/base64_from_binary.hpp>
 #include <boost/archive/iterators/transform_width.hpp>
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "app/catalog/PngWriter.h"
@@ -112,6 +115,18 @@ dl.facts { display: grid; grid-template-columns: max-content auto; gap: 0.2em 1e
 dl.facts dt { font-weight: bold; } dl.facts dd { margin: 0; }
 details { margin-top: 1em; } summary { cursor: pointer; font-weight: bold; }
 )";
+
+// " --history NAME" for a command on the page, quoted for the shell where it must be, and
+// nothing for the stored history, the default.
+std::string HistoryArgument(const std::string& name) {
+  if (name == "stored") return "";
+  const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("._/:+-").find(c) != std::string_view::npos;
+  });
+  std::string quoted = "'";
+  for (char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return " --history " + Escape(plain ? name : quoted + "'");
+}
 
 std::string ChangesText(const ReportHistory& about) {
   if (!about.Changes) return "no journal: only the stored history keeps one";
@@ -260,7 +275,7 @@ bool BuildReportPage(const ReportHistory& about, std::uint64_t blindSeed, const 
   for (const BlindEntry& entry : set)
     html += "<li>" + std::string(1, entry.Letter) + ": " + Escape(entry.What) + "</li>";
   html += "</ul><p>The same set: <code>kelvask-tool blind --seed " + std::to_string(blindSeed) +
-          " --out DIR</code>.</p></details>\n";
+          HistoryArgument(about.Name) + " --out DIR</code>.</p></details>\n";
   html += "</body>\n</html>\n";
   return true;
 }

@@ -25,6 +25,8 @@ struct ReportHistory {
   std::string Description;
   const std::vector<ChangeEntry>* Changes = nullptr;
   int ChangeCount = 0;
+  // The history as --history names it, so the page's commands work on the same draws.
+  std::string Name = "stored";
 };
 
 // The whole page; false with `error` when a view cannot be drawn.

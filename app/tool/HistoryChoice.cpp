@@ -73,6 +73,10 @@ bool ChooseHistory(const std::string& which, std::string_view command, ChosenHis
     error = "--history " + which + ": the seed must be a whole number 0..18446744073709551615, e.g. twin:7";
     return false;
   }
+  if (std::filesystem::is_directory(which)) {
+    error = "--history " + which + ": " + which + " is a folder, not a CSV file in the import format";
+    return false;
+  }
   if (!std::filesystem::is_regular_file(which)) {
     error = "--history " + which + ": no such file; give stored, builtin, twin:S or a CSV file in the import format";
     return false;

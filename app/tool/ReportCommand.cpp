@@ -8,6 +8,7 @@
 #include "app/tool/OptionChecks.h"
 #include "app/report/ReportPage.h"
 #include "app/tool/WholeFile.h"
+#include "history/ReplaceFile.h"
 
 namespace kelvask {
 namespace {
@@ -42,13 +43,20 @@ int Report(const ReportArgs& args) {
   {
     ProgressLine progress;
     const ReportHistory about{chosen.History, chosen.Description, chosen.Stored ? &chosen.Changes : nullptr,
-                              chosen.ChangeCount};
+                              chosen.ChangeCount, chosen.Name};
     if (!BuildReportPage(about, args.BlindSeed,
                          [&progress](const std::string& doing, int done, int total) { progress.Show(doing, done, total); },
                          html, error)) {
       std::cerr << "kelvask-tool report: " << error << '\n';
       return 1;
     }
+  }
+  if (args.Out == "-") {
+    if (const std::string why = WriteStandardOutput(html); !why.empty()) {
+      std::cerr << "kelvask-tool report: " << why << '\n';
+      return 1;
+    }
+    return 0;
   }
   if (!WriteWholeFile(args.Out, [&html](std::ostream& out) { out << html; }, error)) {
     std::cerr << "kelvask-tool report: " << error << '\n';
@@ -64,7 +72,7 @@ void AddReportCommand(CLI::App& tool, int& status) {
   auto args = std::make_shared<ReportArgs>();
   auto* command = tool.add_subcommand(
       "report", "Write one self-contained HTML page: the history, the views, the walk-forward test, a blind test");
-  command->add_option("--out", args->Out, "The HTML file to write (replaced whole), e.g. --out report.html")->required();
+  command->add_option("--out", args->Out, "The HTML file to write (replaced whole), or - for standard output, e.g. --out report.html")->required();
   AddHistoryOption(*command, args->History);
   command->add_option("--blind-seed", args->BlindSeed, "Seed of the blind test's twins and shuffle (default 1)")
       ->check(SeedCheck());

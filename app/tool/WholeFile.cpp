@@ -1,28 +1,22 @@
 #include "app/tool/WholeFile.h"
 
-#include <cstdio>
-#include <fstream>
+#include <sstream>
+
+#include "history/ExportFile.h"
+#include "history/ReplaceFile.h"
+#include "history/StoredHistory.h"
 
 namespace kelvask {
 
 bool WriteWholeFile(const std::string& path, const std::function<void(std::ostream&)>& write, std::string& error) {
-  const std::string partial = path + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (out) write(out);
-    out.flush();
-    if (!out) {
-      error = "cannot write " + partial;
-      std::remove(partial.c_str());
-      return false;
-    }
-  }
-  if (std::rename(partial.c_str(), path.c_str()) != 0) {
-    error = "cannot replace " + path;
-    std::remove(partial.c_str());
-    return false;
-  }
-  return true;
+  std::ostringstream text;
+  write(text);
+  // The same guarantees as an export: replaced whole or not at all, through links, and never
+  // over the stored history's own database or journal.
+  const HistoryLocation location = FindHistoryLocation();
+  const auto own = location.Path.empty() ? std::vector<std::string>{} : HistoryFiles(location.Path);
+  error = ReplaceFile(path, text.str(), own);
+  return error.empty();
 }
 
 }  // namespace kelvask

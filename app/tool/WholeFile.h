@@ -1,5 +1,6 @@
 #pragma once
-// A file written beside its target and renamed over it, so an older copy is never half replaced.
+// A file a command writes for the user (a twin, a page, a key), replaced whole or not at all as
+// an export is, and never over the stored history's own files.
 
 #include <functional>
 #include <iosfwd>
@@ -7,7 +8,7 @@
 
 namespace kelvask {
 
-// Writes `path` through `write`; false with `error` naming the file when it cannot.
+// Writes `path` through `write`; false with `error` saying why when it cannot.
 [[nodiscard]] bool WriteWholeFile(const std::string& path, const std::function<void(std::ostream&)>& write,
                                   std::string& error);
 

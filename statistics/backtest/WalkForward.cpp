@@ -71,13 +71,14 @@ WalkResult Summarise(const Tally& tally) {
     chanceVariance += chance[m] * (static_cast<double>(m) - kChanceMeanMatches) * (static_cast<double>(m) - kChanceMeanMatches);
   }
 
-  // The interval from the matches' own spread (Student's t).
+  // The interval from the matches' own spread (Student's t), kept within the 0..5 a mean of
+  // matches can take: from a few draws the spread alone reaches below none.
   if (tested > 1) {
     const double variance = (static_cast<double>(squares) - n * r.Mean * r.Mean) / (n - 1);
     const boost::math::students_t t(n - 1);
     const double half = boost::math::quantile(boost::math::complement(t, 0.025)) * std::sqrt(std::max(variance, 0.0) / n);
-    r.Low = r.Mean - half;
-    r.High = r.Mean + half;
+    r.Low = std::max(0.0, r.Mean - half);
+    r.High = std::min(5.0, r.Mean + half);
   } else {
     r.Low = 0;
     r.High = 5;

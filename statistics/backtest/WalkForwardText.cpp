@@ -37,7 +37,8 @@ std::string WalkVerdict(const WalkForwardTest& test) {
 std::string WalkBestLine(const WalkForwardTest& test) {
   const WalkResult& best = test.Results[test.Best];
   const auto pairs = test.Results.size();
-  return "Best: " + PairName(best) + Format(", %.3f matches a draw, p = ", best.Mean) + PText(best.P) +
+  const std::string p = PText(best.P);
+  return "Best: " + PairName(best) + Format(", %.3f matches a draw, p ", best.Mean) + (p.starts_with('<') ? p : "= " + p) +
          "; adjusted for the " + std::to_string(pairs) + " pairs tried (" + std::string(kBestAdjustment) +
          ", p x " + std::to_string(pairs) + ", at most 1): " + PText(test.BestAdjustedP) + ".";
 }

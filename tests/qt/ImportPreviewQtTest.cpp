@@ -18,16 +18,10 @@
 #include "platform/QtHost.h"
 #include "platform/WindowFrame.h"
 #include "shell/AnalyzerApp.h"
+#include "tests/qt/Settle.h"
 
 namespace kelvask {
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 // Every pixel of the frame's client equals the window's canvas (the push buttons stand over it).
 bool ShowsItsCanvas(WindowFrame& frame, const TWindow& window) {
