@@ -109,7 +109,8 @@ void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number
 
 void DrawSkippingChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number) {
   const auto skips = SkippingViewChance(history, drawsToTest, number);
-  // Left of the table each row's expected total, below it the expected count of each skip 0..9.
+  // Left of the table each row's expected total, below it the expected count of each skip 0..9
+  // (the first row's cells, not the columns' totals: its caption says so).
   painter.FillBox({4, 36, 96, 362}, 1, Colour::LightGray);
   painter.FillBox({4, 366, 634, 392}, 1, Colour::LightGray);
   painter.FillBox({4, 5, 198, 23}, 1, Colour::LightGray);
@@ -121,7 +122,7 @@ void DrawSkippingChance(Painter& painter, const DrawHistory& history, int drawsT
     const std::string text = ChanceNumber(row);
     painter.PutText({90 - TextWidth(text), SkipRowY(r)}, text);
   }
-  painter.PutText({10, 370}, "chance");
+  painter.PutText({10, 370}, "chance 0-9");
   for (int c = 0; c < 10; ++c) {
     const std::string text = ChanceNumber(skips.Expected[static_cast<std::size_t>(c)]);
     painter.PutText({SkipColumnX(c) + (38 - TextWidth(text)) / 2, 370}, text);

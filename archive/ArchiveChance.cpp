@@ -25,7 +25,7 @@ TrendReference TrendViewChance(const DrawHistory& history, int startDraw, int dr
   for (int d = startDraw; d < startDraw + ref.Draws; ++d) hits += history.Archive(d).Contains(number);
   ref.Level = (6.6 * hits - 1.1 * (ref.Draws - hits));
   ref.HalfWidth = TrendFunnelHalfWidth(ref.Draws);
-  const double spread = 7.7 * std::sqrt(ref.Draws * (1.0 / 7) * (6.0 / 7));
+  const double spread = TrendLevelSpread(ref.Draws);
   if (spread > 0) {
     ref.Test.Statistic = ref.Level / spread;
     ref.Test.P = 2 * boost::math::cdf(boost::math::complement(boost::math::normal(), std::fabs(ref.Test.Statistic)));

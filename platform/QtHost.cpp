@@ -28,12 +28,16 @@ QtHost::QtHost() : repaintTimer_(new QTimer(this)), simulationTimer_(new QTimer(
   });
   simulationTimer_->setSingleShot(true);
   simulationTimer_->setInterval(100);
+  // The figure on the screen runs first, so the window repaints as each one is finished, not
+  // only when every waiting one is.
   connect(simulationTimer_, &QTimer::timeout, this, [this] {
-    if (SimulationCache::Shared().Busy()) {
-      simulationTimer_->start();
-      return;
-    }
-    if (app_ && app_->Running()) app_->ActiveWindow().RepaintClient();
+    auto& cache = SimulationCache::Shared();
+    const bool busy = cache.Busy();
+    const int finished = cache.Finished();
+    if (busy) simulationTimer_->start();
+    if ((finished == simulationsShown_ && busy) || !app_ || !app_->Running()) return;
+    simulationsShown_ = finished;
+    app_->ActiveWindow().RepaintClient();
   });
 }
 

@@ -57,6 +57,7 @@ class QtHost final : public QObject, public Host {
   // While a chance simulation runs (a paint drew without its range), looks every 100 ms and
   // repaints the active window once it is done; painting never waits for it.
   QTimer* simulationTimer_ = nullptr;
+  int simulationsShown_ = 0;  // the cache's finished figures when the active window last repainted for them
   bool firstPaintSeen_ = false;
 };
 

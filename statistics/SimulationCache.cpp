@@ -21,14 +21,28 @@ SimulationCache::~SimulationCache() {
 }
 
 std::shared_future<SimulatedExtremes> SimulationCache::Start(const SimulationKey& key, const Job& job) {
-  if (auto found = figures_.find(key); found != figures_.end()) return found->second;
+  if (auto found = figures_.find(key); found != figures_.end()) {
+    // Asked again while it waits: it is wanted now.
+    const auto waiting = std::ranges::find(queue_, key, &Pending::Key);
+    if (waiting != queue_.end()) std::rotate(queue_.begin(), waiting, waiting + 1);
+    return found->second;
+  }
   Pending pending{key, job, {}};
   auto figure = pending.Result.get_future().share();
   figures_.emplace(key, figure);
-  queue_.push_back(std::move(pending));
+  queue_.push_front(std::move(pending));
+  DropStale();
   if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
   wake_.notify_one();
   return figure;
+}
+
+void SimulationCache::DropStale() {
+  // Nobody waits for a queued figure: Get takes its own out of the queue.
+  while (queue_.size() > kMostWaiting) {
+    figures_.erase(queue_.back().Key);
+    queue_.pop_back();
+  }
 }
 
 void SimulationCache::Work() {
@@ -43,6 +57,7 @@ void SimulationCache::Work() {
     pending.Result.set_value(pending.Work());
     lock.lock();
     --running_;
+    ++finished_;
   }
 }
 
@@ -80,6 +95,11 @@ SimulatedExtremes SimulationCache::Get(const SimulationKey& key, const Job& job)
 bool SimulationCache::Busy() {
   std::lock_guard lock(mutex_);
   return running_ > 0 || !queue_.empty();
+}
+
+int SimulationCache::Finished() {
+  std::lock_guard lock(mutex_);
+  return finished_;
 }
 
 }  // namespace kelvask

@@ -1,11 +1,15 @@
 #pragma once
 // Simulated figures kept by their key (what is simulated and for how many draws), computed
-// once per program by one worker thread, one after the other in the order asked, so that a
-// paint never waits for a simulation: it asks with Find, draws what is ready and asks again
-// later. Tools that print or render a figure
-// wait for it with Get, which simulates a figure still queued at once on the caller's thread
-// rather than after every figure asked for before it. The figures do not depend on the
-// history, only on the key, so they never go stale.
+// once per program by one worker thread, so that a paint never waits for a simulation: it
+// asks with Find, draws what is ready and asks again later. Tools that print or render a
+// figure wait for it with Get. The figures do not depend on the history, only on the key, so
+// they never go stale, and the order they are computed in changes none of them.
+//
+// While the worker is busy, the request asked for last runs next (asking again brings a
+// waiting one forward): stepping a chart through many draws wants the figure on the screen,
+// not the first one stepped past. Of the requests waiting, only the newest few are kept; an
+// older one is dropped and computed when someone asks again. Get simulates its own figure at
+// once rather than wait in the queue.
 
 #include <condition_variable>
 #include <deque>
@@ -43,6 +47,8 @@ class SimulationCache {
   [[nodiscard]] SimulatedExtremes Get(const SimulationKey& key, const Job& job);
   // True while a simulation runs or waits; a window that drew without one repaints after.
   [[nodiscard]] bool Busy();
+  // How many figures the worker has finished so far: a window repaints when it grows.
+  [[nodiscard]] int Finished();
 
  private:
   struct Pending {
@@ -50,15 +56,22 @@ class SimulationCache {
     Job Work;
     std::promise<SimulatedExtremes> Result;
   };
-  // Queues the job of a key not asked for before; the caller holds the lock.
+  // The requests that may wait at once: a few charts' worth.
+  static constexpr std::size_t kMostWaiting = 8;
+
+  // Queues the job of a key not asked for before, or brings its waiting request to the front;
+  // the caller holds the lock.
   std::shared_future<SimulatedExtremes> Start(const SimulationKey& key, const Job& job);
+  // Drops the oldest waiting requests beyond kMostWaiting.
+  void DropStale();
   void Work();
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::map<SimulationKey, std::shared_future<SimulatedExtremes>> figures_;
-  std::deque<Pending> queue_;
+  std::deque<Pending> queue_;  // the front runs next
   int running_ = 0;
+  int finished_ = 0;
   bool stopping_ = false;
   std::thread worker_;
 };

@@ -5,6 +5,8 @@
 
 namespace kelvask {
 
+// The standard deviation of the level after n draws under chance, in pixels.
+[[nodiscard]] double TrendLevelSpread(int draws);
 // Half the width of the central 95% funnel after n draws, in pixels.
 [[nodiscard]] double TrendFunnelHalfWidth(int draws);
 
