@@ -72,14 +72,24 @@ void PaintFairnessPanel(Painter& painter, const FairnessFigures& figures, int dr
   Frame(painter);
   const auto rows = FairnessRows(figures);
   double smallest = 1;
-  for (const FairnessRow& row : rows) smallest = std::min(smallest, row.P);
-  int y = Wrapped(painter, 10, FairnessVerdict(rows), VerdictColour(smallest)) + 8;
+  bool ready = true;
+  for (const FairnessRow& row : rows) {
+    if (row.Ready) smallest = std::min(smallest, row.P);
+    ready = ready && row.Ready;
+  }
+  // Green only once every test is in; red as soon as one found a rare figure.
+  const Colour verdictColour = smallest >= kChanceLevel && !ready ? Colour::Gray : VerdictColour(smallest);
+  int y = Wrapped(painter, 10, FairnessVerdict(rows), verdictColour) + 8;
   Text(painter, kLeft, y, "Does the history look like a fair machine's? " + std::to_string(draws) + " draws.", Colour::Navy);
   y += kLine + 8;
   for (const FairnessRow& row : rows) {
     Text(painter, kLeft, y, row.Test, Colour::Navy);
-    Text(painter, 430, y, PText(row.P), Colour::Navy);
-    Text(painter, 500, y, RowVerdict(row.P), VerdictColour(row.P));
+    if (row.Ready) {
+      Text(painter, 430, y, PText(row.P), Colour::Navy);
+      Text(painter, 500, y, RowVerdict(row.P), VerdictColour(row.P));
+    } else {
+      Text(painter, 430, y, kWorkingOut, Colour::Gray);
+    }
     y += kLine;
     Text(painter, kLeft + 16, y, "found " + row.Found, Colour::Maroon);
     Text(painter, 260, y, "a fair machine: " + row.Chance, Colour::Gray);

@@ -18,9 +18,10 @@ const WalkForwardTest& ChanceSummary::WalkForward(const DrawHistory& history) {
   return *walk_.Value;
 }
 
-const FairnessFigures& ChanceSummary::Fairness(const DrawHistory& history) {
+const FairnessFigures& ChanceSummary::Fairness(const DrawHistory& history, WaitForSimulation wait) {
   const std::uint64_t key = DrawsKey(history.Archive());
-  if (!fairness_.Value || fairness_.Key != key) fairness_ = {key, FairnessOfDraws(history.Archive())};
+  if (!fairness_.Value || fairness_.Key != key || !fairness_.Value->PairsSimulated)
+    fairness_ = {key, FairnessOfDraws(history.Archive(), wait)};
   return *fairness_.Value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The whole-history figures of the Fairness Report and Walk-Forward Test windows, computed
-// once per history and kept, keyed by the history's draws, so a repaint only draws.
+// once per history and kept, keyed by the history's draws, so a repaint only draws (and asks
+// the simulation cache for a figure that was not ready before).
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,10 @@ namespace kelvask {
 class ChanceSummary {
  public:
   [[nodiscard]] const WalkForwardTest& WalkForward(const DrawHistory& history);
-  [[nodiscard]] const FairnessFigures& Fairness(const DrawHistory& history);
+  // Without waiting (a paint), the pairs figure may be missing until its simulation is done:
+  // then every later call looks for it again.
+  [[nodiscard]] const FairnessFigures& Fairness(const DrawHistory& history,
+                                                WaitForSimulation wait = WaitForSimulation::Yes);
 
  private:
   template <typename Figures>

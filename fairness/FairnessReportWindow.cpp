@@ -12,7 +12,9 @@ TFairnessReportWindow::TFairnessReportWindow(TAnalyzerApp& app, TWindow& owner, 
 }
 
 void TFairnessReportWindow::Paint(Painter& painter) {
-  PaintFairnessPanel(painter, ProgramChanceSummary().Fairness(app_.History()), app_.History().TotalDraws());
+  const FairnessFigures& figures = ProgramChanceSummary().Fairness(app_.History(), WaitForSimulation::No);
+  awaiting_ = !figures.PairsSimulated;
+  PaintFairnessPanel(painter, figures, app_.History().TotalDraws());
 }
 
 }  // namespace kelvask

@@ -1,6 +1,8 @@
 #pragma once
 // `TFairnessReportWindow`: whether the whole history looks like a fair machine's draws, the
-// verdict first, then each test with what it found and what a fair machine gives.
+// verdict first, then each test with what it found and what a fair machine gives. A paint
+// never waits for the pairs test's fair histories: it says they are being worked out and
+// the window repaints when they are done.
 
 #include "shell/Window.h"
 
@@ -9,9 +11,13 @@ namespace kelvask {
 class TFairnessReportWindow final : public TWindow {
  public:
   TFairnessReportWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row);
+  [[nodiscard]] bool AwaitsSimulation() const override { return awaiting_; }
 
  protected:
   void Paint(Painter& painter) override;
+
+ private:
+  bool awaiting_ = false;
 };
 
 }  // namespace kelvask

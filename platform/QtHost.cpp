@@ -119,7 +119,10 @@ void QtHost::TitleChanged(TWindow& window) {
 
 void QtHost::Present(TWindow& window) {
   if (WindowFrame* frame = Frame(window)) frame->Client().update();
-  if (app_ && app_->State.ShowChance && !simulationTimer_->isActive() && SimulationCache::Shared().Busy())
+  // A window that drew without its figure looks again even when the cache finished it
+  // between that paint and now.
+  if (app_ && !simulationTimer_->isActive() &&
+      ((app_->State.ShowChance && SimulationCache::Shared().Busy()) || window.AwaitsSimulation()))
     simulationTimer_->start();
 }
 

@@ -69,6 +69,10 @@ class TWindow {
   // Asks for a clipped repaint when the event loop is idle; several requests merge into one.
   void RepaintClient();
   [[nodiscard]] bool RepaintPending() const { return repaintPending_; }
+  // True when the last paint drew without a simulated figure it asked for (not waiting); the
+  // host repaints once the simulation cache has finished one. The chance overlay of the
+  // analysis windows is covered by `ShowChance` instead.
+  [[nodiscard]] virtual bool AwaitsSimulation() const { return false; }
 
  protected:
   // Shows the row's title and menu and makes its view the `ViewState`.

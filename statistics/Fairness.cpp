@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "statistics/CountChance.h"
@@ -103,7 +104,7 @@ double FrequencyTestPower(int draws, double excess, double level) {
   return boost::math::cdf(boost::math::complement(boost::math::non_central_chi_squared(34, lambda), critical));
 }
 
-FairnessFigures WholeHistoryFairness(std::span<const DrawNumbers> draws) {
+FairnessFigures WholeHistoryFairness(std::span<const DrawNumbers> draws, WaitForSimulation wait) {
   FairnessFigures figures;
   figures.Draws = static_cast<int>(draws.size());
   std::array<int, 35> counts{};
@@ -118,11 +119,17 @@ FairnessFigures WholeHistoryFairness(std::span<const DrawNumbers> draws) {
   figures.PairMin = *lo;
   figures.PairMax = *hi;
   const int n = figures.Draws;
-  const auto simulated = SimulationCache::Shared().Get({"pairs", n}, [n] { return SimulatePairs(n); });
+  const SimulationKey key{"pairs", n};
+  const auto job = [n] { return SimulatePairs(n); };
+  auto& cache = SimulationCache::Shared();
+  const auto simulated = wait == WaitForSimulation::Yes ? std::optional(cache.Get(key, job)) : cache.Find(key, job);
   figures.Pairs.Statistic = n > 0 ? PearsonSum(pairs, n * 10.0 / kPairs) : 0;
-  figures.Pairs.P = UpperTailShare(simulated.Statistic, figures.Pairs.Statistic);
-  figures.PairMaxBand = simulated.Max;
-  figures.PairMinBand = simulated.Min;
+  figures.PairsSimulated = simulated.has_value();
+  if (simulated) {
+    figures.Pairs.P = UpperTailShare(simulated->Statistic, figures.Pairs.Statistic);
+    figures.PairMaxBand = simulated->Max;
+    figures.PairMinBand = simulated->Min;
+  }
 
   figures.Gaps = SkipChance(GapTable(draws));
   figures.Power20Percent = FrequencyTestPower(figures.Draws, 1.2, kChanceLevel);

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "statistics/ChanceFigure.h"
+#include "statistics/ExtremeRanges.h"
 #include "statistics/SkipChance.h"
 
 namespace kelvask {
@@ -24,6 +25,7 @@ struct FairnessFigures {
   RepeatsFigure Repeats;
   ChanceTest Pairs;           // the 595 pair counts' Pearson statistic, p simulated
   ChanceBand PairMaxBand, PairMinBand;  // simulated ranges of the most and least drawn pair
+  bool PairsSimulated = true;  // false while the fair histories behind p and the ranges are simulated
   int PairMax = 0, PairMin = 0;         // observed
   SkipChanceFigure Gaps;      // every gap between two appearances of a number, 99+ pooled
   double Power20Percent = 0;  // chance that a number drawn 20% more often is detected at 5%
@@ -35,8 +37,10 @@ struct FairnessFigures {
 
 // Every pair of numbers shares a fair draw with probability 10/595; the pairs' Pearson
 // statistic is compared with the same statistic of 200 simulated fair histories of as many
-// draws (seeded with 3,000,000 plus the draws).
-[[nodiscard]] FairnessFigures WholeHistoryFairness(std::span<const DrawNumbers> draws);
+// draws (seeded with 3,000,000 plus the draws). Without waiting, a figure whose fair histories
+// are not simulated yet comes back with PairsSimulated false and its simulation queued.
+[[nodiscard]] FairnessFigures WholeHistoryFairness(std::span<const DrawNumbers> draws,
+                                                   WaitForSimulation wait = WaitForSimulation::Yes);
 
 // The power of the frequency test (Pearson times 34/30 against chi-squared with 34 degrees of
 // freedom, level `level`) against a machine that draws one number `excess` times more often

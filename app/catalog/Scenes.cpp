@@ -267,6 +267,15 @@ std::string ShowChance(SceneDriver& driver, const std::string& name) {
   return {};
 }
 
+// A picture shows every figure: a window that drew without one it asked for (a paint never
+// waits) paints again once the cache has simulated it.
+void WaitForSimulatedFigures(TWindow& window) {
+  while (window.AwaitsSimulation()) {
+    while (SimulationCache::Shared().Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    window.PaintPass(PassKind::Paint, true);
+  }
+}
+
 }  // namespace
 
 std::string ReachScene(const std::string& name, TAnalyzerApp& app, bool chance) {
@@ -277,6 +286,7 @@ std::string ReachScene(const std::string& name, TAnalyzerApp& app, bool chance) 
   if (auto error = scene->Fn(driver, SceneOptions{}); !error.empty()) return error;
   if (chance)
     if (auto error = ShowChance(driver, name); !error.empty()) return error;
+  WaitForSimulatedFigures(app.ActiveWindow());
   // Some scenes set the selection after the window opened: paint afresh, as render does.
   app.ActiveWindow().PaintPass(PassKind::Paint, true);
   return {};
@@ -322,6 +332,7 @@ SceneResult RenderScene(const std::string& name, const SceneOptions& options, co
       return result;
     }
   }
+  WaitForSimulatedFigures(window);
   window.Surface().SetTrace(&result.Trace);
   window.PaintPass(PassKind::Paint, true);
   window.Surface().SetTrace(nullptr);

@@ -25,7 +25,9 @@ std::vector<FairnessRow> FairnessRows(const FairnessFigures& f) {
        f.Repeats.Test.P},
       {"the 595 pairs' counts (Pearson, 200 fair histories)",
        Fixed(f.Pairs.Statistic, 1) + ", top pair " + std::to_string(f.PairMax) + "x",
-       "top pair " + Fixed(f.PairMaxBand.Lo, 0) + " to " + Fixed(f.PairMaxBand.Hi, 0) + "x", f.Pairs.P}};
+       f.PairsSimulated ? "top pair " + Fixed(f.PairMaxBand.Lo, 0) + " to " + Fixed(f.PairMaxBand.Hi, 0) + "x"
+                        : std::string(kWorkingOut),
+       f.Pairs.P, f.PairsSimulated}};
   if (f.Gaps.Test) {
     const int gapsDf = f.Gaps.Test->Df.value_or(0);
     rows.push_back({"the gaps between appearances, (1/7)(6/7)^k", OnDf(f.Gaps.Test->Statistic, gapsDf),
@@ -36,7 +38,13 @@ std::vector<FairnessRow> FairnessRows(const FairnessFigures& f) {
 
 std::string FairnessVerdict(const std::vector<FairnessRow>& rows) {
   double smallest = 1;
-  for (const FairnessRow& row : rows) smallest = std::min(smallest, row.P);
+  bool ready = true;
+  for (const FairnessRow& row : rows) {
+    if (row.Ready) smallest = std::min(smallest, row.P);
+    ready = ready && row.Ready;
+  }
+  if (smallest >= kChanceLevel && !ready)
+    return "Being worked out: the tests found nothing rare so far, and a fair machine's figures are still being simulated.";
   if (smallest >= kChanceLevel) return "As chance gives: every test of the whole history finds what a fair machine gives.";
   return "Not every test is as chance gives: the rarest is " + ChanceVerdict(smallest) + ".";
 }

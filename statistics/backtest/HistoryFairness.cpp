@@ -2,7 +2,7 @@
 
 namespace kelvask {
 
-FairnessFigures FairnessOfDraws(const std::vector<DrawRecord>& archive) {
+FairnessFigures FairnessOfDraws(const std::vector<DrawRecord>& archive, WaitForSimulation wait) {
   std::vector<DrawNumbers> draws;
   draws.reserve(archive.size());
   for (const DrawRecord& record : archive) {
@@ -10,7 +10,7 @@ FairnessFigures FairnessOfDraws(const std::vector<DrawRecord>& archive) {
     for (std::size_t i = 0; i < 5; ++i) five[i] = record.Numbers[i];
     draws.push_back(five);
   }
-  return WholeHistoryFairness(draws);
+  return WholeHistoryFairness(draws, wait);
 }
 
 std::uint64_t DrawsKey(const std::vector<DrawRecord>& archive) {

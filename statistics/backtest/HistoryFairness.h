@@ -10,7 +10,8 @@
 
 namespace kelvask {
 
-[[nodiscard]] FairnessFigures FairnessOfDraws(const std::vector<DrawRecord>& archive);
+[[nodiscard]] FairnessFigures FairnessOfDraws(const std::vector<DrawRecord>& archive,
+                                              WaitForSimulation wait = WaitForSimulation::Yes);
 
 // FNV-1a over every number of every draw: equal for equal draws, different (all but surely)
 // after any commit, correction or import.
