@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <limits>
-#include <numeric>
 
 namespace kelvask {
 
@@ -42,8 +42,13 @@ int FairMachine::UniformBelow(int n) {
 }
 
 std::array<int, 5> FairMachine::NextDraw() {
-  std::array<int, 35> balls{};
-  std::iota(balls.begin(), balls.end(), 1);
+  // The balls 1..35 as bytes: the machine's starting order is two wide copies.
+  static constexpr std::array<std::uint8_t, 35> kInOrder = [] {
+    std::array<std::uint8_t, 35> order{};
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint8_t>(i + 1);
+    return order;
+  }();
+  std::array<std::uint8_t, 35> balls = kInOrder;
   // Position i swaps with i + UniformBelow(35 - i), as in UniformBelow word for word.
   std::swap(balls[0], balls[static_cast<std::size_t>(0 + BelowRange<35>(engine_))]);
   std::swap(balls[1], balls[static_cast<std::size_t>(1 + BelowRange<34>(engine_))]);
