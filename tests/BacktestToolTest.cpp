@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <boost/archive/iterators/binary_from_base64.hpp>
+#include <boost/archive/iterators/transform_width.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "history/DrawCsv.h"
@@ -25,6 +29,31 @@ class BacktestToolTest : public TempFolderTest {
 
   ToolRun Tool(const std::string& arguments) { return RunTool(root, arguments); }
 };
+
+// A picture of the report page: its alt text and the PNG bytes of its data: URI.
+struct PagePicture {
+  std::string Alt;
+  std::string Png;
+};
+
+std::string FromBase64(std::string text) {
+  using namespace boost::archive::iterators;
+  using Decoder = transform_width<binary_from_base64<std::string::const_iterator>, 8, 6>;
+  const std::size_t padding = text.size() - std::min(text.size(), text.find_last_not_of('=') + 1);
+  std::replace(text.end() - static_cast<std::ptrdiff_t>(padding), text.end(), '=', 'A');
+  std::string bytes(Decoder(text.cbegin()), Decoder(text.cend()));
+  bytes.resize(bytes.size() - padding);
+  return bytes;
+}
+
+// Every picture of `html`, in page order.
+std::vector<PagePicture> PicturesOf(const std::string& html) {
+  static const std::regex picture(R"re(<img [^>]*alt="([^"]*)" src="data:image/png;base64,([A-Za-z0-9+/=]*)")re");
+  std::vector<PagePicture> pictures;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), picture); it != std::sregex_iterator(); ++it)
+    pictures.push_back({(*it)[1].str(), FromBase64((*it)[2].str())});
+  return pictures;
+}
 
 TEST_F(BacktestToolTest, ATwinRepeatsFromItsSeedAndImportsAsTheStoredHistory) {
   ASSERT_EQ(Tool("twin --seed 7 --draws 455 --out a.csv").Status, 0);
@@ -228,6 +257,51 @@ TEST_F(BacktestToolTest, TheReportsBlindCommandNamesTheReportsHistory) {
     ASSERT_EQ(run.Status, 0) << c.History << ": " << run.Err;
     EXPECT_NE(ReadText(root / "r.html").find(c.Command), std::string::npos) << c.History;
   }
+}
+
+// The blind panel is a test only if its pictures cannot be matched to the real history's
+// pictures elsewhere on the page: none of them equals, byte for byte, any other picture there.
+TEST_F(BacktestToolTest, NoPictureOfTheBlindPanelAppearsElsewhereOnThePage) {
+  ASSERT_EQ(Tool("twin --seed 4 --draws 900 --out long.csv").Status, 0);
+  const struct {
+    const char* History;
+    int Seed;
+  } cases[] = {{"builtin", 1}, {"builtin", 5}, {"builtin", 12}, {"long.csv", 2}};
+  for (const auto& c : cases) {
+    const std::string arguments =
+        std::string("report --history ") + c.History + " --blind-seed " + std::to_string(c.Seed) + " --out r.html";
+    const auto run = Tool(arguments);
+    ASSERT_EQ(run.Status, 0) << arguments << ": " << run.Err;
+    const std::string page = ReadText(root / "r.html");
+    const std::size_t panel = page.find("<h2 id=\"blind\">");
+    ASSERT_NE(panel, std::string::npos) << arguments;
+    const auto above = PicturesOf(page.substr(0, panel)), blind = PicturesOf(page.substr(panel));
+    ASSERT_EQ(above.size(), 18u) << arguments;
+    ASSERT_EQ(blind.size(), 12u) << arguments;
+    for (std::size_t i = 0; i < blind.size(); ++i) {
+      ASSERT_TRUE(blind[i].Png.starts_with("\x89PNG\r\n\x1a\n")) << arguments << ": " << blind[i].Alt;
+      for (const PagePicture& other : above)
+        EXPECT_TRUE(blind[i].Png != other.Png) << arguments << ": " << blind[i].Alt << " is " << other.Alt;
+      for (std::size_t j = i + 1; j < blind.size(); ++j)
+        EXPECT_TRUE(blind[i].Png != blind[j].Png) << arguments << ": " << blind[i].Alt << " is " << blind[j].Alt;
+    }
+    // The answer comes after the last picture, behind a deliberate step.
+    const std::size_t key = page.find("<details>", panel);
+    ASSERT_NE(key, std::string::npos) << arguments;
+    EXPECT_GT(key, page.rfind("<img "));
+    EXPECT_GT(page.find("the real history", key), key) << arguments;
+    EXPECT_EQ(page.find("the real history"), page.find("the real history", key)) << arguments;
+  }
+  // A history too short for draws that no other picture shows gets no panel of pictures, and
+  // is told where to find a blind test.
+  ASSERT_EQ(Tool("twin --seed 4 --draws 300 --out short.csv").Status, 0);
+  ASSERT_EQ(Tool("report --history short.csv --out r.html").Status, 0);
+  const std::string page = ReadText(root / "r.html");
+  const std::size_t panel = page.find("<h2 id=\"blind\">");
+  ASSERT_NE(panel, std::string::npos);
+  EXPECT_TRUE(PicturesOf(page.substr(panel)).empty());
+  EXPECT_NE(page.find("at least 416 draws, and this history holds 300.", panel), std::string::npos);
+  EXPECT_NE(page.find("kelvask-tool blind --seed 1 --history short.csv --out DIR", panel), std::string::npos);
 }
 
 }  // namespace

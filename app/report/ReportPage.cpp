@@ -209,6 +209,47 @@ std::string WalkForwardSection(const WalkForwardTest& test) {
   return html;
 }
 
+// The blind test. The views above picture the real history's newest 208 draws, so the panel's
+// four histories end earlier, where the seed says: the real one's pictures then match none
+// on the page, and the answer waits behind a deliberate click at the end.
+bool BlindSection(const ReportHistory& about, std::uint64_t blindSeed, PageWriter& writer, std::string& html,
+                  std::string& error) {
+  writer.Step("making the blind test");
+  const std::string command =
+      "<code>kelvask-tool blind --seed " + std::to_string(blindSeed) + HistoryArgument(about.Name) + " --out DIR</code>";
+  html += "<h2 id=\"blind\">Blind test: which one is real?</h2>\n";
+  const OlderBlindSet older = MakeOlderBlindSet(about.History, blindSeed);
+  if (older.Entries.empty()) {
+    html += "<p>A blind test on this page needs draws that no picture above shows: at least " +
+            std::to_string(kOlderBlindMinimum) + " draws, and this history holds " +
+            std::to_string(about.History.TotalDraws()) + ". " + command +
+            " makes one of the whole history as picture files.</p>\n";
+    return true;
+  }
+  const int end = older.Draws;
+  html += "<p>One of A, B, C and D is the first " + std::to_string(end) + " draws of the history above, to " +
+          Escape(DateText(end - 1)) + "; the other three are fair machines' histories of the same length. Each "
+          "picture shows its history's last 208 draws (from " + Escape(DateText(end - kRingSize)) +
+          "), none of them among the newest 208 that the views above show. If the real draws held a pattern worth "
+          "following, it would stand out here.</p>\n<p><strong>Try it:</strong> pick the letter you take for the "
+          "real draws from these pictures alone, and only then open the answer at the end of the page.</p>\n";
+  for (const char* view : kBlindViews) {
+    html += "<div class=\"views\">\n";
+    for (const BlindEntry& entry : older.Entries) {
+      const std::string name = std::string(1, entry.Letter) + ": " + view;
+      html += "<figure>";
+      if (!writer.Picture(view, {}, entry.History, name, html, error)) return false;
+      html += "<figcaption>" + Escape(name) + "</figcaption></figure>\n";
+    }
+    html += "</div>\n";
+  }
+  html += "<details><summary>Show which is which</summary><ul>";
+  for (const BlindEntry& entry : older.Entries)
+    html += "<li>" + std::string(1, entry.Letter) + ": " + Escape(entry.What) + "</li>";
+  html += "</ul><p>" + command + " makes a blind test of the whole history as picture files.</p></details>\n";
+  return true;
+}
+
 }  // namespace
 
 bool BuildReportPage(const ReportHistory& about, std::uint64_t blindSeed, const ReportProgress& progress,
@@ -216,7 +257,8 @@ bool BuildReportPage(const ReportHistory& about, std::uint64_t blindSeed, const 
   const DrawHistory& history = about.History;
   const std::string& description = about.Description;
   const auto views = ReportViews();
-  const int total = 3 + static_cast<int>(2 * views.size() + 4 * kBlindViews.size());
+  const int blindPictures = history.TotalDraws() >= kOlderBlindMinimum ? static_cast<int>(4 * kBlindViews.size()) : 0;
+  const int total = 3 + static_cast<int>(2 * views.size()) + blindPictures;
   PageWriter writer(progress, total);
 
   writer.Step("playing the walk-forward test");
@@ -256,26 +298,7 @@ bool BuildReportPage(const ReportHistory& about, std::uint64_t blindSeed, const 
   }
   html += "</div>\n";
 
-  writer.Step("making the blind test");
-  const auto set = MakeBlindSet(history, blindSeed);
-  html += "<h2 id=\"blind\">Blind test: which one is real?</h2>\n<p>One of A, B, C and D is " +
-          Escape(description) + "; the other three are fair machines' histories of the same length. If the "
-          "real draws held a pattern worth following, it would stand out here.</p>\n";
-  for (const char* view : kBlindViews) {
-    html += "<div class=\"views\">\n";
-    for (const BlindEntry& entry : set) {
-      const std::string name = std::string(1, entry.Letter) + ": " + view;
-      html += "<figure>";
-      if (!writer.Picture(view, {}, entry.History, name, html, error)) return false;
-      html += "<figcaption>" + Escape(name) + "</figcaption></figure>\n";
-    }
-    html += "</div>\n";
-  }
-  html += "<details><summary>Show which is which</summary><ul>";
-  for (const BlindEntry& entry : set)
-    html += "<li>" + std::string(1, entry.Letter) + ": " + Escape(entry.What) + "</li>";
-  html += "</ul><p>The same set: <code>kelvask-tool blind --seed " + std::to_string(blindSeed) +
-          HistoryArgument(about.Name) + " --out DIR</code>.</p></details>\n";
+  if (!BlindSection(about, blindSeed, writer, html, error)) return false;
   html += "</body>\n</html>\n";
   return true;
 }

@@ -74,7 +74,7 @@ void AddReportCommand(CLI::App& tool, int& status) {
       "report", "Write one self-contained HTML page: the history, the views, the walk-forward test, a blind test");
   command->add_option("--out", args->Out, "The HTML file to write (replaced whole), or - for standard output, e.g. --out report.html")->required();
   AddHistoryOption(*command, args->History);
-  command->add_option("--blind-seed", args->BlindSeed, "Seed of the blind test's twins and shuffle (default 1)")
+  command->add_option("--blind-seed", args->BlindSeed, "Seed of the blind test's twins, shuffle and stretch of draws (default 1)")
       ->check(SeedCheck());
   command->footer(
       "The page needs nothing but itself: the pictures are inside it, it loads nothing from any\n"

@@ -24,6 +24,17 @@ struct BlindEntry {
 // Four entries in letter order A..D; the seed fixes the twins and the shuffle.
 [[nodiscard]] std::vector<BlindEntry> MakeBlindSet(const DrawHistory& real, std::uint64_t seed);
 
+// A blind set for a page whose other pictures show the real history's newest 208 draws: the
+// real history as it stood `Draws` draws in (208 to 208 fewer than it holds, chosen by the
+// seed) and three twins of that length, so the 208 draws the set's views picture are none of
+// those. Empty (Draws 0) for a history of fewer than 416 draws, where no such stretch exists.
+inline constexpr int kOlderBlindMinimum = 2 * kRingSize;
+struct OlderBlindSet {
+  int Draws = 0;
+  std::vector<BlindEntry> Entries;
+};
+[[nodiscard]] OlderBlindSet MakeOlderBlindSet(const DrawHistory& real, std::uint64_t seed);
+
 // The key file's text: which letter is which.
 [[nodiscard]] std::string BlindKey(const std::vector<BlindEntry>& set, std::uint64_t seed);
 

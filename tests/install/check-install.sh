@@ -6,21 +6,7 @@
 #   check-install.sh SOURCE_DIR BUILD_DIR COMPARE_PNG WITH_PROGRAM(yes|no)
 set -euo pipefail
 source_dir=$1 build=$2 compare=$3 with_program=$4
-scratch=$(mktemp -d)
-manifest="$build/install_manifest.txt"
-# `cmake --install` rewrites the build tree's manifest; the user's own one is put back.
-[[ -f "$manifest" ]] && cp "$manifest" "$scratch/saved_manifest"
-restore() {
-  if [[ -f "$scratch/saved_manifest" ]]; then cp "$scratch/saved_manifest" "$manifest"; else rm -f "$manifest"; fi
-  rm -rf "$scratch"
-}
-trap restore EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/scratch-and-manifest.sh"
 
 prefix="$scratch/home dir/.local"
 mkdir -p "$prefix/share/kelvask"

@@ -6,21 +6,7 @@
 #   check-package.sh SOURCE_DIR BUILD_DIR       (a build with the desktop program)
 set -euo pipefail
 source_dir=$1 build=$(cd "$2" && pwd)
-scratch=$(mktemp -d)
-# CPack's install step rewrites the build tree's install manifest; the user's own one is put back.
-manifest="$build/install_manifest.txt"
-[[ -f "$manifest" ]] && cp "$manifest" "$scratch/saved_manifest"
-restore() {
-  if [[ -f "$scratch/saved_manifest" ]]; then cp "$scratch/saved_manifest" "$manifest"; else rm -f "$manifest"; fi
-  rm -rf "$scratch"
-}
-trap restore EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/scratch-and-manifest.sh"
 
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack could not make the package" >&2; exit 1; }
