@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,41 +12,10 @@
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
 #include "statistics/SimulationCache.h"
+#include "tests/WorkerGate.h"
 
 namespace kelvask {
 namespace {
-
-// A job that keeps the shared cache's one worker busy until Open.
-class Gate {
- public:
-  Gate() = default;
-  Gate(const Gate&) = delete;
-  Gate& operator=(const Gate&) = delete;
-  ~Gate() { Open(); }  // a failed check never leaves the worker held
-  SimulationCache::Job Job() {
-    return [this] {
-      std::unique_lock lock(mutex_);
-      started_ = true;
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return open_; });
-      return SimulatedExtremes{};
-    };
-  }
-  void WaitUntilHeld() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return started_; });
-  }
-  void Open() {
-    std::lock_guard lock(mutex_);
-    open_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool started_ = false, open_ = false;
-};
 
 struct ReportFixture {
   ReportFixture() : store(DrawHistory::Builtin()), app(store, host, catalog) {
@@ -81,8 +48,11 @@ bool Shows(const std::vector<std::string>& texts, const std::string& part) {
 
 TEST(FairnessReportWindow, PaintsWithoutWaitingThenShowsThePairsFigure) {
   auto& cache = SimulationCache::Shared();
-  Gate gate;
-  ASSERT_FALSE(cache.Find({"held", 1}, gate.Job()));
+  WorkerGate gate;
+  ASSERT_FALSE(cache.Find({"held", 1}, [&gate] {
+    gate.Hold();
+    return SimulatedExtremes{};
+  }));
   gate.WaitUntilHeld();
 
   ReportFixture f;

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "statistics/SimulationCache.h"
+#include "tests/WorkerGate.h"
 
 namespace kelvask {
 namespace {
@@ -21,36 +21,24 @@ class OrderedJobs {
  public:
   SimulationCache::Job Job(int size, bool gated = false) {
     return [this, size, gated] {
-      std::unique_lock lock(mutex_);
-      if (gated) {
-        started_ = true;
-        changed_.notify_all();
-        changed_.wait(lock, [this] { return open_; });
-      }
+      if (gated) gate_.Hold();
+      std::lock_guard lock(mutex_);
       ran_.push_back(size);
       SimulatedExtremes figure;
       figure.Max = {static_cast<double>(size), static_cast<double>(size + 1)};
       return figure;
     };
   }
-  void WaitUntilTheGatedJobRuns() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return started_; });
-  }
-  void Open() {
-    std::lock_guard lock(mutex_);
-    open_ = true;
-    changed_.notify_all();
-  }
+  void WaitUntilTheGatedJobRuns() { gate_.WaitUntilHeld(); }
+  void Open() { gate_.Open(); }
   std::vector<int> Ran() {
     std::lock_guard lock(mutex_);
     return ran_;
   }
 
  private:
+  WorkerGate gate_;
   std::mutex mutex_;
-  std::condition_variable changed_;
-  bool started_ = false, open_ = false;
   std::vector<int> ran_;
 };
 
