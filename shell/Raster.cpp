@@ -44,31 +44,10 @@ BufferPool& Pool() {
 }  // namespace
 
 void FillLongRun(Rgb* p, int n, Rgb colour) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  // A run of a good part of the raster goes through the processor's string store, as the C
-  // library's memset of so many bytes does: it writes whole cache lines without reading them
-  // first, where the wide fill below reads each line before writing it (about 1.2 times the
-  // time). A shorter run pays more for the string store's start than it saves.
-  constexpr int kStringStoreRun = 32 * 1024;
-  if (n >= kStringStoreRun) {
-    auto count = static_cast<std::size_t>(n);
-    asm volatile("rep stosl" : "+D"(p), "+c"(count) : "a"(std::bit_cast<std::uint32_t>(colour)) : "memory");
-    return;
-  }
-#endif
   // A pixel is one 32-bit word, and so is wchar_t here: the C library's wide fill is the
   // memset of 32-bit words, with the same wide stores as memset itself.
   static_assert(sizeof(wchar_t) == sizeof(Rgb));
   std::wmemset(reinterpret_cast<wchar_t*>(p), std::bit_cast<wchar_t>(colour), static_cast<std::size_t>(n));
-}
-
-void FillWideRows(Rgb* row, int n, int rows, Rgb colour) {
-  // The pixels between one row's part and the next one's, kept and put back after the run.
-  const int gap = Raster::Width - n;
-  Rgb kept[static_cast<std::size_t>(Raster::Height) * raster_detail::kWideGap];
-  for (int r = 0; r + 1 < rows; ++r) std::memcpy(kept + r * gap, row + r * Raster::Width + n, static_cast<std::size_t>(gap) * sizeof(Rgb));
-  FillLongRun(row, (rows - 1) * Raster::Width + n, colour);
-  for (int r = 0; r + 1 < rows; ++r) std::memcpy(row + r * Raster::Width + n, kept + r * gap, static_cast<std::size_t>(gap) * sizeof(Rgb));
 }
 
 Raster::Raster() : pixels_(Pool().Take()) {}

@@ -58,9 +58,6 @@ class Raster {
 // n pixels of one colour from p, at the speed of the memory: a short run inline, a long one
 // through the C library's fill of 32-bit words.
 void FillLongRun(Rgb* p, int n, Rgb colour);
-// `rows` rows of n pixels from `row`, Raster::Width - kWideGap <= n < Raster::Width, as one
-// long run (raster_detail::kWideGap).
-void FillWideRows(Rgb* row, int n, int rows, Rgb colour);
 inline void FillPixels(Rgb* p, int n, Rgb colour) {
   constexpr int kLongRun = 64;
   if (n >= kLongRun) {
@@ -74,10 +71,6 @@ inline void FillPixels(Rgb* p, int n, Rgb colour) {
 }
 
 namespace raster_detail {
-
-// A rectangle at most this many pixels narrower than the raster is filled as one run from
-// its first pixel to its last, the few pixels between its rows kept as they were.
-inline constexpr int kWideGap = 16;
 
 // Rows of a narrow rectangle, N pixels each: one fixed-size copy of a prepared row per row.
 template <std::size_t N>
@@ -109,10 +102,6 @@ inline void Raster::FillInside(const Rect& area, Rgb colour) {
   }
   if (n == Width) {  // whole rows follow each other: one run
     FillPixels(row, n * rows, colour);
-    return;
-  }
-  if (n >= Width - raster_detail::kWideGap && rows > 1) {  // nearly whole rows: one run too
-    FillWideRows(row, n, rows, colour);
     return;
   }
   for (int r = 0; r < rows; ++r, row += Width) FillPixels(row, n, colour);
