@@ -42,6 +42,21 @@ class ImportPreviewTest : public TempFolderTest {
     shell->host.ChooseMenuItem(shell->Main(), CommandId::ImportResults);
     return shell->Active();
   }
+  // Starts the program again over the same file, scribbled over so that it cannot be read:
+  // the program shows the built-in draws and must never treat them as the stored history.
+  void RestartOverAnUnreadableFile() {
+    const std::string database = (root / "history.sqlite").string();
+    shell.reset();
+    stored = {};
+    std::ofstream(database, std::ios::binary | std::ios::trunc) << "scribbled over\n";
+    stored = OpenStoredHistory(database);
+    ASSERT_NE(stored.Problem, "");
+    shell.emplace(*stored.Store);
+    shell->host.Chooser = [this](FileChoice choice) {
+      chosen.push_back(choice);
+      return answer;
+    };
+  }
   std::string Pixels() const {
     const Canvas& canvas = shell->app.ActiveWindow().Surface();
     std::string all;
@@ -235,13 +250,7 @@ TEST_F(ImportPreviewTest, ExportRefusesTheHistorysOwnFileAndAHistoryThatWasNotRe
       << shell->host.Boxes()[0].Text;
   EXPECT_EQ(OpenStoredHistory(database).Problem, "");
 
-  shell.reset();
-  stored = {};
-  std::ofstream(database, std::ios::binary | std::ios::trunc) << "scribbled over\n";
-  stored = OpenStoredHistory(database);
-  ASSERT_NE(stored.Problem, "");
-  shell.emplace(*stored.Store);
-  shell->host.Chooser = [this](FileChoice) { return answer; };
+  RestartOverAnUnreadableFile();
   answer = (root / "backup.csv").string();
   std::ofstream(answer, std::ios::binary) << "a good backup\n";
   shell->host.ChooseMenuItem(shell->Main(), CommandId::ExportResults);
@@ -255,16 +264,7 @@ TEST_F(ImportPreviewTest, ExportRefusesTheHistorysOwnFileAndAHistoryThatWasNotRe
 // would list changes that are no change to the stored history, so the import is refused first.
 TEST_F(ImportPreviewTest, ImportIsRefusedWhenTheStoredHistoryWasNotRead) {
   const std::string database = (root / "history.sqlite").string();
-  shell.reset();
-  stored = {};
-  std::ofstream(database, std::ios::binary | std::ios::trunc) << "scribbled over\n";
-  stored = OpenStoredHistory(database);
-  ASSERT_NE(stored.Problem, "");
-  shell.emplace(*stored.Store);
-  shell->host.Chooser = [this](FileChoice choice) {
-    chosen.push_back(choice);
-    return answer;
-  };
+  RestartOverAnUnreadableFile();
   Answer(NewResults());
   ChooseImport();
   EXPECT_EQ(shell->app.State.ViewState, View::Main);
