@@ -10,8 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "history/DrawCsv.h"
 #include "statistics/TwinHistory.h"
@@ -46,12 +47,23 @@ std::string FromBase64(std::string text) {
   return bytes;
 }
 
-// Every picture of `html`, in page order.
+// Every picture of `html`, in page order: each <img> tag's alt text and its data: URI's bytes.
+// A plain scan, since std::regex recurses once a character and a picture is 100,000 of them.
 std::vector<PagePicture> PicturesOf(const std::string& html) {
-  static const std::regex picture(R"re(<img [^>]*alt="([^"]*)" src="data:image/png;base64,([A-Za-z0-9+/=]*)")re");
+  const auto quoted = [&html](std::size_t from, std::string_view attribute, std::size_t end) {
+    const auto at = html.find(attribute, from);
+    if (at == std::string::npos || at > end) return std::string();
+    const auto start = at + attribute.size();
+    return html.substr(start, html.find('"', start) - start);
+  };
   std::vector<PagePicture> pictures;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), picture); it != std::sregex_iterator(); ++it)
-    pictures.push_back({(*it)[1].str(), FromBase64((*it)[2].str())});
+  for (auto tag = html.find("<img "); tag != std::string::npos; tag = html.find("<img ", tag + 1)) {
+    const auto end = html.find('>', tag);
+    const std::string source = quoted(tag, "src=\"", end);
+    constexpr std::string_view kData = "data:image/png;base64,";
+    EXPECT_TRUE(source.starts_with(kData)) << "a picture that is not inline: " << source.substr(0, 60);
+    if (source.starts_with(kData)) pictures.push_back({quoted(tag, "alt=\"", end), FromBase64(source.substr(kData.size()))});
+  }
   return pictures;
 }
 
