@@ -7,7 +7,19 @@ HistoryStore::HistoryStore(DrawHistory history) : history_(std::move(history)) {
 HistoryStore::HistoryStore(DrawHistory history, std::unique_ptr<DrawPersistence> persistence, std::string refusal)
     : history_(std::move(history)), persistence_(std::move(persistence)), refusal_(std::move(refusal)) {}
 
+HistoryStore::HistoryStore(std::function<std::unique_ptr<HistoryStore>()> open) : open_(std::move(open)) {}
+
+void HistoryStore::FinishOpening() const {
+  if (!open_) return;
+  std::unique_ptr<HistoryStore> opened = open_();
+  open_ = nullptr;
+  history_ = std::move(opened->history_);
+  persistence_ = std::move(opened->persistence_);
+  refusal_ = std::move(opened->refusal_);
+}
+
 CommitResult HistoryStore::CommitDraw(int row, const DrawRecord& numbers) {
+  FinishOpening();
   if (auto why = history_.CommitProblem(row, numbers); !why.empty()) return {false, why};
   if (!refusal_.empty()) return {false, refusal_};
   if (persistence_) {
@@ -20,6 +32,7 @@ CommitResult HistoryStore::CommitDraw(int row, const DrawRecord& numbers) {
 }
 
 CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive, const ChangeNote& note) {
+  FinishOpening();
   if (!refusal_.empty()) return {false, refusal_};
   DrawHistory replaced;
   std::string problem;
@@ -35,6 +48,7 @@ CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive, const
 }
 
 CommitResult HistoryStore::Undo(int number) {
+  FinishOpening();
   if (!refusal_.empty()) return {false, refusal_};
   if (!persistence_) return {false, "nothing to undo: this history keeps no journal"};
   std::vector<ChangeEntry> changes;
@@ -68,12 +82,14 @@ std::optional<ChangeEntry> HistoryStore::NewestChange() {
 }
 
 std::vector<ChangeEntry> HistoryStore::NewestChanges(int count) {
+  FinishOpening();
   std::vector<ChangeEntry> newest;
   if (!persistence_ || !persistence_->ReadChanges({1, count, 3}, newest).empty()) return {};
   return newest;
 }
 
 HistoryStore::ReloadResult HistoryStore::ReloadIfChanged() {
+  FinishOpening();
   if (!persistence_ || !persistence_->ChangedElsewhere()) return {};
   DrawHistory stored;
   if (auto why = persistence_->Reload(stored); !why.empty()) return {false, why};

@@ -4,6 +4,7 @@
 // A commit that cannot be written leaves memory exactly as it was and says why. Every
 // change goes into the persistence's journal with it, and undo is one more such change.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +72,21 @@ class HistoryStore {
   // Backed by persistence; `refusal`, when not empty, refuses every commit with that reason
   // (for example a damaged database that the program will not touch).
   HistoryStore(DrawHistory history, std::unique_ptr<DrawPersistence> persistence, std::string refusal = {});
+  // Opened when first used: `open` gives the store as it would have been opened at once, and
+  // it runs before anything reads or changes the history, its journal or its refusal (or at
+  // FinishOpening, whichever is first). Nothing of the file need be read before then.
+  explicit HistoryStore(std::function<std::unique_ptr<HistoryStore>()> open);
 
-  [[nodiscard]] const DrawHistory& History() const { return history_; }
+  // Runs the opening now unless it has run. Every member below that reads the history, the
+  // persistence or the refusal calls it first.
+  void FinishOpening() const;
+  // True until the opening has run.
+  [[nodiscard]] bool Opening() const { return static_cast<bool>(open_); }
+
+  [[nodiscard]] const DrawHistory& History() const {
+    FinishOpening();
+    return history_;
+  }
   // Checks, writes through the persistence (a new draw or a correction), then changes memory.
   CommitResult CommitDraw(int row, const DrawRecord& numbers);
   // Replaces the whole archive (it must make a valid history), written first like a commit.
@@ -97,13 +111,21 @@ class HistoryStore {
   void SetProgram(std::string program) { program_ = std::move(program); }
   [[nodiscard]] const std::string& Program() const { return program_; }
 
-  [[nodiscard]] const std::string& Refusal() const { return refusal_; }
-  [[nodiscard]] DrawPersistence* Persistence() const { return persistence_.get(); }
+  [[nodiscard]] const std::string& Refusal() const {
+    FinishOpening();
+    return refusal_;
+  }
+  [[nodiscard]] DrawPersistence* Persistence() const {
+    FinishOpening();
+    return persistence_.get();
+  }
 
  private:
-  DrawHistory history_;
-  std::unique_ptr<DrawPersistence> persistence_;
-  std::string refusal_;
+  // Set once by the opening of a store opened when first used, hence mutable.
+  mutable std::function<std::unique_ptr<HistoryStore>()> open_;
+  mutable DrawHistory history_;
+  mutable std::unique_ptr<DrawPersistence> persistence_;
+  mutable std::string refusal_;
   std::string program_ = "kelvask";
 };
 

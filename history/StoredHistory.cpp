@@ -17,6 +17,16 @@ namespace {
 
 constexpr const char* kFileBelowDataHome = "kelvask/history.sqlite";
 
+// The built-in draws, refusing every commit, when there is no folder for the history.
+[[nodiscard]] StoredHistory NoPlaceForHistory(const HistoryLocation& location) {
+  StoredHistory stored;
+  stored.Problem = location.Problem;
+  stored.Store = std::make_unique<HistoryStore>(
+      DrawHistory::Builtin(), nullptr,
+      "draws cannot be saved: " + location.Problem + ". Kelvask shows the built-in draws.");
+  return stored;
+}
+
 // The variable is set but names no folder that can hold the history.
 [[nodiscard]] std::string NotAbsolute(const char* name, const char* value) {
   return std::string(name) + " is '" + value + "', not an absolute path, so there is no folder for the history; set " +
@@ -66,12 +76,33 @@ HistoryLocation FindHistoryLocation() {
 StoredHistory OpenDefaultHistory(const HistoryOptions& options) {
   const HistoryLocation location = FindHistoryLocation();
   if (location.Problem.empty()) return OpenStoredHistory(location.Path, options);
+  return NoPlaceForHistory(location);
+}
+
+StoredHistory OpenDefaultHistoryOnFirstUse(const HistoryOptions& options) {
+  const HistoryLocation location = FindHistoryLocation();
+  if (location.Problem.empty()) return OpenStoredHistoryOnFirstUse(location.Path, options);
+  return NoPlaceForHistory(location);
+}
+
+StoredHistory OpenStoredHistoryOnFirstUse(const std::string& path, const HistoryOptions& options) {
   StoredHistory stored;
-  stored.Problem = location.Problem;
-  stored.Store = std::make_unique<HistoryStore>(
-      DrawHistory::Builtin(), nullptr,
-      "draws cannot be saved: " + location.Problem + ". Kelvask shows the built-in draws.");
+  stored.Path = path;
+  stored.Opened = std::make_shared<StoredHistory>();
+  stored.Store = std::make_unique<HistoryStore>([path, options, outcome = stored.Opened] {
+    *outcome = OpenStoredHistory(path, options);
+    return std::move(outcome->Store);
+  });
   return stored;
+}
+
+void StoredHistory::FinishOpening() {
+  Store->FinishOpening();
+  if (!Opened) return;
+  Problem = Opened->Problem;
+  Advice = Opened->Advice;
+  ReadOnly = Opened->ReadOnly;
+  Opened.reset();
 }
 
 std::string CreatePrivateFolder(const std::string& folder) {

@@ -22,6 +22,12 @@ struct StoredHistory {
 
   // One line for people: in use, read-only, or why not.
   [[nodiscard]] std::string StatusText() const;
+
+  // A history opened on first use knows how its opening went only once it has run: this
+  // runs it (unless something used the store first) and fills in Problem, Advice and ReadOnly.
+  void FinishOpening();
+  // Where such an opening leaves its outcome until FinishOpening takes it in.
+  std::shared_ptr<StoredHistory> Opened;
 };
 
 // How the history is opened.
@@ -51,6 +57,13 @@ struct HistoryLocation {
 // Opens the database at FindHistoryLocation(), or gives the built-in draws refusing every
 // commit when there is no place for it.
 [[nodiscard]] StoredHistory OpenDefaultHistory(const HistoryOptions& options = {});
+// The same, except that the file is opened, checked and read only when the store is first
+// used or StoredHistory::FinishOpening is called: until then nothing of it is touched, so a
+// window that shows nothing of the history can be built and painted first. The opening is
+// exactly OpenStoredHistory's, with the same checks, refusals and messages. A history with no
+// place at all says so at once.
+[[nodiscard]] StoredHistory OpenDefaultHistoryOnFirstUse(const HistoryOptions& options = {});
+[[nodiscard]] StoredHistory OpenStoredHistoryOnFirstUse(const std::string& path, const HistoryOptions& options = {});
 
 // What the full check of a history database found. Opening checks the header, the size and
 // every draw; this also runs SQLite's integrity check over every page of the file.

@@ -68,10 +68,8 @@ int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopH
   }
 
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(BitmapImage(ProgramIcon()))));
-  StoredHistory history = OpenDefaultHistory(DesktopHistoryOptions());
-  if (!history.Problem.empty())
-    std::fprintf(stderr, "kelvask: %s%s%s\n", history.Problem.c_str(), history.Advice.empty() ? "" : "; ",
-                 history.Advice.c_str());
+  StoredHistory history = OpenDefaultHistoryOnFirstUse(DesktopHistoryOptions());
+  if (!history.Problem.empty()) SayHistoryProblem(history);
   QtHost host;
   TAnalyzerApp app(*history.Store, host, windows, hooks.Clock ? hooks.Clock : TAnalyzerApp::Clock(CurrentTimeOfDay));
   host.Attach(app);
@@ -79,15 +77,13 @@ int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopH
   const RunningCopyServer server(instance.Path(), [&host, &app] {
     if (app.Running()) host.BringToFront(app.ActiveWindow());
   });
-  if (hooks.ExitAfterFirstPaint)
-    host.FirstPaint = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
-  TWindow& main = app.Start();
-  if (!history.Problem.empty())
-    QTimer::singleShot(0, &host, [&] {
-      if (app.IsOpen(&main))
-        host.ShowMessage(main, "Kelvask",
-                         history.Problem + (history.Advice.empty() ? "" : ".\n\nWhat to do: " + history.Advice + "."));
-    });
+  host.FirstPaint = [&] {
+    // The start-up ends with the first picture: timed so, the program ends before it opens
+    // the history.
+    if (hooks.ExitAfterFirstPaint) QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    else QTimer::singleShot(0, &host, [&] { FinishOpeningHistory(history, app, host); });
+  };
+  app.Start();
   if (hooks.Started)
     QTimer::singleShot(0, &host, [&app, &hooks] {
       if (auto error = hooks.Started(app); !error.empty()) {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/AnalyzerApp.h"
+
 namespace kelvask {
 namespace {
 
@@ -60,6 +62,22 @@ HistoryOptions DesktopHistoryOptions() {
   const HistoryOptions options = HistoryOptionsFromEnvironment(kDesktopLockWait, warning);
   if (!warning.empty()) std::fprintf(stderr, "kelvask: %s\n", warning.c_str());
   return options;
+}
+
+void SayHistoryProblem(const StoredHistory& history) {
+  std::fprintf(stderr, "kelvask: %s%s%s\n", history.Problem.c_str(), history.Advice.empty() ? "" : "; ",
+               history.Advice.c_str());
+}
+
+void FinishOpeningHistory(StoredHistory& history, TAnalyzerApp& app, Host& host) {
+  const bool saidAtStart = !history.Problem.empty();
+  history.FinishOpening();
+  app.RefreshEditMenu(app.State.ViewState == View::Main);
+  if (history.Problem.empty()) return;
+  if (!saidAtStart) SayHistoryProblem(history);
+  if (TWindow* main = app.MainWindow())
+    host.ShowMessage(*main, "Kelvask",
+                     history.Problem + (history.Advice.empty() ? "" : ".\n\nWhat to do: " + history.Advice + "."));
 }
 
 DisplayWatch::DisplayWatch() { previousHandler = qInstallMessageHandler(Watch); }

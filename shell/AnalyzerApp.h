@@ -92,7 +92,8 @@ class TAnalyzerApp {
   // Edit > Undo: takes back the newest change, or says why not in a message box.
   void UndoNewestChange();
   // The Edit items of the main window: the Undo item names the newest change and is greyed
-  // when there is none or `mainActive` is false (another window is open); so is Change History.
+  // when there is none, the history is still being opened, or `mainActive` is false (another
+  // window is open); so is Change History.
   void RefreshEditMenu(bool mainActive);
 
  private:

@@ -346,6 +346,54 @@ class Environment final {
   std::optional<std::string> data_, home_;
 };
 
+// Opened on first use: nothing of the file (not even its folder) is touched until the store
+// is used, and every way of using it opens the file first, with the same outcome as an open
+// at once.
+TEST_F(StoredHistoryTest, AHistoryOpenedOnFirstUseOpensBeforeAnyUse) {
+  {
+    auto untouched = OpenStoredHistoryOnFirstUse(path.string());
+    EXPECT_TRUE(untouched.Store->Opening());
+  }
+  EXPECT_FALSE(fs::exists(root / "data")) << "a store that was never used made its folder";
+  { auto made = OpenStoredHistory(path.string()); }
+
+  const std::pair<const char*, std::function<void(HistoryStore&)>> uses[] = {
+      {"History", [](HistoryStore& s) { EXPECT_EQ(s.History().TotalDraws(), 455); }},
+      {"Refusal", [](HistoryStore& s) { EXPECT_EQ(s.Refusal(), ""); }},
+      {"Persistence", [](HistoryStore& s) { EXPECT_NE(s.Persistence(), nullptr); }},
+      {"CommitDraw", [](HistoryStore& s) { EXPECT_TRUE(s.CommitDraw(208, MakeDraw(1, 2, 3, 4, 5)).Stored); }},
+      {"ReplaceArchive",
+       [](HistoryStore& s) {
+         EXPECT_TRUE(s.ReplaceArchive(DrawHistory::Builtin().Archive(), ChangeNote(ChangeKind::Reset)).Stored);
+       }},
+      {"Undo", [](HistoryStore& s) { EXPECT_TRUE(s.Undo().Stored); }},
+      {"NewestChanges", [](HistoryStore& s) { EXPECT_FALSE(s.NewestChanges(8).empty()); }},
+      {"ReloadIfChanged", [](HistoryStore& s) { EXPECT_FALSE(s.ReloadIfChanged().Reloaded); }},
+  };
+  for (const auto& [name, use] : uses) {
+    SCOPED_TRACE(name);
+    auto stored = OpenStoredHistoryOnFirstUse(path.string());
+    ASSERT_TRUE(stored.Store->Opening());
+    use(*stored.Store);
+    EXPECT_FALSE(stored.Store->Opening());
+    stored.FinishOpening();
+    EXPECT_EQ(stored.Problem, "");
+    EXPECT_EQ(stored.StatusText(), "in use");
+  }
+
+  // A file that cannot be used gives the same problem and refusal as when opened at once.
+  WriteBytes(path, {'d', 'r', 'a', 'w', 's', '\n'});
+  const auto atOnce = OpenStoredHistory(path.string());
+  auto later = OpenStoredHistoryOnFirstUse(path.string());
+  EXPECT_EQ(later.Problem, "") << "known before the file was looked at";
+  const auto refused = later.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5));
+  later.FinishOpening();
+  EXPECT_EQ(later.Problem, atOnce.Problem);
+  EXPECT_EQ(later.Advice, atOnce.Advice);
+  EXPECT_EQ(refused.Reason, atOnce.Store->Refusal());
+  EXPECT_TRUE(Tables(later.Store->History()) == Tables(DrawHistory::Builtin()));
+}
+
 TEST(StoredHistoryLocation, FollowsXdgDataHomeAndHomeAndNeverTheCurrentFolder) {
   const LocationCase cases[] = {
       {"/somewhere/data", "/home/someone", "/somewhere/data/kelvask/history.sqlite", nullptr},
