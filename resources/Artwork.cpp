@@ -1,26 +1,25 @@
 #include "resources/Artwork.h"
 
-#include <cstddef>
-
 namespace kelvask {
 
-extern const unsigned char kLOGOPng[];
-extern const std::size_t kLOGOPngSize;
-extern const unsigned char kICONPng[];
-extern const std::size_t kICONPngSize;
+extern const int kLOGOPixelsWidth, kLOGOPixelsHeight;
+extern const unsigned char kLOGOPixels[];
+extern const int kICONPixelsWidth, kICONPixelsHeight;
+extern const unsigned char kICONPixels[];
 
 namespace {
 
-PngImage Decode(const unsigned char* bytes, std::size_t size) {
+PngImage Pixels(const unsigned char* rgb, int width, int height) {
   PngImage image;
-  std::string error;
-  (void)DecodePng(bytes, size, image, error);  // a damaged PNG leaves it empty
+  image.Width = width;
+  image.Height = height;
+  image.Rgb.assign(rgb, rgb + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
   return image;
 }
 
 }  // namespace
 
-PngImage DecodeLogoArtwork() { return Decode(kLOGOPng, kLOGOPngSize); }
-PngImage DecodeIconArtwork() { return Decode(kICONPng, kICONPngSize); }
+PngImage DecodeLogoArtwork() { return Pixels(kLOGOPixels, kLOGOPixelsWidth, kLOGOPixelsHeight); }
+PngImage DecodeIconArtwork() { return Pixels(kICONPixels, kICONPixelsWidth, kICONPixelsHeight); }
 
 }  // namespace kelvask

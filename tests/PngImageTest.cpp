@@ -75,13 +75,24 @@ TEST_F(PngImageTest, ABadFileIsRefusedByNameAndLeavesNothingHalfRead) {
   EXPECT_FALSE(DecodePng(reinterpret_cast<const unsigned char*>(bytes.data()), 20, image, error));
 }
 
-TEST(PngImage, TheCompiledInArtworkDecodes) {
+// The build decodes the artwork into the program: its pixels are those of the PNG files.
+TEST(PngImage, TheCompiledInArtworkHasThePixelsOfItsPngFiles) {
   const PngImage logo = DecodeLogoArtwork(), icon = DecodeIconArtwork();
   EXPECT_EQ(logo.Width, 166);
   EXPECT_EQ(logo.Height, 158);
   EXPECT_EQ(logo.Rgb.size(), 166u * 158u * 3u);
   EXPECT_EQ(icon.Width, 32);
   EXPECT_EQ(icon.Rgb.size(), 32u * 32u * 3u);
+  const std::pair<const char*, const PngImage*> files[] = {{"logo.png", &logo}, {"icon.png", &icon}};
+  for (const auto& [name, compiled] : files) {
+    SCOPED_TRACE(name);
+    PngImage file;
+    std::string error;
+    ASSERT_TRUE(ReadPngFile((fs::path(KELVASK_SOURCE_DIR) / "resources" / name).string(), file, error)) << error;
+    EXPECT_EQ(compiled->Width, file.Width);
+    EXPECT_EQ(compiled->Height, file.Height);
+    EXPECT_TRUE(compiled->Rgb == file.Rgb);
+  }
 }
 
 // A test may leave a read-only folder behind; its clean-up still removes everything, as an
