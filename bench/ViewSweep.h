@@ -27,6 +27,9 @@ struct ViewBench {
   bool ByNumber = false;  // the picture depends on `TestedNumber` 1..35
   bool ByWindow = false;  // ... and on `DrawsToTest` 1..6
   CommandId Immediate = CommandId::None;  // an immediate operation (RunInternal) timed instead of the paint
+  // The store the program runs over, kept by the caller (a history database); when empty,
+  // a store in memory of BenchHistoryEndingInBuiltin(draws).
+  std::function<HistoryStore&(int draws)> Store = nullptr;
 };
 
 namespace sweep {
@@ -37,8 +40,9 @@ struct Case {
 
 struct Session {
   Session(const ViewBench& view, int draws)
-      : fixture(BenchHistoryEndingInBuiltin(draws), TimeOfDay{12, 0, 0, 0}), window(&view.Open(fixture)),
-        immediate(view.Immediate) {}
+      : own(view.Store ? std::make_unique<ShellFixture>(view.Store(draws), kTime)
+                       : std::make_unique<ShellFixture>(BenchHistoryEndingInBuiltin(draws), kTime)),
+        fixture(*own), window(&view.Open(fixture)), immediate(view.Immediate) {}
   void Set(Case c) {
     fixture.app.State.TestedNumber = c.Number;
     fixture.app.State.DrawsToTest = c.Window;
@@ -47,7 +51,9 @@ struct Session {
     if (immediate != CommandId::None) window->RunInternal(immediate);
     else window->PaintPass(PassKind::Paint, false);
   }
-  ShellFixture fixture;
+  static constexpr TimeOfDay kTime{12, 0, 0, 0};
+  std::unique_ptr<ShellFixture> own;
+  ShellFixture& fixture;
   TWindow* window;
   CommandId immediate;
 };
