@@ -84,6 +84,10 @@ struct Change {
   std::function<void(HistoryStore&)> Commit = nullptr;
   // A new selection: the kept window's program takes it while the window is open.
   Selection Select = nullptr;
+  // For a selection the window resets as it opens (its window of draws): the fresh program's
+  // window opens showing this other selection and then takes `Select`, so that its picture of
+  // `Select` is worked out anew whatever it kept from its first paint.
+  Selection FreshFirst = nullptr;
 };
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.Name; }
@@ -97,6 +101,12 @@ const Change kChanges[] = {
     {"RegressionAfterANewDraw", FromMain(CommandId::OpenRegression), AppendDraw},
     {"RegressionOfAnotherNumber", FromMain(CommandId::OpenRegression), nullptr,
      [](SelectionState& s) { s.TestedNumber = 17; }},
+    {"ConjunctionAfterACorrection", FromMain(CommandId::OpenConjunction), CorrectNewest},
+    {"ConjunctionOfAnotherWindow", FromMain(CommandId::OpenConjunction), nullptr,
+     [](SelectionState& s) { s.DrawsToTest = 4; }, [](SelectionState& s) { s.TestedNumber = 2; }},
+    {"ConjunctionOfAnotherNumber", FromMain(CommandId::OpenConjunction), nullptr,
+     [](SelectionState& s) { s.TestedNumber = 8; }},
+    {"OverdueAfterACorrection", FromMain(CommandId::OpenOverdue), CorrectNewest},
     {"TrendGraphAfterACorrection", SubWindowOf(CommandId::OpenTrendDate), CorrectNewest},
     {"TrendGraphOfAnotherNumber", SubWindowOf(CommandId::OpenTrendDate), nullptr,
      [](SelectionState& s) { s.TestedNumber = 23; }},
@@ -122,7 +132,12 @@ TEST_P(KeptFigures, AWindowKeptOpenPaintsWhatAFreshOnePaints) {
   ASSERT_NE(after, before) << "the change does not show in the picture, so it tests nothing";
 
   ShellFixture fresh(HistoryOf(kept.store.History().Archive()));
-  TWindow& freshWindow = change.Open(fresh, change.Select);
+  TWindow& freshWindow = change.Open(fresh, change.FreshFirst ? change.FreshFirst : change.Select);
+  if (change.FreshFirst) {
+    TraceOfPaint(freshWindow);
+    fresh.app.State.TestedNumber = kept.app.State.TestedNumber;
+    change.Select(fresh.app.State);
+  }
   EXPECT_EQ(after, TraceOfPaint(freshWindow));
   EXPECT_EQ(window.Surface().Pixels(), freshWindow.Surface().Pixels());
 }
