@@ -112,8 +112,9 @@ TWindow& OpenImportPreview(ShellFixture& f) {
 const std::vector<ViewBench> kViews = {
     {"FairnessReport", [](ShellFixture& f) -> TWindow& { return WithSimulatedFigures(OpenByMenu(f, CommandId::OpenFairnessReport)); }},
     {"WalkForward", [](ShellFixture& f) -> TWindow& { return OpenByMenu(f, CommandId::OpenWalkForward); }},
-    {"ChangeHistory", [](ShellFixture& f) -> TWindow& { return OpenByMenu(f, CommandId::OpenChangeHistory); }, false, false,
-     CommandId::None, [](int draws) -> HistoryStore& { return Databases().Of(draws); }},
+    {.Name = "ChangeHistory",
+     .Open = [](ShellFixture& f) -> TWindow& { return OpenByMenu(f, CommandId::OpenChangeHistory); },
+     .Store = [](int draws) -> HistoryStore& { return Databases().Of(draws); }},
     {"ImportPreview", OpenImportPreview},
     {"Main", [](ShellFixture& f) -> TWindow& { return f.Main(); }},
 };
