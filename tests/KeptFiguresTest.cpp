@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -144,6 +145,30 @@ TEST_P(KeptFigures, AWindowKeptOpenPaintsWhatAFreshOnePaints) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, KeptFigures, ::testing::ValuesIn(kChanges),
                          [](const ::testing::TestParamInfo<Change>& c) { return std::string(c.param.Name); });
+
+// A fair machine's twin of the history is another history: every kept figure gives way to it.
+TEST(KeptFigures, AWindowKeptOpenShowsTheFairMachineAsAFreshOneDoes) {
+  const std::pair<const char*, Opener> windows[] = {
+      {"regression", FromMain(CommandId::OpenRegression)},
+      {"conjunction", FromMain(CommandId::OpenConjunction)},
+      {"overdue", FromMain(CommandId::OpenOverdue)},
+      {"trend graph", SubWindowOf(CommandId::OpenTrendDate)},
+      {"frequency chart", SubWindowOf(CommandId::OpenChartDate)},
+      {"walk-forward test", ByMenu(CommandId::OpenWalkForward)},
+  };
+  for (const auto& [name, open] : windows) {
+    SCOPED_TRACE(name);
+    ShellFixture kept;
+    TWindow& window = open(kept, nullptr);
+    const std::vector<std::string> stored = TraceOfPaint(window);
+    kept.app.ShowFairMachine(true);
+    const std::vector<std::string> twin = TraceOfPaint(window);
+    EXPECT_NE(twin, stored);
+    ShellFixture fresh;
+    fresh.app.ShowFairMachine(true);
+    EXPECT_EQ(twin, TraceOfPaint(open(fresh, nullptr)));
+  }
+}
 
 class KeptJournal : public TempFolderTest {
  protected:
