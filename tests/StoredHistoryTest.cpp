@@ -14,6 +14,7 @@
 #include <iterator>
 #include <optional>
 
+#include "tests/FileBytes.h"
 #include "tests/HandMadeHistory.h"
 #include "tests/TempFolder.h"
 #include "tests/HistoryTables.h"
@@ -22,18 +23,6 @@ namespace kelvask {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Bytes = std::vector<char>;
-
-Bytes ReadBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(file), {});
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<std::string> Listing(const fs::path& folder) {
   std::vector<std::string> names;

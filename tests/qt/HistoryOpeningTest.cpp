@@ -14,10 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 
 #include "app/catalog/WindowCatalog.h"
@@ -26,24 +23,13 @@
 #include "platform/StartUp.h"
 #include "platform/WindowFrame.h"
 #include "shell/AnalyzerApp.h"
+#include "tests/FileBytes.h"
 #include "tests/HandMadeHistory.h"
 #include "tests/LockHolder.h"
 #include "tests/qt/Settle.h"
 
 namespace kelvask {
 namespace {
-
-using Bytes = std::vector<char>;
-
-Bytes ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(file), {});
-}
-
-void WriteBytes(const std::string& path, const Bytes& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The built-in draws and 40 more, stored by one import.
 std::vector<DrawRecord> StoredArchive() {
