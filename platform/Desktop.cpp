@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <optional>
+#include <utility>
 
 #include "history/StoredHistory.h"
 #include "platform/Conversions.h"
@@ -19,6 +21,8 @@
 
 namespace kelvask {
 namespace {
+
+constexpr std::chrono::milliseconds kHistoryOpenedAtTheLatest{500};
 
 bool EnvSet(const char* name) {
   const char* value = std::getenv(name);
@@ -77,12 +81,19 @@ int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopH
   const RunningCopyServer server(instance.Path(), [&host, &app] {
     if (app.Running()) host.BringToFront(app.ActiveWindow());
   });
+  // The history is opened once the main window has been drawn, or after a moment when it is
+  // not drawn at all (a start minimised), whichever comes first.
+  bool historyOpened = false;
+  const auto openHistory = [&] {
+    if (!std::exchange(historyOpened, true)) FinishOpeningHistory(history, app, host);
+  };
   host.FirstPaint = [&] {
     // The start-up ends with the first picture: timed so, the program ends before it opens
     // the history.
     if (hooks.ExitAfterFirstPaint) QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    else QTimer::singleShot(0, &host, [&] { FinishOpeningHistory(history, app, host); });
+    else QTimer::singleShot(0, &host, openHistory);
   };
+  if (!hooks.ExitAfterFirstPaint) QTimer::singleShot(kHistoryOpenedAtTheLatest, &host, openHistory);
   app.Start();
   if (hooks.Started)
     QTimer::singleShot(0, &host, [&app, &hooks] {
