@@ -1,10 +1,12 @@
 // Start-up of the desktop program to its first painted main window, and its peak resident
-// memory, side by side with a bare Qt window of the same size in the same run, with 455 and
-// with 14,280 draws stored in the history database. Each iteration starts the program as a
-// process (built with its test hooks, offscreen platform, ending after the first paint) and
-// reads the kernel's accounting of the finished child. After the runs each start-up is printed as a multiple of the bare
-// window's: "Startup/455: R x bare Qt window" (target at most 1.2). The folders made for the
-// runs are removed at the end.
+// memory, side by side with a bare Qt window of the same size, with 455 and with 14,280 draws
+// stored in the history database. Each iteration starts the bare window and then the program
+// as processes (the program built with its test hooks; offscreen platform; each ending after
+// its first paint) and reads the kernel's accounting of the finished children: the two meet
+// the same load of a shared machine. After the runs each start-up is printed as a multiple of
+// the bare window's in the same runs: "Startup/455: R x bare Qt window" (target at most 1.2),
+// the median of the repetitions with their spread. The folders made for the runs are removed
+// at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +15,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,48 +88,86 @@ bool RunOnce(const std::string& program, const fs::path& data, long& peakKib) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void Startup(benchmark::State& state, const char* relative, int draws) {
-  const std::string program = (BuildFolder() / relative).string();
+// Seconds the program took from its start to its end; negative when it could not run.
+double TimedRun(const std::string& program, const fs::path& data, long& peakKib) {
+  const auto start = std::chrono::steady_clock::now();
+  if (!RunOnce(program, data, peakKib)) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The iteration's time is the program's; the bare window's runs are kept beside it.
+void Startup(benchmark::State& state, int draws) {
+  const std::string program = (BuildFolder() / "tests/program/kelvask-test-program").string();
+  const std::string bare = (BuildFolder() / "platform/kelvask-bare-window").string();
   const fs::path& data = DataFolder(draws);
-  long peak = 0, total = 0;
+  long peak = 0, barePeak = 0, total = 0, bareTotal = 0;
+  double bareSeconds = 0;
   int runs = 0;
   for (auto _ : state) {
-    if (!RunOnce(program, data, peak)) {
-      state.SkipWithError(("cannot run " + program).c_str());
+    const double yardstick = TimedRun(bare, data, barePeak);
+    const double seconds = TimedRun(program, data, peak);
+    if (yardstick < 0 || seconds < 0) {
+      state.SkipWithError(("cannot run " + (yardstick < 0 ? bare : program)).c_str());
       return;
     }
+    state.SetIterationTime(seconds);
+    bareSeconds += yardstick;
     total += peak;
+    bareTotal += barePeak;
     ++runs;
   }
-  state.counters["peak_rss_kib"] = runs ? static_cast<double>(total) / runs : 0;
+  if (runs == 0) return;
+  state.counters["bare_ms"] = 1e3 * bareSeconds / runs;
+  state.counters["peak_rss_kib"] = static_cast<double>(total) / runs;
+  state.counters["bare_peak_rss_kib"] = static_cast<double>(bareTotal) / runs;
 }
+
+// Prints as the console does and keeps each repetition's start-up as a multiple of the bare
+// window's in the same repetition.
+class PairedReporter final : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const auto bare = run.counters.find("bare_ms");
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred && bare != run.counters.end() && bare->second.value > 0)
+        ratios_[run.run_name.function_name].push_back(run.GetAdjustedRealTime() / bare->second.value);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  // "NAME: R x bare Qt window" with the spread of the repetitions.
+  void PrintRatio(const std::string& name) const {
+    auto found = ratios_.find(name);
+    if (found == ratios_.end()) return;
+    std::vector<double> ratios = found->second;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    std::printf("%s: %.2f x bare Qt window", name.c_str(), median);
+    if (n > 1) std::printf("  (runs %.2f..%.2f, %zu runs)", ratios.front(), ratios.back(), n);
+    std::printf("\n");
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> ratios_;
+};
 
 }  // namespace
 }  // namespace kelvask
 
 int main(int argc, char** argv) {
   using namespace kelvask;
-  const auto add = [](const std::string& name, const char* program, int draws) {
-    WithSpread(benchmark::RegisterBenchmark(name.c_str(), [program, draws](benchmark::State& state) {
-                 Startup(state, program, draws);
-               }))
+  for (int draws : {455, 14280})
+    WithSpread(benchmark::RegisterBenchmark(("Startup/" + std::to_string(draws)).c_str(),
+                                            [draws](benchmark::State& state) { Startup(state, draws); }))
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
+        ->UseManualTime()
         ->MinTime(2.0);
-  };
-  add("BareQtWindow", "platform/kelvask-bare-window", 455);
-  for (int draws : {455, 14280}) add("Startup/" + std::to_string(draws), "tests/program/kelvask-test-program", draws);
-  RatioReporter reporter;
-  if (!RunBenchmarks(argc, argv, reporter)) return 1;
-  const auto bare = reporter.Of("BareQtWindow");
-  if (bare.Runs == 0) return 0;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  PairedReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
   std::printf("\n");
-  for (int draws : {455, 14280}) {
-    const auto t = reporter.Of("Startup/" + std::to_string(draws));
-    if (t.Runs == 0) continue;
-    std::printf("Startup/%d: %.2f x bare Qt window", draws, t.Median / bare.Median);
-    if (t.Runs > 1) std::printf("  (runs %.2f..%.2f, %d runs)", t.Least / bare.Median, t.Most / bare.Median, t.Runs);
-    std::printf("\n");
-  }
+  for (int draws : {455, 14280}) reporter.PrintRatio("Startup/" + std::to_string(draws));
   return 0;
 }
