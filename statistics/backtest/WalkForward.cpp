@@ -4,6 +4,7 @@
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
+#include <span>
 
 #include "analyses/OverdueFigures.h"
 #include "analyses/RegressionFigures.h"
@@ -200,26 +201,40 @@ int Matches(const WalkPick& pick, const DrawRecord& draw) {
   return matches;
 }
 
-bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test, std::string& problem) {
-  const int draws = static_cast<int>(archive.size());
-  if (from < 1 || from >= draws) {
-    problem = "the first tested draw must lie in 1.." + std::to_string(draws - 1) + " (the history holds " +
-              std::to_string(draws) + " draws), not " + std::to_string(from);
-    return false;
-  }
+namespace {
+
+// The rule-and-window pairs in the order reported.
+std::vector<Tally> WalkPairs() {
   std::vector<Tally> tallies;
   for (WalkRule rule : {WalkRule::Hot, WalkRule::Cold, WalkRule::Trend})
     for (int w : kWalkWindows) tallies.push_back({rule, w, {}});
   for (WalkRule rule : {WalkRule::Overdue, WalkRule::Repeat, WalkRule::Random}) tallies.push_back({rule, {}, {}});
+  return tallies;
+}
 
-  const WalkFigures figures(archive);
-  for (int t = from; t < draws; ++t) {
-    const DrawRecord& draw = archive[static_cast<std::size_t>(t)];
-    for (Tally& tally : tallies)
-      if (WalkFigures::Applies(tally.Rule, tally.Window, t))
-        ++tally.Histogram[static_cast<std::size_t>(Matches(figures.Choose(tally.Rule, tally.Window, t), draw))];
-  }
+bool FirstTestedDrawProblem(int draws, int from, std::string& problem) {
+  if (from >= 1 && from < draws) return false;
+  problem = "the first tested draw must lie in 1.." + std::to_string(draws - 1) + " (the history holds " +
+            std::to_string(draws) + " draws), not " + std::to_string(from);
+  return true;
+}
 
+// Every pair's matches with draw t, or -1 where the pair does not apply at t.
+WalkMatches PlayDraw(const WalkFigures& figures, const std::vector<Tally>& pairs, const DrawRecord& draw, int t) {
+  WalkMatches row{};
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    row[i] = WalkFigures::Applies(pairs[i].Rule, pairs[i].Window, t)
+                 ? static_cast<std::int8_t>(Matches(figures.Choose(pairs[i].Rule, pairs[i].Window, t), draw))
+                 : std::int8_t{-1};
+  return row;
+}
+
+// The test from the matches of draws from..: rows[t - from] holds draw t's.
+void SummariseRows(std::vector<Tally>& tallies, std::span<const WalkMatches> rows, int from, int draws,
+                   WalkForwardTest& test) {
+  for (const WalkMatches& row : rows)
+    for (std::size_t i = 0; i < tallies.size(); ++i)
+      if (row[i] >= 0) ++tallies[i].Histogram[static_cast<std::size_t>(row[i])];
   test = WalkForwardTest{};
   test.From = from;
   test.Draws = draws;
@@ -230,6 +245,46 @@ bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwar
   for (std::size_t i = 0; i < test.Results.size(); ++i)
     if (test.Results[i].P < test.Results[test.Best].P) test.Best = i;
   test.BestAdjustedP = std::min(1.0, test.Results[test.Best].P * static_cast<double>(test.Results.size()));
+}
+
+}  // namespace
+
+bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test, std::string& problem) {
+  const int draws = static_cast<int>(archive.size());
+  if (FirstTestedDrawProblem(draws, from, problem)) return false;
+  auto tallies = WalkPairs();
+  const WalkFigures figures(archive);
+  std::vector<WalkMatches> rows;
+  rows.reserve(static_cast<std::size_t>(draws - from));
+  for (int t = from; t < draws; ++t) rows.push_back(PlayDraw(figures, tallies, archive[static_cast<std::size_t>(t)], t));
+  SummariseRows(tallies, rows, from, draws, test);
+  return true;
+}
+
+bool KeptWalkForward::Run(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test,
+                          std::string& problem) {
+  const int draws = static_cast<int>(archive.size());
+  if (FirstTestedDrawProblem(draws, from, problem)) return false;
+  auto tallies = WalkPairs();
+  if (from != from_) {
+    archive_.clear();  // rows are kept from the first tested draw on
+    rows_.clear();
+    from_ = from;
+  }
+  // A row can be kept while none of the draws it sees changed: the draw itself and the
+  // kWalkLookback before it, at the same places.
+  const int common = static_cast<int>(std::min(archive_.size(), archive.size()));
+  rows_.resize(static_cast<std::size_t>(draws - from));
+  std::optional<WalkFigures> figures;
+  int lastChanged = -1 - kWalkLookback;  // the latest draw at or before t that differs
+  for (int t = 0; t < draws; ++t) {
+    if (t >= common || !(archive_[static_cast<std::size_t>(t)] == archive[static_cast<std::size_t>(t)])) lastChanged = t;
+    if (t < from || lastChanged < t - kWalkLookback) continue;
+    if (!figures) figures.emplace(archive);
+    rows_[static_cast<std::size_t>(t - from)] = PlayDraw(*figures, tallies, archive[static_cast<std::size_t>(t)], t);
+  }
+  archive_ = archive;
+  SummariseRows(tallies, rows_, from, draws, test);
   return true;
 }
 

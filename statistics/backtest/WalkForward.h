@@ -89,4 +89,24 @@ inline constexpr std::string_view kBestAdjustment = "Bonferroni";
 [[nodiscard]] bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test,
                                   std::string& problem);
 
+// How far back a rule looks from draw t: the overdue score's 208 draws and the draw before them.
+inline constexpr int kWalkLookback = 209;
+// One draw's matches under each rule-and-window pair, -1 where the pair does not apply.
+using WalkMatches = std::array<std::int8_t, 3 * kWalkWindows.size() + 3>;
+
+// The walk-forward test played again as the history changes: each draw's matches are kept,
+// and after a change only the draws that see a changed draw within kWalkLookback are played
+// again, so a commit costs a few hundred draws rather than the whole history. Run gives what
+// RunWalkForward gives for the same history.
+class KeptWalkForward {
+ public:
+  [[nodiscard]] bool Run(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test,
+                         std::string& problem);
+
+ private:
+  std::vector<DrawRecord> archive_;  // the history the kept rows were played on
+  std::vector<WalkMatches> rows_;    // [t - from_]: draw t's matches
+  int from_ = -1;
+};
+
 }  // namespace kelvask
