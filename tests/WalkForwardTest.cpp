@@ -201,6 +201,19 @@ TEST(WalkForward, KeptTestEqualsAFreshOneAfterEveryChange) {
       EXPECT_EQ(got.P, want.P) << c.Name << ": " << PairName(want);
     }
   }
+  // One draw changed at a time, each taken back by the next: every pair's reach must end
+  // exactly where its window does, or the pick at the window's far end stays as it was.
+  for (int d = 230; d < 330; ++d) {
+    auto changed = draws;
+    changed[static_cast<std::size_t>(d)] = MakeDraw(31, 32, 33, 34, 35);
+    WalkForwardTest fresh, again;
+    std::string problem;
+    ASSERT_TRUE(RunWalkForward(changed, kDefaultWalkStart, fresh, problem)) << problem;
+    ASSERT_TRUE(kept.Run(changed, kDefaultWalkStart, again, problem)) << problem;
+    ASSERT_EQ(again.Results.size(), fresh.Results.size());
+    for (std::size_t i = 0; i < fresh.Results.size(); ++i)
+      EXPECT_EQ(again.Results[i].Histogram, fresh.Results[i].Histogram) << "draw " << d << ": " << PairName(fresh.Results[i]);
+  }
   // A first tested draw outside the history is refused as a fresh test refuses it.
   WalkForwardTest test;
   std::string problem;

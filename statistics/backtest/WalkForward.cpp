@@ -219,14 +219,24 @@ bool FirstTestedDrawProblem(int draws, int from, std::string& problem) {
   return true;
 }
 
-// Every pair's matches with draw t, or -1 where the pair does not apply at t.
-WalkMatches PlayDraw(const WalkFigures& figures, const std::vector<Tally>& pairs, const DrawRecord& draw, int t) {
-  WalkMatches row{};
-  for (std::size_t i = 0; i < pairs.size(); ++i)
-    row[i] = WalkFigures::Applies(pairs[i].Rule, pairs[i].Window, t)
-                 ? static_cast<std::int8_t>(Matches(figures.Choose(pairs[i].Rule, pairs[i].Window, t), draw))
-                 : std::int8_t{-1};
-  return row;
+// The pair's matches with draw t, or -1 where the pair does not apply at t.
+std::int8_t PlayPair(const WalkFigures& figures, const Tally& pair, const DrawRecord& draw, int t) {
+  if (!WalkFigures::Applies(pair.Rule, pair.Window, t)) return -1;
+  return static_cast<std::int8_t>(Matches(figures.Choose(pair.Rule, pair.Window, t), draw));
+}
+
+// How many draws before t the pair's pick at t looks at: its window, the overdue score's 208,
+// the draw before for the repeat; the random pick looks at none.
+int Reach(const Tally& pair) {
+  switch (pair.Rule) {
+    case WalkRule::Hot:
+    case WalkRule::Cold:
+    case WalkRule::Trend: return *pair.Window;
+    case WalkRule::Overdue: return 208;
+    case WalkRule::Repeat: return 1;
+    case WalkRule::Random: return 0;
+  }
+  return kWalkLookback;
 }
 
 // The test from the matches of draws from..: rows[t - from] holds draw t's.
@@ -256,7 +266,11 @@ bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwar
   const WalkFigures figures(archive);
   std::vector<WalkMatches> rows;
   rows.reserve(static_cast<std::size_t>(draws - from));
-  for (int t = from; t < draws; ++t) rows.push_back(PlayDraw(figures, tallies, archive[static_cast<std::size_t>(t)], t));
+  for (int t = from; t < draws; ++t) {
+    WalkMatches& row = rows.emplace_back();
+    for (std::size_t i = 0; i < tallies.size(); ++i)
+      row[i] = PlayPair(figures, tallies[i], archive[static_cast<std::size_t>(t)], t);
+  }
   SummariseRows(tallies, rows, from, draws, test);
   return true;
 }
@@ -271,17 +285,20 @@ bool KeptWalkForward::Run(const std::vector<DrawRecord>& archive, int from, Walk
     rows_.clear();
     from_ = from;
   }
-  // A row can be kept while none of the draws it sees changed: the draw itself and the
-  // kWalkLookback before it, at the same places.
+  // A pair's matches at draw t are kept while none of the draws it sees changed: draw t and
+  // the pair's reach before it, at the same places.
   const int common = static_cast<int>(std::min(archive_.size(), archive.size()));
   rows_.resize(static_cast<std::size_t>(draws - from));
   std::optional<WalkFigures> figures;
   int lastChanged = -1 - kWalkLookback;  // the latest draw at or before t that differs
   for (int t = 0; t < draws; ++t) {
-    if (t >= common || !(archive_[static_cast<std::size_t>(t)] == archive[static_cast<std::size_t>(t)])) lastChanged = t;
+    const auto at = static_cast<std::size_t>(t);
+    if (t >= common || !(archive_[at] == archive[at])) lastChanged = t;
     if (t < from || lastChanged < t - kWalkLookback) continue;
     if (!figures) figures.emplace(archive);
-    rows_[static_cast<std::size_t>(t - from)] = PlayDraw(*figures, tallies, archive[static_cast<std::size_t>(t)], t);
+    WalkMatches& row = rows_[static_cast<std::size_t>(t - from)];
+    for (std::size_t i = 0; i < tallies.size(); ++i)
+      if (t >= common || lastChanged >= t - Reach(tallies[i])) row[i] = PlayPair(*figures, tallies[i], archive[at], t);
   }
   archive_ = archive;
   SummariseRows(tallies, rows_, from, draws, test);

@@ -89,14 +89,14 @@ inline constexpr std::string_view kBestAdjustment = "Bonferroni";
 [[nodiscard]] bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test,
                                   std::string& problem);
 
-// How far back a rule looks from draw t: the overdue score's 208 draws and the draw before them.
-inline constexpr int kWalkLookback = 209;
+// How far back any rule looks from draw t: the 208-draw windows and the overdue score's 208 draws.
+inline constexpr int kWalkLookback = 208;
 // One draw's matches under each rule-and-window pair, -1 where the pair does not apply.
 using WalkMatches = std::array<std::int8_t, 3 * kWalkWindows.size() + 3>;
 
 // The walk-forward test played again as the history changes: each draw's matches are kept,
-// and after a change only the draws that see a changed draw within kWalkLookback are played
-// again, so a commit costs a few hundred draws rather than the whole history. Run gives what
+// and after a change only the pairs whose picks see a changed draw (each within its own
+// window) are played again, so a commit costs a few hundred picks rather than the whole history. Run gives what
 // RunWalkForward gives for the same history.
 class KeptWalkForward {
  public:
