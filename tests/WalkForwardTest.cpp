@@ -179,6 +179,11 @@ TEST(WalkForward, KeptTestEqualsAFreshOneAfterEveryChange) {
       {"a block at the end", block(draws, 690), kDefaultWalkStart},
       {"three draws more", appended(draws), kDefaultWalkStart},
       {"fifty draws fewer", {draws.begin(), draws.end() - 50}, kDefaultWalkStart},
+      {"another history altogether", TwinArchive(77, 690), kDefaultWalkStart},
+      {"the first history again", draws, kDefaultWalkStart},
+      {"the other history with a block", block(TwinArchive(77, 690), 400), kDefaultWalkStart},
+      {"a third history", TwinArchive(78, 650), kDefaultWalkStart},
+      {"the first history once more", draws, kDefaultWalkStart},
       {"another first tested draw", draws, 400},
       {"the first draw changed", block(draws, 0), 400},
   };

@@ -280,28 +280,44 @@ bool KeptWalkForward::Run(const std::vector<DrawRecord>& archive, int from, Walk
   const int draws = static_cast<int>(archive.size());
   if (FirstTestedDrawProblem(draws, from, problem)) return false;
   auto tallies = WalkPairs();
-  if (from != from_) {
-    archive_.clear();  // rows are kept from the first tested draw on
-    rows_.clear();
-    from_ = from;
+  // Played on from the kept history with the most draws in the same places, if that is most
+  // of them; otherwise afresh, in place of the history played longest ago once enough are kept.
+  const auto alike = [&archive, from](const Played& p) {
+    if (p.From != from) return -1;
+    const std::size_t common = std::min(p.Archive.size(), archive.size());
+    int same = 0;
+    for (std::size_t d = 0; d < common; ++d) same += p.Archive[d] == archive[d] ? 1 : 0;
+    return same;
+  };
+  auto chosen = played_.end();
+  int most = draws / 2;
+  for (auto p = played_.begin(); p != played_.end(); ++p)
+    if (const int same = alike(*p); same > most) most = same, chosen = p;
+  if (chosen == played_.end()) {
+    if (played_.size() < kKeptHistories) played_.emplace_back();
+    chosen = played_.end() - 1;
+    *chosen = Played{{}, {}, from};
   }
+  std::rotate(played_.begin(), chosen, chosen + 1);
+  Played& kept = played_.front();
+
   // A pair's matches at draw t are kept while none of the draws it sees changed: draw t and
   // the pair's reach before it, at the same places.
-  const int common = static_cast<int>(std::min(archive_.size(), archive.size()));
-  rows_.resize(static_cast<std::size_t>(draws - from));
+  const int common = static_cast<int>(std::min(kept.Archive.size(), archive.size()));
+  kept.Rows.resize(static_cast<std::size_t>(draws - from));
   std::optional<WalkFigures> figures;
   int lastChanged = -1 - kWalkLookback;  // the latest draw at or before t that differs
   for (int t = 0; t < draws; ++t) {
     const auto at = static_cast<std::size_t>(t);
-    if (t >= common || !(archive_[at] == archive[at])) lastChanged = t;
+    if (t >= common || !(kept.Archive[at] == archive[at])) lastChanged = t;
     if (t < from || lastChanged < t - kWalkLookback) continue;
     if (!figures) figures.emplace(archive);
-    WalkMatches& row = rows_[static_cast<std::size_t>(t - from)];
+    WalkMatches& row = kept.Rows[static_cast<std::size_t>(t - from)];
     for (std::size_t i = 0; i < tallies.size(); ++i)
       if (t >= common || lastChanged >= t - Reach(tallies[i])) row[i] = PlayPair(*figures, tallies[i], archive[at], t);
   }
-  archive_ = archive;
-  SummariseRows(tallies, rows_, from, draws, test);
+  kept.Archive = archive;
+  SummariseRows(tallies, kept.Rows, from, draws, test);
   return true;
 }
 
