@@ -5,6 +5,7 @@
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 #include <span>
+#include <unordered_map>
 
 #include "analyses/OverdueFigures.h"
 #include "analyses/RegressionFigures.h"
@@ -38,6 +39,15 @@ WalkPick Ascending(const DrawRecord& draw) {
   for (std::size_t i = 0; i < 5; ++i) pick[i] = draw.Numbers[i];
   std::sort(pick.begin(), pick.end());
   return pick;
+}
+
+// Student's t quantile with 2.5% above it, for `freedom` degrees of freedom: kept per thread
+// by the degrees, since every test of a history asks it for the same few counts of draws.
+double UpperStudentQuantile(long long freedom) {
+  thread_local std::unordered_map<long long, double> kept;
+  if (const auto found = kept.find(freedom); found != kept.end()) return found->second;
+  const boost::math::students_t t(static_cast<double>(freedom));
+  return kept[freedom] = boost::math::quantile(boost::math::complement(t, 0.025));
 }
 
 // One rule-and-window pair while it is being played.
@@ -76,8 +86,7 @@ WalkResult Summarise(const Tally& tally) {
   // matches can take: from a few draws the spread alone reaches below none.
   if (tested > 1) {
     const double variance = (static_cast<double>(squares) - n * r.Mean * r.Mean) / (n - 1);
-    const boost::math::students_t t(n - 1);
-    const double half = boost::math::quantile(boost::math::complement(t, 0.025)) * std::sqrt(std::max(variance, 0.0) / n);
+    const double half = UpperStudentQuantile(tested - 1) * std::sqrt(std::max(variance, 0.0) / n);
     r.Low = std::max(0.0, r.Mean - half);
     r.High = std::min(5.0, r.Mean + half);
   } else {
