@@ -31,6 +31,9 @@ struct ViewBench {
   // lengths is measured apart from those whose picture is the same, and `Note` says why.
   int FirstWindow = 1, LastWindow = 6;
   const char* Note = nullptr;  // printed after the growth
+  // The store the program runs over, kept by the caller (a history database); when empty,
+  // a store in memory of BenchHistoryEndingInBuiltin(draws).
+  std::function<HistoryStore&(int draws)> Store = nullptr;
 };
 
 namespace sweep {
@@ -41,8 +44,9 @@ struct Case {
 
 struct Session {
   Session(const ViewBench& view, int draws)
-      : fixture(BenchHistoryEndingInBuiltin(draws), TimeOfDay{12, 0, 0, 0}), window(&view.Open(fixture)),
-        immediate(view.Immediate) {}
+      : own(view.Store ? std::make_unique<ShellFixture>(view.Store(draws), kTime)
+                       : std::make_unique<ShellFixture>(BenchHistoryEndingInBuiltin(draws), kTime)),
+        fixture(*own), window(&view.Open(fixture)), immediate(view.Immediate) {}
   void Set(Case c) {
     fixture.app.State.TestedNumber = c.Number;
     fixture.app.State.DrawsToTest = c.Window;
@@ -51,7 +55,9 @@ struct Session {
     if (immediate != CommandId::None) window->RunInternal(immediate);
     else window->PaintPass(PassKind::Paint, false);
   }
-  ShellFixture fixture;
+  static constexpr TimeOfDay kTime{12, 0, 0, 0};
+  std::unique_ptr<ShellFixture> own;
+  ShellFixture& fixture;
   TWindow* window;
   CommandId immediate;
 };
