@@ -1,5 +1,7 @@
 #include "history/HistoryStore.h"
 
+#include <algorithm>
+
 namespace kelvask {
 
 HistoryStore::HistoryStore(DrawHistory history) : history_(std::move(history)) {}
@@ -25,6 +27,7 @@ CommitResult HistoryStore::CommitDraw(int row, const DrawRecord& numbers) {
   if (persistence_) {
     ChangeNote note(row == kRecentRows ? ChangeKind::NewDraw : ChangeKind::Correction);
     note.Program = program_;
+    newest_.reset();  // the journal may change, even when the save fails half-way
     auto saved = persistence_->Save(history_.RowDraw(row), numbers, note);
     if (!saved.Stored) return saved;
   }
@@ -40,6 +43,7 @@ CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive, const
   if (persistence_) {
     ChangeNote named = note;
     named.Program = program_;
+    newest_.reset();
     auto saved = persistence_->SaveArchive(history_.Archive(), replaced.Archive(), named);
     if (!saved.Stored) return saved;
   }
@@ -83,8 +87,16 @@ std::optional<ChangeEntry> HistoryStore::NewestChange() {
 
 std::vector<ChangeEntry> HistoryStore::NewestChanges(int count) {
   FinishOpening();
+  if (!persistence_) return {};
+  // The kept changes stand until this store writes, or another program commits to the file.
+  if (newest_ && newest_->Asked >= count && !persistence_->ChangedElsewhere()) {
+    const auto& kept = newest_->Changes;
+    return {kept.begin(), kept.begin() + std::min<std::ptrdiff_t>(count, std::ssize(kept))};
+  }
+  newest_.reset();
   std::vector<ChangeEntry> newest;
-  if (!persistence_ || !persistence_->ReadChanges({1, count, 3}, newest).empty()) return {};
+  if (!persistence_->ReadChanges({1, count, 3}, newest).empty()) return {};
+  newest_ = KeptChanges{count, newest};
   return newest;
 }
 
@@ -94,6 +106,7 @@ HistoryStore::ReloadResult HistoryStore::ReloadIfChanged() {
   DrawHistory stored;
   if (auto why = persistence_->Reload(stored); !why.empty()) return {false, why};
   history_ = std::move(stored);
+  newest_.reset();
   return {true, {}};
 }
 
