@@ -2,7 +2,8 @@
 // The view benchmarks' common course: every view named in a table is opened in a running
 // program over 455 and over 14,280 draws; a sweep over every tested number and every window
 // of draws the view's picture depends on finds the slowest of them, and that one is then
-// measured by Google Benchmark. After the runs each view is printed as "NAME/455: R x memset"
+// measured by Google Benchmark as the window's full paint: the erase of its area, then all its
+// drawing, as when it opens or is uncovered. After the runs each view is printed as "NAME/455: R x memset"
 // and "NAME/14280: R x memset", and its growth from 455 to 14,280 draws as "NAME: G x from
 // 455 to 14280 draws". Targets: R at most 3, G at most 1.1.
 
@@ -53,7 +54,7 @@ struct Session {
   }
   void Run() {
     if (immediate != CommandId::None) window->RunInternal(immediate);
-    else window->PaintPass(PassKind::Paint, false);
+    else window->PaintPass(PassKind::Paint, true);
   }
   static constexpr TimeOfDay kTime{12, 0, 0, 0};
   std::unique_ptr<ShellFixture> own;

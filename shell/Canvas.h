@@ -34,7 +34,7 @@ class Canvas {
   // --- Pixels.
   [[nodiscard]] Rgb Pixel(int x, int y) const { return raster_.Pixel(x, y); }  // LightGray outside
   [[nodiscard]] bool Is(int x, int y, Colour colour) const { return Pixel(x, y) == ToRgb(colour); }
-  [[nodiscard]] const std::vector<Rgb>& Pixels() const { return raster_.Pixels(); }
+  [[nodiscard]] const PixelBuffer& Pixels() const { return raster_.Pixels(); }
   void Clear(Colour colour) { raster_.Fill(ToRgb(colour)); }  // the whole surface, ignoring the clip
 
   // --- Trace: one line per primitive call while a sink is set (shell/TraceRecorder.h).

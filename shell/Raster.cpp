@@ -16,14 +16,14 @@ constexpr std::size_t kPixelCount = static_cast<std::size_t>(Raster::Width) * Ra
 // windows are open at once, plus pictures copied for tests and the render tool.
 class BufferPool {
  public:
-  std::vector<Rgb> Take() {
+  PixelBuffer Take() {
     std::lock_guard lock(mutex_);
-    if (free_.empty()) return std::vector<Rgb>(kPixelCount);
-    std::vector<Rgb> buffer = std::move(free_.back());
+    if (free_.empty()) return PixelBuffer(kPixelCount);
+    PixelBuffer buffer = std::move(free_.back());
     free_.pop_back();
     return buffer;
   }
-  void Give(std::vector<Rgb>&& buffer) {
+  void Give(PixelBuffer&& buffer) {
     if (buffer.size() != kPixelCount) return;
     std::lock_guard lock(mutex_);
     if (free_.size() < kKept) free_.push_back(std::move(buffer));
@@ -32,7 +32,7 @@ class BufferPool {
  private:
   static constexpr std::size_t kKept = 6;
   std::mutex mutex_;
-  std::vector<std::vector<Rgb>> free_;
+  std::vector<PixelBuffer> free_;
 };
 
 // Never destroyed, so that a raster released during the program's exit still finds it.
@@ -54,26 +54,28 @@ Raster::Raster() : pixels_(Pool().Take()) {}
 
 Raster::~Raster() { Pool().Give(std::move(pixels_)); }
 
-Raster::Raster(const Raster& other) : pixels_(Pool().Take()), groundOwed_(other.groundOwed_) {
-  if (!groundOwed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
+Raster::Raster(const Raster& other)
+    : pixels_(Pool().Take()), owed_(other.owed_), owedColour_(other.owedColour_) {
+  if (!owed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
 }
 
 Raster& Raster::operator=(const Raster& other) {
   if (this == &other) return *this;
-  groundOwed_ = other.groundOwed_;
-  if (!groundOwed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
+  owed_ = other.owed_;
+  owedColour_ = other.owedColour_;
+  if (!owed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
   return *this;
 }
 
 void Raster::Settle() const {
-  if (!groundOwed_) return;
-  groundOwed_ = false;
-  FillPixels(pixels_.data(), static_cast<int>(kPixelCount), kGround);
+  if (!owed_) return;
+  owed_ = false;
+  FillPixels(pixels_.data(), static_cast<int>(kPixelCount), owedColour_);
 }
 
 Rgb Raster::Pixel(int x, int y) const {
   if (!kBounds.Contains(x, y)) return kGround;
-  if (groundOwed_) return kGround;
+  if (owed_) return owedColour_;
   return pixels_[static_cast<std::size_t>(y * Width + x)];
 }
 
@@ -83,14 +85,14 @@ void Raster::SetPixel(int x, int y, Rgb colour) {
   pixels_[static_cast<std::size_t>(y * Width + x)] = colour;
 }
 
-const std::vector<Rgb>& Raster::Pixels() const {
+const PixelBuffer& Raster::Pixels() const {
   Settle();
   return pixels_;
 }
 
 void Raster::Fill(Rgb colour) {
-  groundOwed_ = false;
-  FillPixels(pixels_.data(), static_cast<int>(kPixelCount), colour);
+  owed_ = true;
+  owedColour_ = colour;
 }
 
 }  // namespace kelvask

@@ -5,10 +5,10 @@
 // given. Clipping, pens, text and passes belong to the painter (shell/Painter.h).
 //
 // A new raster is LightGray. Its buffer comes from a small pool of the buffers that rasters
-// released before, so a window that opens allocates nothing and takes no page faults, and
-// the LightGray ground is written only when the raster is read or drawn on before anything
-// fills it whole: a window opens with a full erase, so its pixels are written once before
-// it draws.
+// released before, so a window that opens allocates nothing and takes no page faults. A fill
+// of the whole raster is only noted, and written when the raster is next read or drawn on;
+// a fill in the colour the raster is still wholly owed changes nothing and writes nothing. A
+// window's erase followed by its frame's LightGray brush so writes its pixels once.
 
 #include <bit>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "shell/Colour.h"
+#include "shell/PixelBuffer.h"
 #include "shell/Rect.h"
 
 namespace kelvask {
@@ -36,23 +37,27 @@ class Raster {
   [[nodiscard]] Rgb Pixel(int x, int y) const;
   // Sets one pixel; a point outside the raster is ignored.
   void SetPixel(int x, int y, Rgb colour);
-  [[nodiscard]] const std::vector<Rgb>& Pixels() const;
+  [[nodiscard]] const PixelBuffer& Pixels() const;
 
   // The first pixel of row y, 0 <= y < Height; not checked. Rows follow each other.
   [[nodiscard]] Rgb* Row(int y) {
-    if (groundOwed_) Settle();
+    if (owed_) Settle();
     return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
   }
   // Fills `area`, which must lie inside the raster: not checked, callers clip first.
   void FillInside(const Rect& area, Rgb colour);  // below: inline, every fill goes through it
-  // Fills the whole raster.
+  // Fills the whole raster (noted now, written when the pixels are next wanted).
   void Fill(Rgb colour);
+  // Whether the raster is wholly `colour` by a fill it has not written yet: drawing that
+  // colour anywhere on it changes nothing.
+  [[nodiscard]] bool Owes(Rgb colour) const { return owed_ && owedColour_ == colour; }
 
  private:
-  void Settle() const;  // writes the ground a new raster still owes
+  void Settle() const;  // writes the fill the raster still owes
 
-  mutable std::vector<Rgb> pixels_;
-  mutable bool groundOwed_ = true;
+  mutable PixelBuffer pixels_;
+  mutable bool owed_ = true;
+  mutable Rgb owedColour_ = kGround;
 };
 
 // n pixels of one colour from p, at the speed of the memory: a short run inline, a long one
@@ -83,6 +88,7 @@ void FillNarrowRows(Rgb* row, int rows, Rgb colour) {
 }  // namespace raster_detail
 
 inline void Raster::FillInside(const Rect& area, Rgb colour) {
+  if (Owes(colour)) return;
   if (area == kBounds) {
     Fill(colour);
     return;

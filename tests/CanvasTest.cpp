@@ -143,7 +143,7 @@ TEST(CanvasLine, ADottedPenWiderThanOnePixelDrawsSolid) {
 // The one-pixel rule written out plainly: step k of max(|dx|, |dy|) from the start, the minor
 // offset rounded half up in magnitude, each pixel kept only inside the clip; a dotted pen
 // paints steps 3, 4, 5 of every six LightGray.
-void ReferenceThinLine(std::vector<Rgb>& pixels, Rect clip, int x1, int y1, int x2, int y2, Rgb colour,
+void ReferenceThinLine(PixelBuffer& pixels, Rect clip, int x1, int y1, int x2, int y2, Rgb colour,
                        bool dotted) {
   const long long dx = x2 - x1, dy = y2 - y1;
   const long long ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
@@ -176,7 +176,7 @@ TEST(CanvasLine, ClippedThinLinesKeepExactlyThePixelsOfTheWholeLine) {
       Canvas c;
       c.Draw().BeginPass(kind, false);
       c.Clear(Colour::Cyan);
-      std::vector<Rgb> want = c.Pixels();
+      PixelBuffer want = c.Pixels();
       ReferenceThinLine(want, c.Draw().Clip(), x1, y1, x2, y2, ToRgb(Colour::Red), dotted);
       c.Draw().DrawLine({x1, y1}, {x2, y2}, dotted ? PenStyle::Dotted : PenStyle::Solid, 1, Colour::Red);
       ASSERT_TRUE(c.Pixels() == want) << (dotted ? "dotted" : "solid") << " line (" << x1 << "," << y1 << ")-("
@@ -452,7 +452,7 @@ TEST(CanvasFrame, FramesLeaveTheInsideAndMatchTheBoxBorder) {
 TEST(CanvasFrame, ALightGrayFrameOverTheSameFrameRemovesIt) {
   for (int width = 1; width <= 5; ++width) {
     Canvas c = Fresh(Colour::LightGray);
-    const std::vector<Rgb> before = c.Pixels();
+    const PixelBuffer before = c.Pixels();
     c.Draw().DrawFrame(Rect{40, 40, 81, 76}, width, Colour::Red);
     EXPECT_FALSE(c.Pixels() == before);
     c.Draw().DrawFrame(Rect{40, 40, 81, 76}, width, Colour::LightGray);

@@ -73,5 +73,38 @@ TEST(Raster, FillsCoverExactlyTheirRectangle) {
   }
 }
 
+// A whole fill is written only when the pixels are wanted, and a fill in the colour the raster
+// is still wholly owed changes nothing; once anything else is drawn, every fill shows.
+TEST(Raster, AFillOwedIsWrittenBeforeAnythingReadsOrDrawsOnIt) {
+  struct Case {
+    const char* Name;
+    void (*Then)(Raster&);
+    int Red, Blue;
+  };
+  constexpr int kAll = Raster::Width * Raster::Height;
+  const Case cases[] = {
+      {"nothing more", [](Raster&) {}, kAll, 0},
+      {"a fill in the owed colour", [](Raster& r) { r.FillInside(Rect{0, 0, 10, 10}, kRed); }, kAll, 0},
+      {"a fill in another colour", [](Raster& r) { r.FillInside(Rect{0, 0, 10, 10}, kBlue); }, kAll - 100, 100},
+      {"a pixel, then the owed colour", [](Raster& r) { r.SetPixel(1, 1, kBlue), r.FillInside(Rect{0, 0, 2, 2}, kRed); },
+       kAll, 0},
+      {"a row handed out and written", [](Raster& r) { r.Row(3)[4] = kBlue; }, kAll - 1, 1},
+      {"a second whole fill", [](Raster& r) { r.FillInside(Raster::kBounds, kBlue); }, 0, kAll},
+  };
+  for (const Case& c : cases) {
+    Raster r;
+    r.FillInside(Rect{5, 5, 50, 50}, kBlue);  // drawn on before the fill: all of it is covered
+    r.Fill(kRed);
+    EXPECT_TRUE(r.Owes(kRed)) << c.Name;
+    EXPECT_EQ(r.Pixel(7, 7), kRed) << c.Name;
+    c.Then(r);
+    EXPECT_EQ(CountOf(r, kRed), c.Red) << c.Name;
+    EXPECT_EQ(CountOf(r, kBlue), c.Blue) << c.Name;
+    EXPECT_FALSE(r.Owes(kRed)) << c.Name << ": the pixels were read";
+    const Raster copy = r;
+    EXPECT_EQ(copy.Pixels(), r.Pixels()) << c.Name;
+  }
+}
+
 }  // namespace
 }  // namespace kelvask

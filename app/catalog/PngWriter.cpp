@@ -28,7 +28,7 @@ namespace {
 
 // Encodes the pixels through libpng into whatever `init` connects (a file or a memory sink);
 // false with "out of memory" or "the PNG encoder failed" in `why`.
-bool EncodePixels(const std::vector<Rgb>& pixels, int width, int height, const std::function<void(png_structp)>& init,
+bool EncodePixels(std::span<const Rgb> pixels, int width, int height, const std::function<void(png_structp)>& init,
                   std::string& why) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -59,7 +59,7 @@ bool EncodePixels(const std::vector<Rgb>& pixels, int width, int height, const s
   return true;
 }
 
-bool WritePngStream(const std::vector<Rgb>& pixels, int width, int height, std::FILE* file, const std::string& path,
+bool WritePngStream(std::span<const Rgb> pixels, int width, int height, std::FILE* file, const std::string& path,
                     std::string& error) {
   std::string why;
   if (!EncodePixels(pixels, width, height, [file](png_structp png) { png_init_io(png, file); }, why)) {
@@ -90,7 +90,7 @@ bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error) {
   return true;
 }
 
-bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const std::string& path,
+bool WritePngPixels(std::span<const Rgb> pixels, int width, int height, const std::string& path,
                     std::string& error) {
   File file(std::fopen(path.c_str(), "wb"));
   if (!file) {

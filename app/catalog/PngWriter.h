@@ -3,7 +3,9 @@
 // as canvas pixels (through the one reader, resources/PngImage.h).
 
 #include <cstdio>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "shell/Canvas.h"
 
@@ -15,7 +17,7 @@ namespace kelvask {
 [[nodiscard]] bool EncodePng(const Canvas& canvas, std::string& bytes, std::string& error);
 // Writes the PNG to an open stream (standard output); `name` names it in the error.
 [[nodiscard]] bool WritePngTo(const Canvas& canvas, std::FILE* file, const std::string& name, std::string& error);
-[[nodiscard]] bool WritePngPixels(const std::vector<Rgb>& pixels, int width, int height, const std::string& path,
+[[nodiscard]] bool WritePngPixels(std::span<const Rgb> pixels, int width, int height, const std::string& path,
                                   std::string& error);
 // False with `error` when the file is missing or not a PNG.
 [[nodiscard]] bool ReadPng(const std::string& path, std::vector<Rgb>& pixels, int& width, int& height,

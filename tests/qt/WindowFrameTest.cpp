@@ -193,7 +193,7 @@ TEST(QtFrame, TheChanceCheckIsSharedAndASimulationEndsInARepaint) {
   f.Choose(chart, CommandId::ShowChance);
   EXPECT_TRUE(show->isChecked());
   EXPECT_TRUE(f.app.State.ShowChance);
-  const std::vector<Rgb> waiting = f.app.ActiveWindow().Surface().Pixels();
+  const PixelBuffer waiting = f.app.ActiveWindow().Surface().Pixels();
   for (int i = 0; i < 300 && (SimulationCache::Shared().Busy() || f.app.ActiveWindow().Surface().Pixels() == waiting); ++i) {
     QTest::qWait(20);
     f.Settle();
