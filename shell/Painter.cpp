@@ -203,9 +203,10 @@ void Painter::FillBox(const Rect& box, int width, Colour colour) {
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (right == left || bottom == top) return;
-  // The brush fills inside the outline, then the pen draws the outline (left, top)-(right-1, bottom-1).
-  FillRect(Rect{left + 1, top + 1, right - 1, bottom - 1}, kGround);
-  Border(left, top, right - 1, bottom - 1, width, ToRgb(colour));
+  // The brush fills inside the outline, then the pen draws the outline (left, top)-(right-1,
+  // bottom-1) over it; the brush shows only in the hole the pen leaves, so both are written
+  // in one walk over the rows.
+  Border(left, top, right - 1, bottom - 1, width, ToRgb(colour), &kGround);
 }
 
 void Painter::DrawFrame(const Rect& box, int width, Colour colour) {
@@ -327,29 +328,47 @@ void Painter::FillRect(Rect area, Rgb colour) {
   raster_->FillInside(area, colour);
 }
 
-void Painter::Border(int x1, int y1, int x2, int y2, int width, Rgb colour) {
+void Painter::Border(int x1, int y1, int x2, int y2, int width, Rgb colour, const Rgb* hole) {
   width = std::max(width, 1);
   const int lo = PenLow(width), hi = PenHigh(width);
-  const int left = x1 - lo, top = y1 - lo, right = x2 + hi + 1, bottom = y2 + hi + 1;  // outer, exclusive
-  const int holeLeft = x1 + hi + 1, holeTop = y1 + hi + 1, holeRight = x2 - lo, holeBottom = y2 - lo;
-  if (holeLeft >= holeRight || holeTop >= holeBottom) {  // the pen covers the whole figure
-    FillRect(Rect{left, top, right, bottom}, colour);
+  const Rect outer{x1 - lo, y1 - lo, x2 + hi + 1, y2 + hi + 1};
+  const Rect inner{x1 + hi + 1, y1 + hi + 1, x2 - lo, y2 - lo};
+  if (inner.Empty()) {  // the pen covers the whole figure
+    FillRect(outer, colour);
     return;
   }
-  FillRect(Rect{left, top, right, holeTop}, colour);
-  FillRect(Rect{left, holeBottom, right, bottom}, colour);
-  FillRect(Rect{left, holeTop, holeLeft, holeBottom}, colour);
-  FillRect(Rect{holeRight, holeTop, right, holeBottom}, colour);
+  FillRect(Rect{outer.Left, outer.Top, outer.Right, inner.Top}, colour);
+  FillRect(Rect{outer.Left, inner.Bottom, outer.Right, outer.Bottom}, colour);
+  if (!hole) {  // the sides alone: each a narrow fill of fixed-size stores down its rows
+    FillRect(Rect{outer.Left, inner.Top, inner.Left, inner.Bottom}, colour);
+    FillRect(Rect{inner.Right, inner.Top, outer.Right, inner.Bottom}, colour);
+    return;
+  }
+  // The sides and the hole between them row after row, so that the sides are not two more
+  // walks down rows that are no longer in the cache.
+  const Rect sides = Rect{outer.Left, inner.Top, outer.Right, inner.Bottom}.Intersected(clip_);
+  if (!sides.Empty()) {
+    const int leftEnd = std::min(inner.Left, sides.Right), rightStart = std::max(inner.Right, sides.Left);
+    const int holeLeft = std::max(inner.Left, sides.Left), holeRight = std::min(inner.Right, sides.Right);
+    Rgb* row = raster_->Row(sides.Top);
+    for (int y = sides.Top; y < sides.Bottom; ++y, row += Raster::Width) {
+      if (sides.Left < leftEnd) FillPixels(row + sides.Left, leftEnd - sides.Left, colour);
+      if (holeLeft < holeRight) FillPixels(row + holeLeft, holeRight - holeLeft, *hole);
+      if (rightStart < sides.Right) FillPixels(row + rightStart, sides.Right - rightStart, colour);
+    }
+  }
 }
 
 void Painter::Line(int x1, int y1, int x2, int y2, PenStyle style, int width, Rgb colour) {
   width = std::max(width, 1);
   if (x1 == x2 && y1 == y2) return;  // only the end point, which is never drawn
-  if (width == 1) {
+  // A styled pen wider than one pixel draws solid, as on the old desktop.
+  if (width == 1 && (style == PenStyle::Dotted || (x1 != x2 && y1 != y2))) {
     ThinLine(x1, y1, x2, y2, style == PenStyle::Dotted, colour);
     return;
   }
-  // A styled pen wider than one pixel draws solid, as on the old desktop.
+  // A solid level or upright line is a rectangle; at width 1 it covers the same pixels as
+  // the steps of ThinLine, from the start point up to the end point.
   const int lo = PenLow(width), hi = PenHigh(width);
   if (y1 == y2) {
     const int from = x2 > x1 ? x1 : x2 + 1, to = x2 > x1 ? x2 : x1 + 1;

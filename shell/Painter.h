@@ -89,7 +89,9 @@ class Painter {
  private:
   // Each of these clips to clip_ before its loop; coordinates are already 16-bit.
   void FillRect(Rect area, Rgb colour);
-  void Border(int x1, int y1, int x2, int y2, int width, Rgb colour);  // outline corners inclusive
+  // The outline with corners (x1, y1)-(x2, y2) inclusive; `hole`, when given, fills what the
+  // pen leaves inside it.
+  void Border(int x1, int y1, int x2, int y2, int width, Rgb colour, const Rgb* hole = nullptr);
   void Line(int x1, int y1, int x2, int y2, PenStyle style, int width, Rgb colour);
   void ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour);
   void WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour);
