@@ -112,6 +112,25 @@ BandReach ReachOf(long long dx, long long dy, int width) {
           static_cast<int>(half * static_cast<double>(std::llabs(dy))) + 2};
 }
 
+// `rows` rows of a glyph's cell, `count` pixels each, from its rows of FontInks::kRowPixels.
+// A cell whose fixed-size piece fits in `room` (the pixels from `to` up to the text's end or
+// the clip, all of them cells drawn later) is copied in that piece: what it writes beyond its advance is ground that the next
+// cells, drawn after it, write again. Only the last cells and those the clip cuts are copied
+// pixel-exact.
+template <int kPiece>
+void CopyRowsInPieces(Rgb* to, const Rgb* from, int rows) {
+  for (int row = 0; row < rows; ++row, to += Raster::Width, from += FontInks::kRowPixels)
+    std::memcpy(static_cast<void*>(to), from, kPiece * sizeof(Rgb));
+}
+
+void CopyGlyphRows(Rgb* to, const Rgb* from, int rows, int count, int room) {
+  if (count <= 8 && room >= 8) return CopyRowsInPieces<8>(to, from, rows);
+  if (room >= FontInks::kRowPixels) return CopyRowsInPieces<FontInks::kRowPixels>(to, from, rows);
+  const auto bytes = static_cast<std::size_t>(count) * sizeof(Rgb);
+  for (int row = 0; row < rows; ++row, to += Raster::Width, from += FontInks::kRowPixels)
+    std::memcpy(static_cast<void*>(to), from, bytes);
+}
+
 }  // namespace
 
 // --- Passes -------------------------------------------------------------------------------
@@ -234,46 +253,28 @@ void Painter::PutText(Point at, std::string_view text, int cells) {
   }
   if (count == 0) return;
   const int x = Clamp16(at.X), y = Clamp16(at.Y);
-  // The glyphs once, with each cell's left edge and the mask of its columns inside the clip.
-  struct Cell {
-    const FontGlyph* Glyph;
-    int Left;
-    unsigned Mask;
-  };
-  constexpr int kCellsOnStack = 96;
-  Cell onStack[kCellsOnStack];
-  std::vector<Cell> onHeap;  // a text longer than any the windows draw
-  if (count > kCellsOnStack) onHeap.resize(static_cast<std::size_t>(count));
-  Cell* shownCells = count > kCellsOnStack ? onHeap.data() : onStack;
-  int shown = 0;
-  int cellX = x;
-  for (int i = 0; i < count; ++i) {
-    const FontGlyph& glyph = Glyph(drawnAt(i));
-    const int left = cellX;
-    cellX += glyph.Advance;
-    if (cellX <= clip_.Left || left >= clip_.Right) continue;
-    unsigned mask = 0xFFFFu;
-    if (left < clip_.Left) mask &= 0xFFFFu << (clip_.Left - left);
-    if (cellX > clip_.Right) mask &= (1u << (clip_.Right - left)) - 1u;
-    shownCells[shown++] = Cell{&glyph, left, mask};
-  }
-  // The opaque ground of the whole text, then the glyphs over it, row by row so that each
-  // row of the text is still in the cache when its glyph bits are set.
-  const Rect ground = Rect{x, y, cellX, y + kFontCellHeight}.Intersected(clip_);
+  int textRight = x;
+  for (int i = 0; i < count; ++i) textRight += CharWidth(drawnAt(i));
+  // The opaque ground of the whole text is the union of its cells, and each cell's rows are
+  // copied whole, ground and glyph together.
+  const Rect ground = Rect{x, y, textRight, y + kFontCellHeight}.Intersected(clip_);
   if (ground.Empty()) return;
-  const Rgb ink = ToRgb(textColour_);
-  for (int row = ground.Top; row < ground.Bottom; ++row) {
-    Rgb* line = raster_->Row(row);
-    FillPixels(line + ground.Left, ground.Width(), kGround);
-    const int glyphRow = row - y;
-    for (int c = 0; c < shown; ++c) {
-      unsigned bits = shownCells[c].Glyph->Rows[glyphRow] & shownCells[c].Mask;
-      Rgb* cell = line + shownCells[c].Left;
-      while (bits) {
-        cell[std::countr_zero(bits)] = ink;
-        bits &= bits - 1;
-      }
-    }
+  FontInks::Inked& glyphs = inks_.In(textColour_);
+  const int firstRow = ground.Top - y, rows = ground.Height();
+  Rgb* const top = raster_->Row(ground.Top);
+  int left = x;
+  for (int i = 0; i < count && left < ground.Right; ++i) {
+    const char c = drawnAt(i);
+    const int advance = CharWidth(c);
+    const int cellLeft = left;
+    left += advance;
+    if (left <= ground.Left) continue;
+    const int from = std::max(ground.Left - cellLeft, 0);            // the cell's first column shown
+    const int to = std::min(advance, ground.Right - cellLeft);        // ... and its end
+    const Rgb* source = glyphs.RowsOf(c) + firstRow * FontInks::kRowPixels + from;
+    // A cell the clip cuts on the left is copied pixel-exact; others may use their room.
+    const int room = from == 0 ? ground.Right - cellLeft : to - from;
+    CopyGlyphRows(top + cellLeft + from, source, rows, to - from, room);
   }
 }
 

@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/FontInks.h"
 #include "shell/PaintObserver.h"
 #include "shell/PaintTypes.h"
 #include "shell/Raster.h"
@@ -115,6 +116,7 @@ class Painter {
   Colour textColour_ = Colour::Black;
   PassKind pass_ = PassKind::Paint;
   std::vector<Footprint> footprints_;  // a small cache, looked up by shape
+  FontInks inks_;                      // the glyphs as pixels in the text colours last used
 };
 
 }  // namespace kelvask
