@@ -126,9 +126,19 @@ void CopyRowsInPieces(Rgb* to, const Rgb* from, int rows) {
 void CopyGlyphRows(Rgb* to, const Rgb* from, int rows, int count, int room) {
   if (count <= 8 && room >= 8) return CopyRowsInPieces<8>(to, from, rows);
   if (room >= FontInks::kRowPixels) return CopyRowsInPieces<FontInks::kRowPixels>(to, from, rows);
-  const auto bytes = static_cast<std::size_t>(count) * sizeof(Rgb);
-  for (int row = 0; row < rows; ++row, to += Raster::Width, from += FontInks::kRowPixels)
-    std::memcpy(static_cast<void*>(to), from, bytes);
+  // Exact: two pieces that overlap within the cell (both write the same pixels there), or
+  // single pixels for the narrowest ends.
+  for (int row = 0; row < rows; ++row, to += Raster::Width, from += FontInks::kRowPixels) {
+    if (count >= 8) {
+      std::memcpy(static_cast<void*>(to), from, 8 * sizeof(Rgb));
+      std::memcpy(static_cast<void*>(to + count - 8), from + count - 8, 8 * sizeof(Rgb));
+    } else if (count >= 4) {
+      std::memcpy(static_cast<void*>(to), from, 4 * sizeof(Rgb));
+      std::memcpy(static_cast<void*>(to + count - 4), from + count - 4, 4 * sizeof(Rgb));
+    } else {
+      for (int i = 0; i < count; ++i) to[i] = from[i];
+    }
+  }
 }
 
 }  // namespace
