@@ -5,6 +5,8 @@
 // Pure functions over the history; the conjunction window draws what they return.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "charts/CountScale.h"
 #include "history/DrawHistory.h"
@@ -32,6 +34,21 @@ struct ConjunctionScale {
 
 // The y of the top of a bar with this count (356 for a stub at MinCount).
 [[nodiscard]] int ConjunctionBarTop(int count, const ConjunctionScale& scale);
+
+// Everything the chart draws from the history for one window and tested number: the counts,
+// the scale, the labelled ticks of its axis and its texts.
+struct ConjunctionTick {
+  int Y = 0;          // pixels above the base
+  std::string Label;  // three cells
+};
+struct ConjunctionPicture {
+  ConjunctionCounts Counts;
+  ConjunctionScale Scale;
+  std::vector<ConjunctionTick> Ticks;
+  std::string TestedText, DrawnText, LowestLabel;
+};
+
+[[nodiscard]] ConjunctionPicture ConjunctionPictureOf(const DrawHistory& history, int firstRow, int testedNumber);
 
 // The sensitive area of the chart and the number whose 16-pixel strip holds x (60..619 give 1..35).
 [[nodiscard]] constexpr bool ConjunctionClickAccepted(int x, int y) {

@@ -3,7 +3,6 @@
 #include "analyses/ChanceOverlay.h"
 #include "analyses/ChartLabels.h"
 #include "analyses/ConjunctionFigures.h"
-#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
 
 namespace kelvask {
@@ -41,31 +40,25 @@ void TConjunctionWindow::Paint(Painter& painter) {
   if (auto title = PastDrawsTitle(drawsToTest); !title.empty())
     painter.PutText({230, 5}, title);
 
-  const ConjunctionCounts counts = CountConjunctions(app_.History(), TestedWindowStart(drawsToTest), tested);
+  const ConjunctionPicture& picture = figures_.For({app_.History().Version(), drawsToTest, tested}, [&] {
+    return ConjunctionPictureOf(app_.History(), TestedWindowStart(drawsToTest), tested);
+  });
+  const ConjunctionCounts& counts = picture.Counts;
   painter.SetTextColour(Colour::Yellow);
-  painter.PutText({480, 5}, NumText(tested, 2), 2);
-  painter.PutText({558, 5}, NumText(counts.Drawn, 3), 3);
+  painter.PutText({480, 5}, picture.TestedText, 2);
+  painter.PutText({558, 5}, picture.DrawnText, 3);
   painter.SetTextColour(Colour::Purple);
   painter.PutText({420, 5}, "Number:");
   painter.PutText({510, 5}, "Drawn:");
   if (counts.Drawn == 1) painter.PutText({590, 5}, "Time");
   else painter.PutText({590, 5}, "Times");
 
-  const ConjunctionScale scale = ScaleConjunctionChart(counts, tested);
-  // The height of each count is accumulated step by step; ticks stop below 340 pixels.
-  double acc = 0;
-  int tickY = 0;
-  int value = scale.MinCount;
-  while (tickY + scale.Scale < 360) {
-    acc += scale.Scale;
-    tickY = static_cast<int>(acc);
-    ++value;
-    if (value % scale.TickStep == 0 && tickY < 340) {
-      painter.PutText({8, 347 - tickY}, NumText(value, 3), 3);
-      painter.DrawLine({36, 355 - tickY}, {40, 355 - tickY}, PenStyle::Solid, 1, Colour::Purple);
-    }
+  const ConjunctionScale& scale = picture.Scale;
+  for (const ConjunctionTick& tick : picture.Ticks) {
+    painter.PutText({8, 347 - tick.Y}, tick.Label, 3);
+    painter.DrawLine({36, 355 - tick.Y}, {40, 355 - tick.Y}, PenStyle::Solid, 1, Colour::Purple);
   }
-  painter.PutText({8, 348}, NumText(scale.MinCount, 3), 3);
+  painter.PutText({8, 348}, picture.LowestLabel, 3);
 
   if (app_.State.ShowChance) DrawConjunctionChance(painter, app_.History(), drawsToTest, tested, scale);
 

@@ -3,6 +3,8 @@
 // A left click over a number or its bar selects that number; the click is stored and every
 // later paint applies it (`BeforePaint`).
 
+#include "analyses/ConjunctionFigures.h"
+#include "charts/KeptFigures.h"
 #include "shell/Window.h"
 
 namespace kelvask {
@@ -24,6 +26,7 @@ class TConjunctionWindow final : public TWindow {
 
  private:
   int clickX_ = kNoClick;
+  KeptFigures<FiguresKey<int, int>, ConjunctionPicture> figures_;  // by history, window and tested number
 };
 
 }  // namespace kelvask

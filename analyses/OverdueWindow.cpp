@@ -1,12 +1,21 @@
 #include "analyses/OverdueWindow.h"
 
+#include <array>
+#include <string_view>
+
 #include "analyses/ChanceOverlay.h"
 #include "analyses/ChartLabels.h"
 #include "analyses/OverdueFigures.h"
-#include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
 
 namespace kelvask {
+namespace {
+
+// The ratings' labels " 0" .. "10".
+constexpr std::array<std::string_view, 11> kRatingLabels = {" 0", " 1", " 2", " 3", " 4", " 5",
+                                                            " 6", " 7", " 8", " 9", "10"};
+
+}  // namespace
 
 TOverdueWindow::TOverdueWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
     : TWindow(app, &owner, row) {
@@ -21,14 +30,14 @@ void TOverdueWindow::Paint(Painter& painter) {
   for (int n = 1; n <= 35; ++n) PutNumberLabel(painter, n);
   painter.DrawLine({40, 5}, {40, 356}, PenStyle::Solid, 3, Colour::Green);
 
-  const OverdueScores scores = ComputeOverdueScores(app_.History());
+  const OverdueScores& scores = scores_.For({app_.History().Version()}, [&] { return ComputeOverdueScores(app_.History()); });
 
   // The ratings 0..10, 33 pixels apart.
   painter.SetTextColour(Colour::Navy);
   for (int k = 0; k <= 10; ++k) {
     const int tickY = 33 * k;
     if (k >= 1) painter.DrawLine({36, 355 - tickY}, {39, 355 - tickY}, PenStyle::Solid, 1, Colour::Blue);
-    painter.PutText({18, 347 - tickY}, NumText(k, 2), 2);
+    painter.PutText({18, 347 - tickY}, kRatingLabels[static_cast<std::size_t>(k)], 2);
   }
 
   if (app_.State.ShowChance) DrawOverdueChance(painter, app_.History(), scores);

@@ -1,6 +1,8 @@
 #pragma once
 // `TOverdueWindow`: the 'OVERDUE' rating of every number from 0 (hot) to 10 (cold).
 
+#include "analyses/OverdueFigures.h"
+#include "charts/KeptFigures.h"
 #include "shell/Window.h"
 
 namespace kelvask {
@@ -11,6 +13,9 @@ class TOverdueWindow final : public TWindow {
 
  protected:
   void Paint(Painter& painter) override;
+
+ private:
+  KeptFigures<FiguresKey<>, OverdueScores> scores_;  // by history
 };
 
 }  // namespace kelvask

@@ -118,7 +118,7 @@ RunsFigure PatternsViewChance(const DrawHistory& history, int number) {
 }
 
 SkipChanceFigure SkippingViewChance(const DrawHistory& history, int drawsToTest, int number) {
-  const auto table = CountSkips(history.Archive(), history.TotalDraws() - 1, SkipWindowLength(drawsToTest), number);
+  const auto table = CountSkips(history, history.TotalDraws() - 1, SkipWindowLength(drawsToTest), number);
   return SkipChance(table);
 }
 

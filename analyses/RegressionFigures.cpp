@@ -87,4 +87,17 @@ TrendLine TrendLineOf(const WindowFit& fit, int w) {
   return TrendLine{RowX(fit.Start), anchor + (y1 - y0), 629, anchor};
 }
 
+RegressionPicture RegressionPictureOf(const DrawHistory& history, int testedNumber) {
+  RegressionPicture picture;
+  const Appearances appeared = MarkAppearances(history, testedNumber);
+  for (int row = 1; row <= kRingSize; ++row)
+    if (appeared[static_cast<std::size_t>(row)] == 1) picture.DrawnX[picture.DrawnCount++] = RowX(row);
+  for (int w = 1; w <= 5; ++w) {
+    const WindowFit fit = FitWindow(appeared, w);
+    picture.Rows[static_cast<std::size_t>(w)] = {CorrelationText(fit), SquaredCorrelationText(fit), FactorText(fit),
+                                                 FrequencyText(fit), TrendLineOf(fit, w)};
+  }
+  return picture;
+}
+
 }  // namespace kelvask

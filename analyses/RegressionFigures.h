@@ -54,4 +54,20 @@ struct TrendLine {
 // The fitted change over the window moves the left end; the right end stays at the anchor.
 [[nodiscard]] TrendLine TrendLineOf(const WindowFit& fit, int w);
 
+// What a window's row shows: its four texts and its trend line.
+struct RegressionRow {
+  std::string Correlation, SquaredCorrelation, Factor, Frequency;
+  TrendLine Line;
+};
+
+// Everything the window draws from the history for one tested number: the x of the rows that
+// hold it (the first `DrawnCount`) and windows 1..5's rows (index 0 unused).
+struct RegressionPicture {
+  std::array<int, kRingSize> DrawnX{};
+  std::size_t DrawnCount = 0;
+  std::array<RegressionRow, 6> Rows;
+};
+
+[[nodiscard]] RegressionPicture RegressionPictureOf(const DrawHistory& history, int testedNumber);
+
 }  // namespace kelvask

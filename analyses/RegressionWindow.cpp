@@ -25,6 +25,12 @@ constexpr std::array<TextRow, 6> kRows = {{{Colour::Black, 0},
                                            {Colour::Red, 63},
                                            {Colour::Magenta, 78}}};
 
+// The ticks under every draw row.
+constexpr std::array<int, kRingSize> kRowXs = [] {
+  std::array<int, kRingSize> xs{};
+  for (int row = 1; row <= kRingSize; ++row) xs[static_cast<std::size_t>(row - 1)] = RowX(row);
+  return xs;
+}();
 
 }  // namespace
 
@@ -44,17 +50,13 @@ void TRegressionWindow::Paint(Painter& painter) {
   painter.PutText({7, 375}, "<-208 Draws Back");
   painter.PutText({569, 375}, "Present->");
   painter.PutText({500, 3}, "Tested Number:");
-  std::array<int, kRingSize> uprights{};
-  for (int row = 1; row <= kRingSize; ++row) uprights[static_cast<std::size_t>(row - 1)] = RowX(row);
-  painter.DrawUprights(uprights, 368, 371, 2, Colour::Navy);
+  painter.DrawUprights(kRowXs, 368, 371, 2, Colour::Navy);
   painter.SetTextColour(Colour::Yellow);
   painter.PutText({610, 3}, NumText(tested, 2), 2);
 
-  const Appearances appeared = MarkAppearances(app_.History(), tested);
-  std::size_t drawn = 0;
-  for (int row = 1; row <= kRingSize; ++row)
-    if (appeared[static_cast<std::size_t>(row)] == 1) uprights[drawn++] = RowX(row);
-  painter.DrawUprights(std::span<const int>(uprights.data(), drawn), 365, 95, 2, Colour::Purple);
+  const RegressionPicture& picture = figures_.For({app_.History().Version(), tested},
+                                                  [&] { return RegressionPictureOf(app_.History(), tested); });
+  painter.DrawUprights(std::span<const int>(picture.DrawnX.data(), picture.DrawnCount), 365, 95, 2, Colour::Purple);
 
   // Before the rows, so that a trend line running through the text rows stays on top.
   if (app_.State.ShowChance) DrawRegressionChance(painter, app_.History(), tested);
@@ -64,16 +66,16 @@ void TRegressionWindow::Paint(Painter& painter) {
     const TextRow& row = kRows[static_cast<std::size_t>(w)];
     painter.SetTextColour(row.Ink);
     painter.PutText({10, row.Y}, PastDrawsTitle(w));
-    const WindowFit fit = FitWindow(appeared, w);
+    const RegressionRow& figures = picture.Rows[static_cast<std::size_t>(w)];
     painter.PutText({280, row.Y}, "Cor=");
-    painter.PutText({310, row.Y}, CorrelationText(fit), 8);
-    painter.PutText({370, row.Y}, SquaredCorrelationText(fit), 9);
+    painter.PutText({310, row.Y}, figures.Correlation, 8);
+    painter.PutText({370, row.Y}, figures.SquaredCorrelation, 9);
     painter.PutText({130, row.Y}, "Reg.Factor=");
-    painter.PutText({205, row.Y}, FactorText(fit), 7);
+    painter.PutText({205, row.Y}, figures.Factor, 7);
     painter.PutText({470, row.Y}, "Freq=");
-    painter.PutText({510, row.Y}, FrequencyText(fit), 6);
+    painter.PutText({510, row.Y}, figures.Frequency, 6);
     painter.PutText({570, row.Y}, "{14.29%}");
-    const TrendLine line = TrendLineOf(fit, w);
+    const TrendLine& line = figures.Line;
     painter.DrawLine({line.X1, line.Y1}, {line.X2, line.Y2}, PenStyle::Solid, 3, row.Ink);
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // `TRegressionWindow`: the least-squares trend, correlation and frequency of the tested number in five windows.
 
+#include "analyses/RegressionFigures.h"
+#include "charts/KeptFigures.h"
 #include "shell/Window.h"
 
 namespace kelvask {
@@ -11,6 +13,9 @@ class TRegressionWindow final : public TWindow {
 
  protected:
   void Paint(Painter& painter) override;
+
+ private:
+  KeptFigures<FiguresKey<int>, RegressionPicture> figures_;  // by history and tested number
 };
 
 }  // namespace kelvask

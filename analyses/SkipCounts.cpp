@@ -31,9 +31,15 @@ SkipCountTable CountSkips(const DrawHistory& history, int lastIndex, int n, int 
   SkipCountTable counts{};
   auto add = [&counts](int gap) { ++counts[static_cast<std::size_t>(std::min(gap, kLongSkipCell))]; };
   if (tested < 1 || tested > kHighestNumber || lastIndex < 0) return counts;
+  const std::vector<int>& at = history.Index().Appearances(tested);
+  if (n == kSinceFirstDraw && lastIndex == history.Index().Draws() - 1) {
+    counts = history.Index().ClosedSkips(tested);
+    const int next = at.empty() ? 0 : at.back() + 1;
+    if (next <= lastIndex) add(lastIndex + 1 - next);  // the open skip
+    return counts;
+  }
   if (n == kSinceFirstDraw) n = lastIndex + 1;
   const int firstCounted = lastIndex - n + 1;
-  const std::vector<int>& at = history.Index().Appearances(tested);
   // The first appearance in the window, and the one before it that its skip is measured from.
   auto it = std::lower_bound(at.begin(), at.end(), firstCounted);
   int next = it == at.begin() ? 0 : *std::prev(it) + 1;

@@ -23,10 +23,15 @@ TChangeHistoryWindow::TChangeHistoryWindow(TAnalyzerApp& app, TWindow& owner, co
 }
 
 void TChangeHistoryWindow::BeforePaint() {
+  // Every change this program stores changes the history's version; another program's shows
+  // in the file before this program takes it in.
+  DrawPersistence* journal = app_.Store().Persistence();
+  const std::uint64_t version = app_.History().Version();
+  if (readFor_ == version && (journal == nullptr || !journal->ChangedElsewhere())) return;
   rows_.clear();
   size_ = {};
   problem_.clear();
-  DrawPersistence* journal = app_.Store().Persistence();
+  readFor_ = version;
   if (journal == nullptr) return;  // a history kept in memory only has no journal
   std::vector<ChangeEntry> changes;
   problem_ = journal->ReadChanges({1, kListed, 1}, changes);
@@ -34,6 +39,7 @@ void TChangeHistoryWindow::BeforePaint() {
   // Then the message stands alone, as kelvask-tool log gives it: rows read before a damaged
   // entry would be drawn over it, and the size was not read.
   if (problem_.empty()) rows_ = ChangeHistoryRows(changes);
+  else readFor_.reset();  // a journal that could not be read is tried again at the next paint
 }
 
 void TChangeHistoryWindow::Paint(Painter& painter) {

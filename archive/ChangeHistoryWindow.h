@@ -3,6 +3,8 @@
 // time, program, what it was), opened from the main window's Edit menu. It only shows the
 // journal; Edit > Undo in the main window takes changes back.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,8 @@ class TChangeHistoryWindow final : public TWindow {
   static constexpr int kListed = 15;
 
  protected:
-  // Reads the newest changes from the journal, so that the paint only draws.
+  // Reads the newest changes from the journal, so that the paint only draws; read again only
+  // after a change to the history or another program's change to the file.
   void BeforePaint() override;
   void Paint(Painter& painter) override;
 
@@ -28,6 +31,7 @@ class TChangeHistoryWindow final : public TWindow {
   std::vector<ChangeHistoryRow> rows_;
   JournalSize size_;
   std::string problem_;  // why the journal could not be read; empty when it was
+  std::optional<std::uint64_t> readFor_;  // the history version the rows were read at
 };
 
 }  // namespace kelvask

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "charts/ChartAxis.h"
+#include "history/Calendar.h"
+#include "history/TextPadding.h"
 
 namespace kelvask {
 
@@ -54,6 +56,17 @@ std::vector<FreqAxisTick> FreqAxisTicks(const FreqChartScale& scale) {
     if (level < 335) ticks.push_back({static_cast<int>(level), value, value % scale.LabelStep == 0});
   }
   return ticks;
+}
+
+FreqChartPicture FreqChartPictureOf(const DrawHistory& history, int lastDraw) {
+  FreqChartPicture picture;
+  picture.Counts = CountToDraw(history, lastDraw);
+  picture.Scale = ScaleFreqChart(picture.Counts);
+  for (const FreqAxisTick& tick : FreqAxisTicks(picture.Scale))
+    picture.Ticks.push_back({355 - tick.Level, tick.Labelled, tick.Labelled ? NumText(tick.Value, 4) : std::string()});
+  picture.LowestLabel = NumText(picture.Scale.Lowest, 4);
+  picture.To = DrawCountText(lastDraw);
+  return picture;
 }
 
 }  // namespace kelvask

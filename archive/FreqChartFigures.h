@@ -6,6 +6,7 @@
 // bar heights, the label step and the tick levels are exact whole-pixel truncations.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "charts/CountScale.h"
@@ -47,5 +48,23 @@ struct FreqAxisTick {
 // The axis walk: one step of BarScale per count above the lowest, while the next level stays
 // below 350; a tick for every step whose level is below 335.
 [[nodiscard]] std::vector<FreqAxisTick> FreqAxisTicks(const FreqChartScale& scale);
+
+// A tick as the chart draws it: its y, and the count's text beside it when it is labelled.
+struct FreqChartTick {
+  int Y = 0;
+  bool Labelled = false;
+  std::string Label;  // four cells
+};
+
+// Everything the chart draws from the history up to the selected draw.
+struct FreqChartPicture {
+  ArchiveCounts Counts{};
+  FreqChartScale Scale;
+  std::vector<FreqChartTick> Ticks;
+  std::string LowestLabel;  // four cells
+  std::string To;           // the last draw's date and the count of draws
+};
+
+[[nodiscard]] FreqChartPicture FreqChartPictureOf(const DrawHistory& history, int lastDraw);
 
 }  // namespace kelvask

@@ -1,6 +1,8 @@
 #pragma once
 // `TFreqChartWindow`: the frequency of every number from the first draw up to the selected draw.
 
+#include "archive/FreqChartFigures.h"
+#include "charts/KeptFigures.h"
 #include "shell/Window.h"
 
 namespace kelvask {
@@ -11,6 +13,9 @@ class TFreqChartWindow final : public TWindow {
 
  protected:
   void Paint(Painter& painter) override;
+
+ private:
+  KeptFigures<FiguresKey<int>, FreqChartPicture> figures_;  // by history and selected draw
 };
 
 }  // namespace kelvask

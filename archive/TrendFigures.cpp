@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "history/Calendar.h"
 #include "history/TextPadding.h"
 
 namespace kelvask {
@@ -34,6 +35,13 @@ std::vector<TrendPoint> TrendLine(const DrawHistory& history, int startDraw, int
     points.push_back({x, tenths / 10});  // truncation toward zero, as the level may pass 0
   }
   return points;
+}
+
+TrendPicture TrendPictureOf(const DrawHistory& history, int startDraw, int drawCount, int number) {
+  // The end date has two blanks after the weekday; the start date keeps one.
+  return {TrendSpanText(startDraw, drawCount), DateText(startDraw),
+          FormatDate(DateOfDraw(TrendEndDraw(startDraw, drawCount)), "  "),
+          TrendLine(history, startDraw, drawCount, number)};
 }
 
 }  // namespace kelvask

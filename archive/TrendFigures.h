@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/TrendPicture.h"
 #include "history/DrawHistory.h"
 
 namespace kelvask {
@@ -20,14 +21,11 @@ inline constexpr int kTrendMaxDraws = 600;
 // "600  Draws", "1 Draw", or the span and "  Draws".
 [[nodiscard]] std::string TrendSpanText(int startDraw, int drawCount);
 
-struct TrendPoint {
-  int X = 0, Y = 0;
-  friend bool operator==(const TrendPoint&, const TrendPoint&) = default;
-};
-
 // The line from (7, 220), one point per plotted draw: 1.1 pixels down for a draw without
 // `number`, 6.6 up for a draw with it.
 [[nodiscard]] std::vector<TrendPoint> TrendLine(const DrawHistory& history, int startDraw, int drawCount,
                                                 int number);
+
+[[nodiscard]] TrendPicture TrendPictureOf(const DrawHistory& history, int startDraw, int drawCount, int number);
 
 }  // namespace kelvask

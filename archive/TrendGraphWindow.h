@@ -1,6 +1,8 @@
 #pragma once
 // `TTrendGraphWindow`: the running trend of the tested number over up to 600 draws from the selected draw.
 
+#include "archive/TrendPicture.h"
+#include "charts/KeptFigures.h"
 #include "shell/Window.h"
 
 namespace kelvask {
@@ -11,6 +13,10 @@ class TTrendGraphWindow final : public TWindow {
 
  protected:
   void Paint(Painter& painter) override;
+
+ private:
+  // By history, start draw, draw count and tested number.
+  KeptFigures<FiguresKey<int, int, int>, TrendPicture> figures_;
 };
 
 }  // namespace kelvask

@@ -27,6 +27,13 @@ struct ViewBench {
   bool ByNumber = false;  // the picture depends on `TestedNumber` 1..35
   bool ByWindow = false;  // ... and on `DrawsToTest` 1..6
   CommandId Immediate = CommandId::None;  // an immediate operation (RunInternal) timed instead of the paint
+  // The windows of draws swept when ByWindow: a window whose picture differs between the two
+  // lengths is measured apart from those whose picture is the same, and `Note` says why.
+  int FirstWindow = 1, LastWindow = 6;
+  const char* Note = nullptr;  // printed after the growth
+  // The store the program runs over, kept by the caller (a history database); when empty,
+  // a store in memory of BenchHistoryEndingInBuiltin(draws).
+  std::function<HistoryStore&(int draws)> Store = nullptr;
 };
 
 namespace sweep {
@@ -37,8 +44,9 @@ struct Case {
 
 struct Session {
   Session(const ViewBench& view, int draws)
-      : fixture(BenchHistoryEndingInBuiltin(draws), TimeOfDay{12, 0, 0, 0}), window(&view.Open(fixture)),
-        immediate(view.Immediate) {}
+      : own(view.Store ? std::make_unique<ShellFixture>(view.Store(draws), kTime)
+                       : std::make_unique<ShellFixture>(BenchHistoryEndingInBuiltin(draws), kTime)),
+        fixture(*own), window(&view.Open(fixture)), immediate(view.Immediate) {}
   void Set(Case c) {
     fixture.app.State.TestedNumber = c.Number;
     fixture.app.State.DrawsToTest = c.Window;
@@ -47,7 +55,9 @@ struct Session {
     if (immediate != CommandId::None) window->RunInternal(immediate);
     else window->PaintPass(PassKind::Paint, false);
   }
-  ShellFixture fixture;
+  static constexpr TimeOfDay kTime{12, 0, 0, 0};
+  std::unique_ptr<ShellFixture> own;
+  ShellFixture& fixture;
   TWindow* window;
   CommandId immediate;
 };
@@ -56,10 +66,11 @@ struct Session {
 inline Case SlowestCase(const ViewBench& view, Session& session) {
   std::vector<Case> cases;
   for (int number = 1; number <= (view.ByNumber ? 35 : 1); ++number)
-    for (int window = 1; window <= (view.ByWindow ? 6 : 1); ++window) cases.push_back({number, window});
+    for (int window = view.ByWindow ? view.FirstWindow : 1; window <= (view.ByWindow ? view.LastWindow : 1); ++window)
+      cases.push_back({number, window});
   if (cases.size() == 1) {
-    cases.front().Number = session.fixture.app.State.TestedNumber;
-    cases.front().Window = session.fixture.app.State.DrawsToTest;
+    if (!view.ByNumber) cases.front().Number = session.fixture.app.State.TestedNumber;
+    if (!view.ByWindow) cases.front().Window = session.fixture.app.State.DrawsToTest;
     return cases.front();
   }
   Case slowest = cases.front();
@@ -119,7 +130,9 @@ inline int RunViewBenchmarks(int argc, char** argv, const std::vector<ViewBench>
   for (const ViewBench& view : views) {
     const auto shortRuns = reporter.Of(sweep::NameOf(view, 455)), longRuns = reporter.Of(sweep::NameOf(view, 14280));
     if (shortRuns.Runs == 0 || longRuns.Runs == 0) continue;
-    std::printf("%s: %.2f x from 455 to 14280 draws\n", view.Name, longRuns.Median / shortRuns.Median);
+    std::printf("%s: %.2f x from 455 to 14280 draws", view.Name, longRuns.Median / shortRuns.Median);
+    if (view.Note) std::printf(" (%s)", view.Note);
+    std::printf("\n");
   }
   return 0;
 }

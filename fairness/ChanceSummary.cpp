@@ -7,7 +7,7 @@
 namespace kelvask {
 
 const WalkForwardTest& ChanceSummary::WalkForward(const DrawHistory& history) {
-  const std::uint64_t key = DrawsKey(history.Archive());
+  const std::uint64_t key = history.Version();
   if (!walk_.Value || walk_.Key != key) {
     WalkForwardTest test;
     std::string problem;
@@ -19,7 +19,7 @@ const WalkForwardTest& ChanceSummary::WalkForward(const DrawHistory& history) {
 }
 
 const FairnessFigures& ChanceSummary::Fairness(const DrawHistory& history, WaitForSimulation wait) {
-  const std::uint64_t key = DrawsKey(history.Archive());
+  const std::uint64_t key = history.Version();
   if (!fairness_.Value || fairness_.Key != key || !fairness_.Value->PairsSimulated)
     fairness_ = {key, FairnessOfDraws(history.Archive(), wait)};
   return *fairness_.Value;

@@ -1,7 +1,8 @@
 #pragma once
 // The whole-history figures of the Fairness Report and Walk-Forward Test windows, computed
-// once per history and kept, keyed by the history's draws, so a repaint only draws (and asks
-// the simulation cache for a figure that was not ready before).
+// once per history and kept, keyed by the history's version (not by reading its draws again,
+// which grows with the history), so a repaint only draws (and asks the simulation cache for a
+// figure that was not ready before).
 
 #include <cstdint>
 #include <optional>

@@ -12,9 +12,11 @@ TFairnessReportWindow::TFairnessReportWindow(TAnalyzerApp& app, TWindow& owner, 
 }
 
 void TFairnessReportWindow::Paint(Painter& painter) {
-  const FairnessFigures& figures = ProgramChanceSummary().Fairness(app_.History(), WaitForSimulation::No);
+  const DrawHistory& history = app_.History();
+  const FairnessFigures& figures = ProgramChanceSummary().Fairness(history, WaitForSimulation::No);
   awaiting_ = !figures.PairsSimulated;
-  PaintFairnessPanel(painter, figures, app_.History().TotalDraws());
+  PaintPanel(painter, texts_.For({history.Version(), figures.PairsSimulated},
+                                 [&] { return FairnessPanelTexts(figures, history.TotalDraws()); }));
 }
 
 }  // namespace kelvask

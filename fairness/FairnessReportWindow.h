@@ -4,6 +4,8 @@
 // never waits for the pairs test's fair histories: it says they are being worked out and
 // the window repaints when they are done.
 
+#include "charts/KeptFigures.h"
+#include "fairness/ChancePanels.h"
 #include "shell/Window.h"
 
 namespace kelvask {
@@ -18,6 +20,7 @@ class TFairnessReportWindow final : public TWindow {
 
  private:
   bool awaiting_ = false;
+  KeptFigures<FiguresKey<bool>, PanelTexts> texts_;  // by history and whether the pairs are in
 };
 
 }  // namespace kelvask

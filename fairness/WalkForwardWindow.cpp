@@ -12,7 +12,10 @@ TWalkForwardWindow::TWalkForwardWindow(TAnalyzerApp& app, TWindow& owner, const 
 }
 
 void TWalkForwardWindow::Paint(Painter& painter) {
-  PaintWalkForwardPanel(painter, ProgramChanceSummary().WalkForward(app_.History()));
+  const DrawHistory& history = app_.History();
+  PaintPanel(painter, texts_.For({history.Version()}, [&] {
+    return WalkForwardPanelTexts(ProgramChanceSummary().WalkForward(history));
+  }));
 }
 
 }  // namespace kelvask

@@ -2,6 +2,8 @@
 // `TWalkForwardWindow`: how each picking rule would have done on every draw from draw 208 on,
 // beside what a fair machine gives; the verdict first, then the table.
 
+#include "charts/KeptFigures.h"
+#include "fairness/ChancePanels.h"
 #include "shell/Window.h"
 
 namespace kelvask {
@@ -12,6 +14,9 @@ class TWalkForwardWindow final : public TWindow {
 
  protected:
   void Paint(Painter& painter) override;
+
+ private:
+  KeptFigures<FiguresKey<>, PanelTexts> texts_;  // by history
 };
 
 }  // namespace kelvask

@@ -129,7 +129,7 @@ std::string DrawHistory::RingInvariantProblem() const {
 std::string DrawHistory::IndexProblem() const {
   ArchiveIndex derived;
   derived.Rebuild(archive_);
-  if (!(derived == index_)) return "the prefix counts or appearances differ from the archive";
+  if (!(derived == index_)) return "the prefix counts, appearances or skips differ from the archive";
   return {};
 }
 

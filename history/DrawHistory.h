@@ -57,7 +57,7 @@ class DrawHistory {
   // The draw index that `Recent` row r stands for.
   [[nodiscard]] int RowDraw(int row) const { return totalDraws_ - 209 + row; }
 
-  // The prefix counts and appearances of the archive, kept up to date by every commit.
+  // The prefix counts, appearances and skips of the archive, kept up to date by every commit.
   [[nodiscard]] const ArchiveIndex& Index() const { return index_; }
   // Changes with every stored commit: what a view caches between paints is keyed to it.
   [[nodiscard]] std::uint64_t Version() const { return version_; }

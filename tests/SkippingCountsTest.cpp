@@ -53,6 +53,11 @@ TEST(SkipCounts, HandMadeHistories) {
     SkipCountTable expected{};
     for (auto [cell, count] : c.Expected) expected[static_cast<std::size_t>(cell)] = count;
     EXPECT_EQ(counts, expected);
+    // A history (208 draws at least) gives the same table from what it keeps.
+    DrawHistory history;
+    std::string problem;
+    if (!DrawHistory::FromArchive(archive, history, problem)) continue;
+    EXPECT_EQ(CountSkips(history, c.Length - 1, c.N, kTested), expected) << "from the history";
   }
 }
 

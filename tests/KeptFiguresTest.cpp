@@ -1,0 +1,210 @@
+// Windows keep what they draw between paints (charts/KeptFigures.h): a window kept open across
+// a stored change or a new selection must paint exactly what the same window opened afresh
+// over the changed history paints, and the change must show; the change history reads the
+// journal again after this program's change and after another program's.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <utility>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "history/StoredHistory.h"
+#include "statistics/SimulationCache.h"
+#include "support/ArchiveHistories.h"
+#include "support/ShellFixture.h"
+#include "tests/HandMadeHistory.h"
+#include "tests/TempFolder.h"
+
+namespace kelvask {
+namespace {
+
+// A paint never waits for simulated figures: paint until the window has every one.
+void Settle(TWindow& window) {
+  window.PaintPass(PassKind::Paint, true);
+  while (window.AwaitsSimulation()) {
+    while (SimulationCache::Shared().Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    window.PaintPass(PassKind::Paint, true);
+  }
+}
+
+std::vector<std::string> TraceOfPaint(TWindow& window) {
+  Settle(window);
+  std::vector<std::string> trace;
+  window.Surface().SetTrace(&trace);
+  window.PaintPass(PassKind::Paint, true);
+  window.Surface().SetTrace(nullptr);
+  return trace;
+}
+
+using Selection = std::function<void(SelectionState&)>;
+
+// Each opener gives the selection, when there is one, just before the window under test
+// opens, so that its very first paint is of that selection.
+void Give(ShellFixture& f, const Selection& select) {
+  if (select) select(f.app.State);
+}
+
+TWindow& OpenFromMain(ShellFixture& f, CommandId button, const Selection& select) {
+  Give(f, select);
+  return f.OpenFromMain(button);
+}
+
+TWindow& OpenSubWindowOf(ShellFixture& f, CommandId dateWindow, const Selection& select) {
+  TWindow& date = f.OpenFromMain(dateWindow);
+  Give(f, select);
+  f.host.ClickButton(date, CommandId::OpenSubWindow);
+  return f.Active();
+}
+
+TWindow& OpenByMenu(ShellFixture& f, CommandId item, const Selection& select = nullptr) {
+  Give(f, select);
+  f.host.ChooseMenuItem(f.Main(), item);
+  return f.Active();
+}
+
+using Opener = std::function<TWindow&(ShellFixture&, const Selection&)>;
+
+Opener FromMain(CommandId button) {
+  return [button](ShellFixture& f, const Selection& s) -> TWindow& { return OpenFromMain(f, button, s); };
+}
+Opener SubWindowOf(CommandId dateWindow) {
+  return [dateWindow](ShellFixture& f, const Selection& s) -> TWindow& { return OpenSubWindowOf(f, dateWindow, s); };
+}
+Opener ByMenu(CommandId item) {
+  return [item](ShellFixture& f, const Selection& s) -> TWindow& { return OpenByMenu(f, item, s); };
+}
+
+struct Change {
+  const char* Name;
+  Opener Open;
+  // A stored change (over the kept window's program only; the fresh one starts from its result).
+  std::function<void(HistoryStore&)> Commit = nullptr;
+  // A new selection: the kept window's program takes it while the window is open.
+  Selection Select = nullptr;
+  // For a selection the window resets as it opens (its window of draws): the fresh program's
+  // window opens showing this other selection and then takes `Select`, so that its picture of
+  // `Select` is worked out anew whatever it kept from its first paint.
+  Selection FreshFirst = nullptr;
+};
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.Name; }
+
+// The newest built-in draw is 8 15 16 23 25: the correction takes 8 out and puts 1 in.
+void CorrectNewest(HistoryStore& store) { ASSERT_TRUE(store.CommitDraw(kRingSize, MakeDraw(1, 15, 16, 23, 25)).Stored); }
+void AppendDraw(HistoryStore& store) { ASSERT_TRUE(store.CommitDraw(kRecentRows, MakeDraw(1, 8, 17, 22, 31)).Stored); }
+
+const Change kChanges[] = {
+    {"RegressionAfterACorrection", FromMain(CommandId::OpenRegression), CorrectNewest},
+    {"RegressionAfterANewDraw", FromMain(CommandId::OpenRegression), AppendDraw},
+    {"RegressionOfAnotherNumber", FromMain(CommandId::OpenRegression), nullptr,
+     [](SelectionState& s) { s.TestedNumber = 17; }},
+    {"ConjunctionAfterACorrection", FromMain(CommandId::OpenConjunction), CorrectNewest},
+    {"ConjunctionOfAnotherWindow", FromMain(CommandId::OpenConjunction), nullptr,
+     [](SelectionState& s) { s.DrawsToTest = 4; }, [](SelectionState& s) { s.TestedNumber = 2; }},
+    {"ConjunctionOfAnotherNumber", FromMain(CommandId::OpenConjunction), nullptr,
+     [](SelectionState& s) { s.TestedNumber = 8; }},
+    {"OverdueAfterACorrection", FromMain(CommandId::OpenOverdue), CorrectNewest},
+    {"TrendGraphAfterACorrection", SubWindowOf(CommandId::OpenTrendDate), CorrectNewest},
+    {"TrendGraphOfAnotherNumber", SubWindowOf(CommandId::OpenTrendDate), nullptr,
+     [](SelectionState& s) { s.TestedNumber = 23; }},
+    {"TrendGraphFromAnotherDraw", SubWindowOf(CommandId::OpenTrendDate), nullptr,
+     [](SelectionState& s) { s.SelectedDraw = 300; }},
+    {"FreqChartAfterACorrection", SubWindowOf(CommandId::OpenChartDate), CorrectNewest},
+    {"FreqChartToAnotherDraw", SubWindowOf(CommandId::OpenChartDate), nullptr,
+     [](SelectionState& s) { s.SelectedDraw = 100; }},
+    {"WalkForwardAfterANewDraw", ByMenu(CommandId::OpenWalkForward), AppendDraw},
+    {"FairnessReportAfterANewDraw", ByMenu(CommandId::OpenFairnessReport), AppendDraw},
+};
+
+class KeptFigures : public ::testing::TestWithParam<Change> {};
+
+TEST_P(KeptFigures, AWindowKeptOpenPaintsWhatAFreshOnePaints) {
+  const Change& change = GetParam();
+  ShellFixture kept;
+  TWindow& window = change.Open(kept, nullptr);
+  const std::vector<std::string> before = TraceOfPaint(window);
+  if (change.Commit) change.Commit(kept.store);
+  if (change.Select) change.Select(kept.app.State);
+  const std::vector<std::string> after = TraceOfPaint(window);
+  ASSERT_NE(after, before) << "the change does not show in the picture, so it tests nothing";
+
+  ShellFixture fresh(HistoryOf(kept.store.History().Archive()));
+  TWindow& freshWindow = change.Open(fresh, change.FreshFirst ? change.FreshFirst : change.Select);
+  if (change.FreshFirst) {
+    TraceOfPaint(freshWindow);
+    fresh.app.State.TestedNumber = kept.app.State.TestedNumber;
+    change.Select(fresh.app.State);
+  }
+  EXPECT_EQ(after, TraceOfPaint(freshWindow));
+  EXPECT_EQ(window.Surface().Pixels(), freshWindow.Surface().Pixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeptFigures, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<Change>& c) { return std::string(c.param.Name); });
+
+// A fair machine's twin of the history is another history: every kept figure gives way to it.
+TEST(KeptFigures, AWindowKeptOpenShowsTheFairMachineAsAFreshOneDoes) {
+  const std::pair<const char*, Opener> windows[] = {
+      {"regression", FromMain(CommandId::OpenRegression)},
+      {"conjunction", FromMain(CommandId::OpenConjunction)},
+      {"overdue", FromMain(CommandId::OpenOverdue)},
+      {"trend graph", SubWindowOf(CommandId::OpenTrendDate)},
+      {"frequency chart", SubWindowOf(CommandId::OpenChartDate)},
+      {"walk-forward test", ByMenu(CommandId::OpenWalkForward)},
+  };
+  for (const auto& [name, open] : windows) {
+    SCOPED_TRACE(name);
+    ShellFixture kept;
+    TWindow& window = open(kept, nullptr);
+    const std::vector<std::string> stored = TraceOfPaint(window);
+    kept.app.ShowFairMachine(true);
+    const std::vector<std::string> twin = TraceOfPaint(window);
+    EXPECT_NE(twin, stored);
+    ShellFixture fresh;
+    fresh.app.ShowFairMachine(true);
+    EXPECT_EQ(twin, TraceOfPaint(open(fresh, nullptr)));
+  }
+}
+
+class KeptJournal : public TempFolderTest {
+ protected:
+  KeptJournal() : TempFolderTest("kelvask-kept-") {}
+  StoredHistory Open() {
+    auto stored = OpenStoredHistory((root / "history.sqlite").string());
+    EXPECT_EQ(stored.Problem, "");
+    return stored;
+  }
+  static bool Lists(const std::vector<std::string>& trace, const std::string& text) {
+    for (const std::string& line : trace)
+      if (line.starts_with("PutText") && line.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(KeptJournal, TheChangeHistoryShowsEachNewChangeAtItsNextPaint) {
+  auto stored = Open();
+  ShellFixture s(*stored.Store);
+  TWindow& window = OpenByMenu(s, CommandId::OpenChangeHistory);
+  ASSERT_EQ(s.app.State.ViewState, View::ChangeHistory);
+  EXPECT_TRUE(Lists(TraceOfPaint(window), "No change yet"));
+
+  // This program's change.
+  ASSERT_TRUE(stored.Store->CommitDraw(kRecentRows, MakeDraw(3, 9, 17, 22, 31)).Stored);
+  const std::vector<std::string> first = TraceOfPaint(window);
+  EXPECT_FALSE(Lists(first, "No change yet"));
+  EXPECT_TRUE(Lists(first, "1 change kept"));
+
+  // Another program's change to the same file, not yet taken in by this one.
+  {
+    auto other = Open();
+    ASSERT_TRUE(other.Store->CommitDraw(kRecentRows, MakeDraw(2, 4, 6, 8, 10)).Stored);
+  }
+  EXPECT_TRUE(Lists(TraceOfPaint(window), "2 changes kept"));
+}
+
+}  // namespace
+}  // namespace kelvask
