@@ -9,9 +9,8 @@
 #include <bitset>
 #include <memory>
 
-#include "resources/SystemFontTable.h"
 #include "shell/Colour.h"
-#include "shell/Font.h"
+#include "shell/Font.h"  // and the glyph table
 
 namespace kelvask {
 

@@ -114,9 +114,9 @@ BandReach ReachOf(long long dx, long long dy, int width) {
 
 // `rows` rows of a glyph's cell, `count` pixels each, from its rows of FontInks::kRowPixels.
 // A cell whose fixed-size piece fits in `room` (the pixels from `to` up to the text's end or
-// the clip, all of them cells drawn later) is copied in that piece: what it writes beyond its advance is ground that the next
-// cells, drawn after it, write again. Only the last cells and those the clip cuts are copied
-// pixel-exact.
+// the clip) is copied in that piece: what it writes beyond its advance belongs to the next
+// cells, which are drawn after it and write it again. Only the last cells and those the clip
+// cuts are copied pixel-exact.
 template <int kPiece>
 void CopyRowsInPieces(Rgb* to, const Rgb* from, int rows) {
   for (int row = 0; row < rows; ++row, to += Raster::Width, from += FontInks::kRowPixels)
@@ -263,8 +263,8 @@ void Painter::PutText(Point at, std::string_view text, int cells) {
   }
   if (count == 0) return;
   const int x = Clamp16(at.X), y = Clamp16(at.Y);
-  int textRight = x;
-  for (int i = 0; i < count; ++i) textRight += CharWidth(drawnAt(i));
+  int textRight = x;  // or where it passes the clip, which is all that is drawn of it
+  for (int i = 0; i < count && textRight < clip_.Right; ++i) textRight += CharWidth(drawnAt(i));
   // The opaque ground of the whole text is the union of its cells, and each cell's rows are
   // copied whole, ground and glyph together.
   const Rect ground = Rect{x, y, textRight, y + kFontCellHeight}.Intersected(clip_);

@@ -25,7 +25,7 @@ struct TextCase {
 Rgb Expected(const TextCase& c, const Rect& clip, Rgb ink, Rgb untouched, int x, int y) {
   if (!clip.Contains(x, y) || y < c.At.Y || y >= c.At.Y + kFontCellHeight) return untouched;
   int left = c.At.X;
-  for (int i = 0; i < c.Cells; ++i) {
+  for (int i = 0; i < c.Cells && left < Canvas::Width; ++i) {
     const char ch = i < static_cast<int>(c.Text.size()) ? c.Text[static_cast<std::size_t>(i)] : ' ';
     const int advance = CharWidth(ch);
     if (x >= left && x < left + advance)
@@ -55,6 +55,7 @@ const TextCase kCases[] = {
     {"cut on both sides", {-3, 340}, std::string_view("W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8.W8."
                                                      "W8.W8.W8.W8.W8.W8.W8.W8."),
      96, false},
+    {"more cells than the raster holds", {600, 360}, "8W", 1 << 30, false},
 };
 
 TEST(PainterText, EveryCellIsTheGlyphOverTheGroundAndNothingBesideTheText) {
