@@ -12,7 +12,7 @@ const WalkForwardTest& ChanceSummary::WalkForward(const DrawHistory& history) {
     WalkForwardTest test;
     std::string problem;
     // A history holds at least 208 draws, so the default start always leaves one to test.
-    (void)RunWalkForward(history.Archive(), std::min(kDefaultWalkStart, history.TotalDraws() - 1), test, problem);
+    (void)walkPlayer_.Run(history.Archive(), std::min(kDefaultWalkStart, history.TotalDraws() - 1), test, problem);
     walk_ = {key, std::move(test)};
   }
   return *walk_.Value;

@@ -2,7 +2,8 @@
 // The whole-history figures of the Fairness Report and Walk-Forward Test windows, computed
 // once per history and kept, keyed by the history's version (not by reading its draws again,
 // which grows with the history), so a repaint only draws (and asks the simulation cache for a
-// figure that was not ready before).
+// figure that was not ready before); after a commit the walk-forward test plays again only
+// the draws the change reaches.
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,7 @@ class ChanceSummary {
     std::optional<Figures> Value;
   };
   Kept<WalkForwardTest> walk_;
+  KeptWalkForward walkPlayer_;  // plays again only the draws a change reaches
   Kept<FairnessFigures> fairness_;
 };
 

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "history/PrivateFolder.h"
 #include "history/StoredHistory.h"
@@ -321,7 +322,10 @@ class HistoryDatabase final : public DrawPersistence {
   HistoryDatabase(std::string path, sqlite3* db, int count, int version, const struct stat& identity, bool journal)
       : path_(std::move(path)), db_(db), count_(count), dataVersion_(version), device_(identity.st_dev),
         inode_(identity.st_ino), journal_(journal) {}
-  ~HistoryDatabase() override { sqlite3_close(db_); }
+  ~HistoryDatabase() override {
+    dataVersionQuery_.reset();  // SQLite closes a connection only when its statements are gone
+    sqlite3_close(db_);
+  }
   HistoryDatabase(const HistoryDatabase&) = delete;
   HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
@@ -393,7 +397,7 @@ class HistoryDatabase final : public DrawPersistence {
   [[nodiscard]] bool ChangedElsewhere() override {
     int version = 0;
     std::string problem;
-    return Replaced() || (QueryInt(db_, "PRAGMA data_version", version, problem) && version != dataVersion_);
+    return Replaced() || (DataVersion(version, problem) && version != dataVersion_);
   }
 
   [[nodiscard]] std::string Reload(DrawHistory& out) override {
@@ -425,13 +429,23 @@ class HistoryDatabase final : public DrawPersistence {
       return "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
     int version = 0;
     std::string problem;
-    if (!QueryInt(db_, "PRAGMA data_version", version, problem)) return problem;
+    if (!DataVersion(version, problem)) return problem;
     if (version != dataVersion_)
       return "another program changed it after Kelvask read it; restart Kelvask to load the changes";
     return {};
   }
   [[nodiscard]] CommitResult Refused(const std::string& why) const {
     return {false, "the draw history could not be saved to " + path_ + ": " + why};
+  }
+  // PRAGMA data_version, asked before every window and save: prepared once.
+  [[nodiscard]] bool DataVersion(int& version, std::string& problem) {
+    if (!dataVersionQuery_ || !dataVersionQuery_->Ok())  // prepared again after a failed try
+      dataVersionQuery_ = std::make_unique<Statement>(db_, "PRAGMA data_version");
+    const bool read = dataVersionQuery_->Step() == SQLITE_ROW;
+    if (read) version = dataVersionQuery_->Int(0);
+    else problem = ErrorOf(db_);
+    dataVersionQuery_->Reset();  // holds no lock between two questions
+    return read;
   }
 
   std::string path_;
@@ -441,6 +455,7 @@ class HistoryDatabase final : public DrawPersistence {
   dev_t device_;
   ino_t inode_;
   bool journal_;
+  std::unique_ptr<Statement> dataVersionQuery_;
 };
 
 // Writes the built-in draws into a new, empty database. Returns false without a problem when

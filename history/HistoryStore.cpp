@@ -1,5 +1,7 @@
 #include "history/HistoryStore.h"
 
+#include <algorithm>
+
 namespace kelvask {
 
 HistoryStore::HistoryStore(DrawHistory history) : history_(std::move(history)) {}
@@ -13,6 +15,7 @@ CommitResult HistoryStore::CommitDraw(int row, const DrawRecord& numbers) {
   if (persistence_) {
     ChangeNote note(row == kRecentRows ? ChangeKind::NewDraw : ChangeKind::Correction);
     note.Program = program_;
+    newest_.reset();  // the journal may change, even when the save fails half-way
     auto saved = persistence_->Save(history_.RowDraw(row), numbers, note);
     if (!saved.Stored) return saved;
   }
@@ -27,6 +30,7 @@ CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive, const
   if (persistence_) {
     ChangeNote named = note;
     named.Program = program_;
+    newest_.reset();
     auto saved = persistence_->SaveArchive(history_.Archive(), replaced.Archive(), named);
     if (!saved.Stored) return saved;
   }
@@ -68,8 +72,16 @@ std::optional<ChangeEntry> HistoryStore::NewestChange() {
 }
 
 std::vector<ChangeEntry> HistoryStore::NewestChanges(int count) {
+  if (!persistence_) return {};
+  // The kept changes stand until this store writes, or another program commits to the file.
+  if (newest_ && newest_->Asked >= count && !persistence_->ChangedElsewhere()) {
+    const auto& kept = newest_->Changes;
+    return {kept.begin(), kept.begin() + std::min<std::ptrdiff_t>(count, std::ssize(kept))};
+  }
+  newest_.reset();
   std::vector<ChangeEntry> newest;
-  if (!persistence_ || !persistence_->ReadChanges({1, count, 3}, newest).empty()) return {};
+  if (!persistence_->ReadChanges({1, count, 3}, newest).empty()) return {};
+  newest_ = KeptChanges{count, newest};
   return newest;
 }
 
@@ -78,6 +90,7 @@ HistoryStore::ReloadResult HistoryStore::ReloadIfChanged() {
   DrawHistory stored;
   if (auto why = persistence_->Reload(stored); !why.empty()) return {false, why};
   history_ = std::move(stored);
+  newest_.reset();
   return {true, {}};
 }
 

@@ -5,6 +5,7 @@
 // change goes into the persistence's journal with it, and undo is one more such change.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,8 @@ class HistoryStore {
   // The newest change, when the journal holds any (its first few draws only).
   [[nodiscard]] std::optional<ChangeEntry> NewestChange();
   // The newest `count` changes, newest first (their first few draws only); none when the
-  // journal cannot be read.
+  // journal cannot be read. Kept between calls until this store writes or another program
+  // commits to the file, so the Edit menu does not read the journal at every window.
   [[nodiscard]] std::vector<ChangeEntry> NewestChanges(int count);
 
   // Takes in what another program stored since this one read the file. Reloaded is true when
@@ -105,6 +107,11 @@ class HistoryStore {
   std::unique_ptr<DrawPersistence> persistence_;
   std::string refusal_;
   std::string program_ = "kelvask";
+  struct KeptChanges {
+    int Asked = 0;  // the count read: a smaller one is its first entries
+    std::vector<ChangeEntry> Changes;
+  };
+  std::optional<KeptChanges> newest_;
 };
 
 }  // namespace kelvask

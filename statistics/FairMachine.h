@@ -21,6 +21,19 @@ class FairMachine {
   std::uint64_t NextWord();
   // A number 0..n-1, every one equally likely; n >= 1.
   int UniformBelow(int n);
+  // UniformBelow(Range) for a range known when compiling: the same words give the same
+  // numbers, with both remainders reckoned by the compiler instead of divided at run time.
+  template <std::uint64_t Range>
+  int UniformBelowFixed() {
+    static_assert(Range >= 1);
+    constexpr std::uint64_t kMax = ~std::uint64_t{0};
+    constexpr std::uint64_t excess = (kMax % Range + 1) % Range;
+    constexpr std::uint64_t largestMultiple = kMax - excess + 1;  // words from here are rejected
+    for (;;) {
+      const std::uint64_t word = engine_();
+      if (excess == 0 || word < largestMultiple) return static_cast<int>(word % Range);
+    }
+  }
   // Five different numbers 1..35, ascending, every set of five equally likely.
   std::array<int, 5> NextDraw();
 

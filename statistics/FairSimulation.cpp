@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace kelvask {
 namespace {
@@ -14,8 +15,20 @@ std::size_t QuantileIndex(std::size_t n, double level) {
   return std::clamp<std::size_t>(k, 1, n) - 1;
 }
 
+// PickDifferent for cells and k known when compiling: the same words, the same picks.
+template <std::size_t Cells, std::size_t K>
+void PickDifferentFixed(FairMachine& machine, int* out) {
+  std::array<int, Cells> pool{};
+  std::iota(pool.begin(), pool.end(), 0);
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((std::swap(pool[I], pool[I + static_cast<std::size_t>(machine.UniformBelowFixed<Cells - I>())]), out[I] = pool[I]),
+     ...);
+  }(std::make_index_sequence<K>{});
+}
+
 // Runs `histories` histories of `trials` picks of `k` of `cells` and collects the extremes.
-SimulatedExtremes SimulatePicks(int trials, int cells, int k, int histories, std::uint64_t seed) {
+template <typename Pick>
+SimulatedExtremes SimulatePicks(int trials, int cells, int k, int histories, std::uint64_t seed, Pick pick) {
   FairMachine machine(seed);
   ExtremesCollector extremes;
   std::vector<int> counts(static_cast<std::size_t>(cells));
@@ -23,7 +36,7 @@ SimulatedExtremes SimulatePicks(int trials, int cells, int k, int histories, std
   for (int h = 0; h < histories; ++h) {
     std::fill(counts.begin(), counts.end(), 0);
     for (int t = 0; t < trials; ++t) {
-      PickDifferent(machine, cells, k, picked.data());
+      pick(machine, picked.data());
       for (int i = 0; i < k; ++i) ++counts[static_cast<std::size_t>(picked[static_cast<std::size_t>(i)])];
     }
     extremes.Add(counts);
@@ -68,11 +81,11 @@ void PickDifferent(FairMachine& machine, int cells, int k, int* out) {
 }
 
 SimulatedExtremes SimulateFrequencyExtremes(int draws, int histories, std::uint64_t seed) {
-  return SimulatePicks(draws, 35, 5, histories, seed);
+  return SimulatePicks(draws, 35, 5, histories, seed, PickDifferentFixed<35, 5>);
 }
 
 SimulatedExtremes SimulateConjunctionExtremes(int drawn, int histories, std::uint64_t seed) {
-  return SimulatePicks(drawn, 34, 4, histories, seed);
+  return SimulatePicks(drawn, 34, 4, histories, seed, PickDifferentFixed<34, 4>);
 }
 
 }  // namespace kelvask

@@ -1,7 +1,13 @@
 #include "statistics/SimulationCache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace kelvask {
 
@@ -46,6 +52,14 @@ void SimulationCache::DropStale() {
 }
 
 void SimulationCache::Work() {
+#if defined(__linux__)
+  // Below the windows' thread: on a busy or single core the program answers clicks first and
+  // the figures come after. (On Linux a thread's nice value is its own.)
+  const auto self = static_cast<id_t>(gettid());
+  errno = 0;
+  if (const int nice = getpriority(PRIO_PROCESS, self); errno == 0)
+    (void)setpriority(PRIO_PROCESS, self, std::min(nice + kWorkerNice, 19));
+#endif
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

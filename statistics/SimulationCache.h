@@ -56,6 +56,9 @@ class SimulationCache {
     Job Work;
     std::promise<SimulatedExtremes> Result;
   };
+  // How much the worker yields to the windows' thread: this much nicer than the thread that
+  // started it.
+  static constexpr int kWorkerNice = 10;
   // The requests that may wait at once: a few charts' worth.
   static constexpr std::size_t kMostWaiting = 8;
 

@@ -62,6 +62,37 @@ TEST_F(EditMenuTest, UndoNamesTheNewestChangeTakesItBackAndCanBeUndoneItself) {
   EXPECT_EQ(s.Main().MenuItemText(CommandId::UndoChange), "Undo correction of Monday February 17, 1997");
 }
 
+// The newest changes are kept between calls, since the Edit menu asks at every window:
+// what is kept must follow every write of this store and a commit of another program.
+TEST_F(EditMenuTest, TheNewestChangesKeptFollowThisStoresWritesAndAnotherProgramsCommits) {
+  auto ours = Open();
+  EXPECT_TRUE(ours.Store->NewestChanges(8).empty());
+  ASSERT_TRUE(ours.Store->CommitDraw(208, MakeDraw(9, 15, 16, 23, 25)).Stored);
+  auto newest = ours.Store->NewestChanges(8);
+  ASSERT_EQ(newest.size(), 1u);
+  EXPECT_EQ(newest[0].Program, "kelvask");
+  EXPECT_EQ(newest[0].Kind, ChangeKind::Correction);
+  ASSERT_TRUE(ours.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+  ASSERT_TRUE(ours.Store->NewestChange().has_value());
+  EXPECT_EQ(ours.Store->NewestChange()->Kind, ChangeKind::NewDraw);
+
+  auto theirs = Open("kelvask-tool");
+  ASSERT_TRUE(theirs.Store->CommitDraw(208, MakeDraw(10, 15, 16, 23, 25)).Stored);
+  newest = ours.Store->NewestChanges(8);  // not read again by this store yet
+  ASSERT_EQ(newest.size(), 3u);
+  EXPECT_EQ(newest[0].Program, "kelvask-tool");
+
+  ASSERT_TRUE(ours.Store->ReloadIfChanged().Reloaded);
+  ASSERT_TRUE(ours.Store->Undo().Stored);
+  newest = ours.Store->NewestChanges(2);
+  ASSERT_EQ(newest.size(), 2u);
+  EXPECT_EQ(newest[0].Kind, ChangeKind::Undo);
+  EXPECT_EQ(newest[1].Program, "kelvask-tool");
+  // A failed write leaves the journal as it was, and the newest changes say so.
+  EXPECT_FALSE(ours.Store->CommitDraw(209, MakeDraw(5, 4, 3, 2, 1)).Stored);
+  EXPECT_EQ(ours.Store->NewestChanges(8).size(), 4u);
+}
+
 TEST_F(EditMenuTest, ChangeHistoryListsTheNewestChangesAndReturnsToTheMainWindow) {
   auto stored = Open();
   ASSERT_TRUE(stored.Store->CommitDraw(209, MakeDraw(3, 9, 17, 22, 31)).Stored);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "statistics/ExtremeRanges.h"
+#include "statistics/FairMachine.h"
 #include "statistics/SimulationCache.h"
 
 namespace kelvask {
@@ -46,6 +47,42 @@ TEST(FairSimulation, ExtremeRangesAgreeWithIndependentCountsWithinOne) {
     EXPECT_NEAR(simulated.Max.Hi, maxQuantile(0.975), 1);
     EXPECT_NEAR(simulated.Min.Lo, minQuantile(0.025), 1);
     EXPECT_NEAR(simulated.Min.Hi, minQuantile(0.975), 1);
+  }
+}
+
+// The simulations pick with ranges fixed when compiling; they must take the generator's words
+// exactly as UniformBelow and PickDifferent do, or every figure shown would move.
+TEST(FairSimulation, FixedRangesTakeTheSameWordsAsUniformBelow) {
+  FairMachine general(7), fixed(7);
+  for (int round = 0; round < 1000; ++round) {
+    ASSERT_EQ(general.UniformBelow(35), fixed.UniformBelowFixed<35>());
+    ASSERT_EQ(general.UniformBelow(31), fixed.UniformBelowFixed<31>());
+    ASSERT_EQ(general.UniformBelow(1), fixed.UniformBelowFixed<1>());
+    ASSERT_EQ(general.UniformBelow(7), fixed.UniformBelowFixed<7>());
+  }
+  EXPECT_EQ(general.NextWord(), fixed.NextWord());
+
+  struct Case {
+    int Cells, K, Trials;
+    std::uint64_t Seed;
+  };
+  for (const Case c : {Case{35, 5, 13, 1}, Case{35, 5, 52, 1'000'052}, Case{34, 4, 9, 2'000'009}, Case{34, 4, 40, 5}}) {
+    FairMachine machine(c.Seed);
+    ExtremesCollector extremes;
+    std::array<int, 35> picked{};
+    for (int h = 0; h < 40; ++h) {
+      std::vector<int> counts(static_cast<std::size_t>(c.Cells));
+      for (int t = 0; t < c.Trials; ++t) {
+        PickDifferent(machine, c.Cells, c.K, picked.data());
+        for (int i = 0; i < c.K; ++i) ++counts[static_cast<std::size_t>(picked[static_cast<std::size_t>(i)])];
+      }
+      extremes.Add(counts);
+    }
+    const auto want = extremes.Result();
+    const auto got = c.Cells == 35 ? SimulateFrequencyExtremes(c.Trials, 40, c.Seed)
+                                   : SimulateConjunctionExtremes(c.Trials, 40, c.Seed);
+    EXPECT_EQ(got.Max, want.Max) << c.Cells << " cells, seed " << c.Seed;
+    EXPECT_EQ(got.Min, want.Min) << c.Cells << " cells, seed " << c.Seed;
   }
 }
 

@@ -4,6 +4,8 @@
 // same for its key whenever and however often it is computed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -11,6 +13,11 @@
 
 #include "statistics/SimulationCache.h"
 #include "tests/WorkerGate.h"
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace kelvask {
 namespace {
@@ -84,6 +91,23 @@ TEST(SimulationCache, StaleRequestsAreDroppedAndComputedTheSameWhenAskedAgain) {
   EXPECT_EQ(again.Max.Lo, 1);
   EXPECT_EQ(again.Max.Hi, 2);
 }
+
+#if defined(__linux__)
+// The worker yields to the thread that asks (the windows' thread): on one busy core the
+// program still answers clicks while figures are simulated.
+TEST(SimulationCache, TheWorkerRunsBelowTheThreadThatAsks) {
+  SimulationCache cache;
+  std::atomic<int> workerNice{-100};
+  const int askerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  EXPECT_FALSE(cache.Find(Key(1), [&workerNice] {
+    workerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    return SimulatedExtremes{};
+  }));
+  WaitWhileBusy(cache);
+  EXPECT_EQ(workerNice, std::min(askerNice + 10, 19));
+  EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), askerNice) << "the asking thread was lowered";
+}
+#endif
 
 }  // namespace
 }  // namespace kelvask

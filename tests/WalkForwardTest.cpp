@@ -151,5 +151,80 @@ TEST(WalkForward, HotBeatsChanceOnALoadedMachineOnlyWhereItIsLoaded) {
   EXPECT_EQ(fair.Results.size(), 18u);
 }
 
+// The kept test plays again only the draws a change reaches: after every kind of change it
+// must give what a fresh test gives. A block of ten equal draws in the middle moves every
+// window's counts for the 208 draws after it, so a kept row that should have been played
+// again shows in some pair's histogram.
+TEST(WalkForward, KeptTestEqualsAFreshOneAfterEveryChange) {
+  auto draws = TwinArchive(5, 700);
+  const auto block = [](std::vector<DrawRecord> a, int first) {
+    for (int d = first; d < first + 10; ++d) a[static_cast<std::size_t>(d)] = MakeDraw(1, 2, 3, 4, 5);
+    return a;
+  };
+  const auto appended = [](std::vector<DrawRecord> a) {
+    for (const auto& d : TwinArchive(9, 3)) a.push_back(d);
+    return a;
+  };
+  struct Change {
+    const char* Name;
+    std::vector<DrawRecord> Draws;
+    int From;
+  };
+  const std::vector<Change> changes = {
+      {"the first test", draws, kDefaultWalkStart},
+      {"the same history again", draws, kDefaultWalkStart},
+      {"a block in the middle", block(draws, 300), kDefaultWalkStart},
+      {"the block taken back", draws, kDefaultWalkStart},
+      {"a block before the first tested draw", block(draws, 100), kDefaultWalkStart},
+      {"a block at the end", block(draws, 690), kDefaultWalkStart},
+      {"three draws more", appended(draws), kDefaultWalkStart},
+      {"fifty draws fewer", {draws.begin(), draws.end() - 50}, kDefaultWalkStart},
+      {"another history altogether", TwinArchive(77, 690), kDefaultWalkStart},
+      {"the first history again", draws, kDefaultWalkStart},
+      {"the other history with a block", block(TwinArchive(77, 690), 400), kDefaultWalkStart},
+      {"a third history", TwinArchive(78, 650), kDefaultWalkStart},
+      {"the first history once more", draws, kDefaultWalkStart},
+      {"another first tested draw", draws, 400},
+      {"the first draw changed", block(draws, 0), 400},
+  };
+  KeptWalkForward kept;
+  for (const Change& c : changes) {
+    WalkForwardTest fresh, again;
+    std::string problem;
+    ASSERT_TRUE(RunWalkForward(c.Draws, c.From, fresh, problem)) << problem;
+    ASSERT_TRUE(kept.Run(c.Draws, c.From, again, problem)) << problem;
+    EXPECT_EQ(again.From, fresh.From) << c.Name;
+    EXPECT_EQ(again.Draws, fresh.Draws) << c.Name;
+    EXPECT_EQ(again.Best, fresh.Best) << c.Name;
+    EXPECT_EQ(again.BestAdjustedP, fresh.BestAdjustedP) << c.Name;
+    ASSERT_EQ(again.Results.size(), fresh.Results.size()) << c.Name;
+    for (std::size_t i = 0; i < fresh.Results.size(); ++i) {
+      const WalkResult &got = again.Results[i], &want = fresh.Results[i];
+      EXPECT_EQ(got.Rule, want.Rule);
+      EXPECT_EQ(got.Window, want.Window);
+      EXPECT_EQ(got.Histogram, want.Histogram) << c.Name << ": " << PairName(want);
+      EXPECT_EQ(got.P, want.P) << c.Name << ": " << PairName(want);
+    }
+  }
+  // One draw changed at a time, each taken back by the next: every pair's reach must end
+  // exactly where its window does, or the pick at the window's far end stays as it was.
+  for (int d = 230; d < 330; ++d) {
+    auto changed = draws;
+    changed[static_cast<std::size_t>(d)] = MakeDraw(31, 32, 33, 34, 35);
+    WalkForwardTest fresh, again;
+    std::string problem;
+    ASSERT_TRUE(RunWalkForward(changed, kDefaultWalkStart, fresh, problem)) << problem;
+    ASSERT_TRUE(kept.Run(changed, kDefaultWalkStart, again, problem)) << problem;
+    ASSERT_EQ(again.Results.size(), fresh.Results.size());
+    for (std::size_t i = 0; i < fresh.Results.size(); ++i)
+      EXPECT_EQ(again.Results[i].Histogram, fresh.Results[i].Histogram) << "draw " << d << ": " << PairName(fresh.Results[i]);
+  }
+  // A first tested draw outside the history is refused as a fresh test refuses it.
+  WalkForwardTest test;
+  std::string problem;
+  EXPECT_FALSE(kept.Run(draws, 0, test, problem));
+  EXPECT_NE(problem.find("1..699"), std::string::npos) << problem;
+}
+
 }  // namespace
 }  // namespace kelvask

@@ -4,6 +4,8 @@
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
+#include <span>
+#include <unordered_map>
 
 #include "analyses/OverdueFigures.h"
 #include "analyses/RegressionFigures.h"
@@ -37,6 +39,15 @@ WalkPick Ascending(const DrawRecord& draw) {
   for (std::size_t i = 0; i < 5; ++i) pick[i] = draw.Numbers[i];
   std::sort(pick.begin(), pick.end());
   return pick;
+}
+
+// Student's t quantile with 2.5% above it, for `freedom` degrees of freedom: kept per thread
+// by the degrees, since every test of a history asks it for the same few counts of draws.
+double UpperStudentQuantile(long long freedom) {
+  thread_local std::unordered_map<long long, double> kept;
+  if (const auto found = kept.find(freedom); found != kept.end()) return found->second;
+  const boost::math::students_t t(static_cast<double>(freedom));
+  return kept[freedom] = boost::math::quantile(boost::math::complement(t, 0.025));
 }
 
 // One rule-and-window pair while it is being played.
@@ -75,8 +86,7 @@ WalkResult Summarise(const Tally& tally) {
   // matches can take: from a few draws the spread alone reaches below none.
   if (tested > 1) {
     const double variance = (static_cast<double>(squares) - n * r.Mean * r.Mean) / (n - 1);
-    const boost::math::students_t t(n - 1);
-    const double half = boost::math::quantile(boost::math::complement(t, 0.025)) * std::sqrt(std::max(variance, 0.0) / n);
+    const double half = UpperStudentQuantile(tested - 1) * std::sqrt(std::max(variance, 0.0) / n);
     r.Low = std::max(0.0, r.Mean - half);
     r.High = std::min(5.0, r.Mean + half);
   } else {
@@ -200,26 +210,50 @@ int Matches(const WalkPick& pick, const DrawRecord& draw) {
   return matches;
 }
 
-bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test, std::string& problem) {
-  const int draws = static_cast<int>(archive.size());
-  if (from < 1 || from >= draws) {
-    problem = "the first tested draw must lie in 1.." + std::to_string(draws - 1) + " (the history holds " +
-              std::to_string(draws) + " draws), not " + std::to_string(from);
-    return false;
-  }
+namespace {
+
+// The rule-and-window pairs in the order reported.
+std::vector<Tally> WalkPairs() {
   std::vector<Tally> tallies;
   for (WalkRule rule : {WalkRule::Hot, WalkRule::Cold, WalkRule::Trend})
     for (int w : kWalkWindows) tallies.push_back({rule, w, {}});
   for (WalkRule rule : {WalkRule::Overdue, WalkRule::Repeat, WalkRule::Random}) tallies.push_back({rule, {}, {}});
+  return tallies;
+}
 
-  const WalkFigures figures(archive);
-  for (int t = from; t < draws; ++t) {
-    const DrawRecord& draw = archive[static_cast<std::size_t>(t)];
-    for (Tally& tally : tallies)
-      if (WalkFigures::Applies(tally.Rule, tally.Window, t))
-        ++tally.Histogram[static_cast<std::size_t>(Matches(figures.Choose(tally.Rule, tally.Window, t), draw))];
+bool FirstTestedDrawProblem(int draws, int from, std::string& problem) {
+  if (from >= 1 && from < draws) return false;
+  problem = "the first tested draw must lie in 1.." + std::to_string(draws - 1) + " (the history holds " +
+            std::to_string(draws) + " draws), not " + std::to_string(from);
+  return true;
+}
+
+// The pair's matches with draw t, or -1 where the pair does not apply at t.
+std::int8_t PlayPair(const WalkFigures& figures, const Tally& pair, const DrawRecord& draw, int t) {
+  if (!WalkFigures::Applies(pair.Rule, pair.Window, t)) return -1;
+  return static_cast<std::int8_t>(Matches(figures.Choose(pair.Rule, pair.Window, t), draw));
+}
+
+// How many draws before t the pair's pick at t looks at: its window, the overdue score's 208,
+// the draw before for the repeat; the random pick looks at none.
+int Reach(const Tally& pair) {
+  switch (pair.Rule) {
+    case WalkRule::Hot:
+    case WalkRule::Cold:
+    case WalkRule::Trend: return *pair.Window;
+    case WalkRule::Overdue: return 208;
+    case WalkRule::Repeat: return 1;
+    case WalkRule::Random: return 0;
   }
+  return kWalkLookback;
+}
 
+// The test from the matches of draws from..: rows[t - from] holds draw t's.
+void SummariseRows(std::vector<Tally>& tallies, std::span<const WalkMatches> rows, int from, int draws,
+                   WalkForwardTest& test) {
+  for (const WalkMatches& row : rows)
+    for (std::size_t i = 0; i < tallies.size(); ++i)
+      if (row[i] >= 0) ++tallies[i].Histogram[static_cast<std::size_t>(row[i])];
   test = WalkForwardTest{};
   test.From = from;
   test.Draws = draws;
@@ -230,6 +264,69 @@ bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwar
   for (std::size_t i = 0; i < test.Results.size(); ++i)
     if (test.Results[i].P < test.Results[test.Best].P) test.Best = i;
   test.BestAdjustedP = std::min(1.0, test.Results[test.Best].P * static_cast<double>(test.Results.size()));
+}
+
+}  // namespace
+
+bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test, std::string& problem) {
+  const int draws = static_cast<int>(archive.size());
+  if (FirstTestedDrawProblem(draws, from, problem)) return false;
+  auto tallies = WalkPairs();
+  const WalkFigures figures(archive);
+  std::vector<WalkMatches> rows;
+  rows.reserve(static_cast<std::size_t>(draws - from));
+  for (int t = from; t < draws; ++t) {
+    WalkMatches& row = rows.emplace_back();
+    for (std::size_t i = 0; i < tallies.size(); ++i)
+      row[i] = PlayPair(figures, tallies[i], archive[static_cast<std::size_t>(t)], t);
+  }
+  SummariseRows(tallies, rows, from, draws, test);
+  return true;
+}
+
+bool KeptWalkForward::Run(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test,
+                          std::string& problem) {
+  const int draws = static_cast<int>(archive.size());
+  if (FirstTestedDrawProblem(draws, from, problem)) return false;
+  auto tallies = WalkPairs();
+  // Played on from the kept history with the most draws in the same places, if that is most
+  // of them; otherwise afresh, in place of the history played longest ago once enough are kept.
+  const auto alike = [&archive, from](const Played& p) {
+    if (p.From != from) return -1;
+    const std::size_t common = std::min(p.Archive.size(), archive.size());
+    int same = 0;
+    for (std::size_t d = 0; d < common; ++d) same += p.Archive[d] == archive[d] ? 1 : 0;
+    return same;
+  };
+  auto chosen = played_.end();
+  int most = draws / 2;
+  for (auto p = played_.begin(); p != played_.end(); ++p)
+    if (const int same = alike(*p); same > most) most = same, chosen = p;
+  if (chosen == played_.end()) {
+    if (played_.size() < kKeptHistories) played_.emplace_back();
+    chosen = played_.end() - 1;
+    *chosen = Played{{}, {}, from};
+  }
+  std::rotate(played_.begin(), chosen, chosen + 1);
+  Played& kept = played_.front();
+
+  // A pair's matches at draw t are kept while none of the draws it sees changed: draw t and
+  // the pair's reach before it, at the same places.
+  const int common = static_cast<int>(std::min(kept.Archive.size(), archive.size()));
+  kept.Rows.resize(static_cast<std::size_t>(draws - from));
+  std::optional<WalkFigures> figures;
+  int lastChanged = -1 - kWalkLookback;  // the latest draw at or before t that differs
+  for (int t = 0; t < draws; ++t) {
+    const auto at = static_cast<std::size_t>(t);
+    if (t >= common || !(kept.Archive[at] == archive[at])) lastChanged = t;
+    if (t < from || lastChanged < t - kWalkLookback) continue;
+    if (!figures) figures.emplace(archive);
+    WalkMatches& row = kept.Rows[static_cast<std::size_t>(t - from)];
+    for (std::size_t i = 0; i < tallies.size(); ++i)
+      if (t >= common || lastChanged >= t - Reach(tallies[i])) row[i] = PlayPair(*figures, tallies[i], archive[at], t);
+  }
+  kept.Archive = archive;
+  SummariseRows(tallies, kept.Rows, from, draws, test);
   return true;
 }
 

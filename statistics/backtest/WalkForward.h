@@ -89,4 +89,30 @@ inline constexpr std::string_view kBestAdjustment = "Bonferroni";
 [[nodiscard]] bool RunWalkForward(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test,
                                   std::string& problem);
 
+// How far back any rule looks from draw t: the 208-draw windows and the overdue score's 208 draws.
+inline constexpr int kWalkLookback = 208;
+// One draw's matches under each rule-and-window pair, -1 where the pair does not apply.
+using WalkMatches = std::array<std::int8_t, 3 * kWalkWindows.size() + 3>;
+
+// The walk-forward test played again as the history changes: each draw's matches are kept,
+// and after a change only the pairs whose picks see a changed draw (each within its own
+// window) are played again, so a commit costs a few hundred picks rather than the whole
+// history. A few histories are kept, each played on from the one most like it, so going back
+// and forth between the stored history and a fair machine's plays neither again. Run gives
+// what RunWalkForward gives for the same history.
+class KeptWalkForward {
+ public:
+  [[nodiscard]] bool Run(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test,
+                         std::string& problem);
+
+ private:
+  struct Played {
+    std::vector<DrawRecord> Archive;  // the history the kept rows were played on
+    std::vector<WalkMatches> Rows;    // [t - From]: draw t's matches
+    int From = -1;
+  };
+  static constexpr std::size_t kKeptHistories = 2;
+  std::vector<Played> played_;  // the one played last first
+};
+
 }  // namespace kelvask

@@ -424,6 +424,7 @@ class Soak final {
     if (commitTried_) {
       (expectedStored_ ? report_.Commits : report_.RefusedCommits) += 1;
       if (!options_.DatabasePath.empty()) {
+        if (options_.AfterCommit) options_.AfterCommit(record_.Step, committedDraw_);
         if (auto why = CommittedRowProblem(); !why.empty()) return why;
         ++commitsSinceFullCheck_;
         if (options_.FullCheckEvery > 0 && commitsSinceFullCheck_ >= options_.FullCheckEvery) return DatabaseProblem();
@@ -484,11 +485,15 @@ class Soak final {
   }
 
   SoakOptions options_;
-  // Where the File menu's choosers point: beside the temporary files, one per soak.
-  std::string resultsFile_ = (std::filesystem::temp_directory_path() /
-                              ("kelvask-soak-" + std::to_string(::getpid()) + "-" +
-                               std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".csv"))
-                                 .string();
+  // Where the File menu's choosers point, one file per soak: beside the database, so that
+  // exports and imports go to the same file system as the commits; else beside the
+  // temporary files.
+  std::string resultsFile_ =
+      ((options_.DatabasePath.empty() ? std::filesystem::temp_directory_path()
+                                      : std::filesystem::path(options_.DatabasePath).parent_path()) /
+       ("kelvask-soak-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) +
+        ".csv"))
+          .string();
   Dice dice_;
   SoakReport report_;
   StoredHistory stored_;

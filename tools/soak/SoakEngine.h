@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "shell/View.h"
@@ -25,6 +26,10 @@ struct SoakOptions {
   // After every commit the committed row is read back from the database; every this many
   // commits (and at the end) the whole database is read back as the next start would.
   long long FullCheckEvery = 64;
+  // For tests of the soak itself: runs after each commit to the database (stored or refused),
+  // before its row is read back, with the step and the draw index the commit wrote. A test
+  // damages the file there to see the soak catch it.
+  std::function<void(long long step, int draw)> AfterCommit = {};
 };
 
 struct SoakReport {
