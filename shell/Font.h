@@ -8,20 +8,26 @@
 
 #include <string_view>
 
-namespace kelvask {
+#include "resources/SystemFontTable.h"
 
-struct FontGlyph;
+namespace kelvask {
 
 inline constexpr int kFontCellHeight = 16;
 
+// These three are inline: text is drawn and measured a character at a time.
 // The character PutText draws for c: c itself if printable ASCII, else '?'.
-[[nodiscard]] char DrawnChar(char c);
+[[nodiscard]] inline char DrawnChar(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code >= kFirstGlyph && code <= kLastGlyph ? c : '?';
+}
+// The glyph of a character (after DrawnChar).
+[[nodiscard]] inline const FontGlyph& Glyph(char c) {
+  return kSystemFontGlyphs[static_cast<unsigned char>(DrawnChar(c)) - kFirstGlyph];
+}
 // The cell width (advance) of a character.
-[[nodiscard]] int CharWidth(char c);
+[[nodiscard]] inline int CharWidth(char c) { return Glyph(c).Advance; }
 [[nodiscard]] int TextWidth(std::string_view text);
 // The mean cell width of the lower-case letters.
 [[nodiscard]] int AverageCharWidth();
-// The glyph of a character (after DrawnChar).
-[[nodiscard]] const FontGlyph& Glyph(char c);
 
 }  // namespace kelvask

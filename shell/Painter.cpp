@@ -112,6 +112,35 @@ BandReach ReachOf(long long dx, long long dy, int width) {
           static_cast<int>(half * static_cast<double>(std::llabs(dy))) + 2};
 }
 
+// `rows` rows of a glyph's cell, `count` pixels each, from its rows of FontInks::kRowPixels.
+// A cell whose fixed-size piece fits in `room` (the pixels from `to` up to the text's end or
+// the clip) is copied in that piece: what it writes beyond its advance belongs to the next
+// cells, which are drawn after it and write it again. Only the last cells and those the clip
+// cuts are copied pixel-exact.
+template <int kPiece>
+void CopyRowsInPieces(Rgb* to, const Rgb* from, int rows) {
+  for (int row = 0; row < rows; ++row, to += Raster::Width, from += FontInks::kRowPixels)
+    std::memcpy(static_cast<void*>(to), from, kPiece * sizeof(Rgb));
+}
+
+void CopyGlyphRows(Rgb* to, const Rgb* from, int rows, int count, int room) {
+  if (count <= 8 && room >= 8) return CopyRowsInPieces<8>(to, from, rows);
+  if (room >= FontInks::kRowPixels) return CopyRowsInPieces<FontInks::kRowPixels>(to, from, rows);
+  // Exact: two pieces that overlap within the cell (both write the same pixels there), or
+  // single pixels for the narrowest ends.
+  for (int row = 0; row < rows; ++row, to += Raster::Width, from += FontInks::kRowPixels) {
+    if (count >= 8) {
+      std::memcpy(static_cast<void*>(to), from, 8 * sizeof(Rgb));
+      std::memcpy(static_cast<void*>(to + count - 8), from + count - 8, 8 * sizeof(Rgb));
+    } else if (count >= 4) {
+      std::memcpy(static_cast<void*>(to), from, 4 * sizeof(Rgb));
+      std::memcpy(static_cast<void*>(to + count - 4), from + count - 4, 4 * sizeof(Rgb));
+    } else {
+      for (int i = 0; i < count; ++i) to[i] = from[i];
+    }
+  }
+}
+
 }  // namespace
 
 // --- Passes -------------------------------------------------------------------------------
@@ -203,9 +232,10 @@ void Painter::FillBox(const Rect& box, int width, Colour colour) {
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (right == left || bottom == top) return;
-  // The brush fills inside the outline, then the pen draws the outline (left, top)-(right-1, bottom-1).
-  FillRect(Rect{left + 1, top + 1, right - 1, bottom - 1}, kGround);
-  Border(left, top, right - 1, bottom - 1, width, ToRgb(colour));
+  // The brush fills inside the outline, then the pen draws the outline (left, top)-(right-1,
+  // bottom-1) over it; the brush shows only in the hole the pen leaves, so both are written
+  // in one walk over the rows.
+  Border(left, top, right - 1, bottom - 1, width, ToRgb(colour), &kGround);
 }
 
 void Painter::DrawFrame(const Rect& box, int width, Colour colour) {
@@ -233,46 +263,28 @@ void Painter::PutText(Point at, std::string_view text, int cells) {
   }
   if (count == 0) return;
   const int x = Clamp16(at.X), y = Clamp16(at.Y);
-  // The glyphs once, with each cell's left edge and the mask of its columns inside the clip.
-  struct Cell {
-    const FontGlyph* Glyph;
-    int Left;
-    unsigned Mask;
-  };
-  constexpr int kCellsOnStack = 96;
-  Cell onStack[kCellsOnStack];
-  std::vector<Cell> onHeap;  // a text longer than any the windows draw
-  if (count > kCellsOnStack) onHeap.resize(static_cast<std::size_t>(count));
-  Cell* shownCells = count > kCellsOnStack ? onHeap.data() : onStack;
-  int shown = 0;
-  int cellX = x;
-  for (int i = 0; i < count; ++i) {
-    const FontGlyph& glyph = Glyph(drawnAt(i));
-    const int left = cellX;
-    cellX += glyph.Advance;
-    if (cellX <= clip_.Left || left >= clip_.Right) continue;
-    unsigned mask = 0xFFFFu;
-    if (left < clip_.Left) mask &= 0xFFFFu << (clip_.Left - left);
-    if (cellX > clip_.Right) mask &= (1u << (clip_.Right - left)) - 1u;
-    shownCells[shown++] = Cell{&glyph, left, mask};
-  }
-  // The opaque ground of the whole text, then the glyphs over it, row by row so that each
-  // row of the text is still in the cache when its glyph bits are set.
-  const Rect ground = Rect{x, y, cellX, y + kFontCellHeight}.Intersected(clip_);
+  int textRight = x;  // or where it passes the clip, which is all that is drawn of it
+  for (int i = 0; i < count && textRight < clip_.Right; ++i) textRight += CharWidth(drawnAt(i));
+  // The opaque ground of the whole text is the union of its cells, and each cell's rows are
+  // copied whole, ground and glyph together.
+  const Rect ground = Rect{x, y, textRight, y + kFontCellHeight}.Intersected(clip_);
   if (ground.Empty()) return;
-  const Rgb ink = ToRgb(textColour_);
-  for (int row = ground.Top; row < ground.Bottom; ++row) {
-    Rgb* line = raster_->Row(row);
-    FillPixels(line + ground.Left, ground.Width(), kGround);
-    const int glyphRow = row - y;
-    for (int c = 0; c < shown; ++c) {
-      unsigned bits = shownCells[c].Glyph->Rows[glyphRow] & shownCells[c].Mask;
-      Rgb* cell = line + shownCells[c].Left;
-      while (bits) {
-        cell[std::countr_zero(bits)] = ink;
-        bits &= bits - 1;
-      }
-    }
+  FontInks::Inked& glyphs = inks_.In(textColour_);
+  const int firstRow = ground.Top - y, rows = ground.Height();
+  Rgb* const top = raster_->Row(ground.Top);
+  int left = x;
+  for (int i = 0; i < count && left < ground.Right; ++i) {
+    const char c = drawnAt(i);
+    const int advance = CharWidth(c);
+    const int cellLeft = left;
+    left += advance;
+    if (left <= ground.Left) continue;
+    const int from = std::max(ground.Left - cellLeft, 0);            // the cell's first column shown
+    const int to = std::min(advance, ground.Right - cellLeft);        // ... and its end
+    const Rgb* source = glyphs.RowsOf(c) + firstRow * FontInks::kRowPixels + from;
+    // A cell the clip cuts on the left is copied pixel-exact; others may use their room.
+    const int room = from == 0 ? ground.Right - cellLeft : to - from;
+    CopyGlyphRows(top + cellLeft + from, source, rows, to - from, room);
   }
 }
 
@@ -327,29 +339,47 @@ void Painter::FillRect(Rect area, Rgb colour) {
   raster_->FillInside(area, colour);
 }
 
-void Painter::Border(int x1, int y1, int x2, int y2, int width, Rgb colour) {
+void Painter::Border(int x1, int y1, int x2, int y2, int width, Rgb colour, const Rgb* hole) {
   width = std::max(width, 1);
   const int lo = PenLow(width), hi = PenHigh(width);
-  const int left = x1 - lo, top = y1 - lo, right = x2 + hi + 1, bottom = y2 + hi + 1;  // outer, exclusive
-  const int holeLeft = x1 + hi + 1, holeTop = y1 + hi + 1, holeRight = x2 - lo, holeBottom = y2 - lo;
-  if (holeLeft >= holeRight || holeTop >= holeBottom) {  // the pen covers the whole figure
-    FillRect(Rect{left, top, right, bottom}, colour);
+  const Rect outer{x1 - lo, y1 - lo, x2 + hi + 1, y2 + hi + 1};
+  const Rect inner{x1 + hi + 1, y1 + hi + 1, x2 - lo, y2 - lo};
+  if (inner.Empty()) {  // the pen covers the whole figure
+    FillRect(outer, colour);
     return;
   }
-  FillRect(Rect{left, top, right, holeTop}, colour);
-  FillRect(Rect{left, holeBottom, right, bottom}, colour);
-  FillRect(Rect{left, holeTop, holeLeft, holeBottom}, colour);
-  FillRect(Rect{holeRight, holeTop, right, holeBottom}, colour);
+  FillRect(Rect{outer.Left, outer.Top, outer.Right, inner.Top}, colour);
+  FillRect(Rect{outer.Left, inner.Bottom, outer.Right, outer.Bottom}, colour);
+  if (!hole) {  // the sides alone: each a narrow fill of fixed-size stores down its rows
+    FillRect(Rect{outer.Left, inner.Top, inner.Left, inner.Bottom}, colour);
+    FillRect(Rect{inner.Right, inner.Top, outer.Right, inner.Bottom}, colour);
+    return;
+  }
+  // The sides and the hole between them row after row, so that the sides are not two more
+  // walks down rows that are no longer in the cache.
+  const Rect sides = Rect{outer.Left, inner.Top, outer.Right, inner.Bottom}.Intersected(clip_);
+  if (!sides.Empty()) {
+    const int leftEnd = std::min(inner.Left, sides.Right), rightStart = std::max(inner.Right, sides.Left);
+    const int holeLeft = std::max(inner.Left, sides.Left), holeRight = std::min(inner.Right, sides.Right);
+    Rgb* row = raster_->Row(sides.Top);
+    for (int y = sides.Top; y < sides.Bottom; ++y, row += Raster::Width) {
+      if (sides.Left < leftEnd) FillPixels(row + sides.Left, leftEnd - sides.Left, colour);
+      if (holeLeft < holeRight) FillPixels(row + holeLeft, holeRight - holeLeft, *hole);
+      if (rightStart < sides.Right) FillPixels(row + rightStart, sides.Right - rightStart, colour);
+    }
+  }
 }
 
 void Painter::Line(int x1, int y1, int x2, int y2, PenStyle style, int width, Rgb colour) {
   width = std::max(width, 1);
   if (x1 == x2 && y1 == y2) return;  // only the end point, which is never drawn
-  if (width == 1) {
+  // A styled pen wider than one pixel draws solid, as on the old desktop.
+  if (width == 1 && (style == PenStyle::Dotted || (x1 != x2 && y1 != y2))) {
     ThinLine(x1, y1, x2, y2, style == PenStyle::Dotted, colour);
     return;
   }
-  // A styled pen wider than one pixel draws solid, as on the old desktop.
+  // A solid level or upright line is a rectangle; at width 1 it covers the same pixels as
+  // the steps of ThinLine, from the start point up to the end point.
   const int lo = PenLow(width), hi = PenHigh(width);
   if (y1 == y2) {
     const int from = x2 > x1 ? x1 : x2 + 1, to = x2 > x1 ? x2 : x1 + 1;

@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/FontInks.h"
 #include "shell/PaintObserver.h"
 #include "shell/PaintTypes.h"
 #include "shell/Raster.h"
@@ -89,7 +90,9 @@ class Painter {
  private:
   // Each of these clips to clip_ before its loop; coordinates are already 16-bit.
   void FillRect(Rect area, Rgb colour);
-  void Border(int x1, int y1, int x2, int y2, int width, Rgb colour);  // outline corners inclusive
+  // The outline with corners (x1, y1)-(x2, y2) inclusive; `hole`, when given, fills what the
+  // pen leaves inside it.
+  void Border(int x1, int y1, int x2, int y2, int width, Rgb colour, const Rgb* hole = nullptr);
   void Line(int x1, int y1, int x2, int y2, PenStyle style, int width, Rgb colour);
   void ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour);
   void WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour);
@@ -113,6 +116,7 @@ class Painter {
   Colour textColour_ = Colour::Black;
   PassKind pass_ = PassKind::Paint;
   std::vector<Footprint> footprints_;  // a small cache, looked up by shape
+  FontInks inks_;                      // the glyphs as pixels in the text colours last used
 };
 
 }  // namespace kelvask
