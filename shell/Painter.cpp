@@ -348,6 +348,9 @@ void Painter::Border(int x1, int y1, int x2, int y2, int width, Rgb colour, cons
     FillRect(outer, colour);
     return;
   }
+  // A hole in the colour of the fill the raster still owes whole (the window's erase) is
+  // already there, once that fill is written.
+  if (hole && raster_->Owes(*hole)) hole = nullptr;
   FillRect(Rect{outer.Left, outer.Top, outer.Right, inner.Top}, colour);
   FillRect(Rect{outer.Left, inner.Bottom, outer.Right, outer.Bottom}, colour);
   if (!hole) {  // the sides alone: each a narrow fill of fixed-size stores down its rows
