@@ -43,34 +43,12 @@ void UseWholeNumberScaling() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopHooks& hooks) {
-  if (!HaveGraphicalSession()) return 1;
-  UseWholeNumberScaling();
-  std::optional<DisplayWatch> watch(std::in_place);
-  QApplication qt(argc, argv);
-  watch.reset();
-  QApplication::setApplicationName("kelvask");
-  QApplication::setQuitOnLastWindowClosed(false);  // the core ends the program
+namespace {
 
-  SingleInstance instance;
-  switch (instance.Acquire()) {
-    case SingleInstance::Outcome::Acquired: break;
-    case SingleInstance::Outcome::HeldByOtherCopy:
-      if (BringRunningCopyToFront(instance.Path()))
-        std::fprintf(stderr, "kelvask: Kelvask is already running; its window was brought to the front\n");
-      else
-        std::fprintf(stderr, "kelvask: Kelvask is already running (process %lld); switch to its window\n",
-                     static_cast<long long>(instance.Holder()));
-      return 0;
-    case SingleInstance::Outcome::Blocked:
-      std::fprintf(stderr, "kelvask: cannot start: %s\n", qPrintable(instance.Problem()));
-      return 1;
-    case SingleInstance::Outcome::Unavailable:
-      std::fprintf(stderr, "kelvask: cannot create the lock %s; not guarding against a second copy\n",
-                   qPrintable(instance.Path()));
-      break;
-  }
-
+// The main window and everything behind it, from the lock being held to the end of the event
+// loop. Every part is shut down in order on the way out: the second-copy socket removed, the
+// windows closed, the history database closed.
+int RunMainWindow(const SingleInstance& instance, const WindowTable& windows, const DesktopHooks& hooks) {
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(BitmapImage(ProgramIcon()))));
   StoredHistory history = OpenDefaultHistoryOnFirstUse(DesktopHistoryOptions());
   if (!history.Problem.empty()) SayHistoryProblem(history);
@@ -85,7 +63,11 @@ int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopH
   // not drawn at all (a start minimised), whichever comes first.
   bool historyOpened = false;
   const auto openHistory = [&] {
-    if (!std::exchange(historyOpened, true)) FinishOpeningHistory(history, app, host);
+    if (std::exchange(historyOpened, true)) return;
+    FinishOpeningHistory(history, app, host);
+    // Closing the main window is the user's way out: the program ends as it does then.
+    if (hooks.ExitAfterOpeningHistory && app.Running())
+      QTimer::singleShot(0, &host, [&app] { app.Close(*app.MainWindow()); });
   };
   host.FirstPaint = [&] {
     // The start-up ends with the first picture: timed so, the program ends before it opens
@@ -102,8 +84,52 @@ int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopH
         QCoreApplication::exit(2);
       }
     });
-  const int code = QApplication::exec();
-  return code;
+  return QApplication::exec();
+}
+
+// Ends the process once the program's own parts have shut down. Qt's own teardown (the
+// application object, its thread pool's threads, the plugins, every global object) keeps
+// nothing and only delays the end, so it is left to the system, as are the threads of the
+// figures still being worked out, whose results live in memory only.
+[[noreturn]] void EndProcess(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace
+
+int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopHooks& hooks) {
+  if (!HaveGraphicalSession()) return 1;
+  UseWholeNumberScaling();
+  std::optional<DisplayWatch> watch(std::in_place);
+  QApplication qt(argc, argv);
+  watch.reset();
+  QApplication::setApplicationName("kelvask");
+  QApplication::setQuitOnLastWindowClosed(false);  // the core ends the program
+
+  int code = 0;
+  {
+    SingleInstance instance;
+    switch (instance.Acquire()) {
+      case SingleInstance::Outcome::Acquired: break;
+      case SingleInstance::Outcome::HeldByOtherCopy:
+        if (BringRunningCopyToFront(instance.Path()))
+          std::fprintf(stderr, "kelvask: Kelvask is already running; its window was brought to the front\n");
+        else
+          std::fprintf(stderr, "kelvask: Kelvask is already running (process %lld); switch to its window\n",
+                       static_cast<long long>(instance.Holder()));
+        return 0;
+      case SingleInstance::Outcome::Blocked:
+        std::fprintf(stderr, "kelvask: cannot start: %s\n", qPrintable(instance.Problem()));
+        return 1;
+      case SingleInstance::Outcome::Unavailable:
+        std::fprintf(stderr, "kelvask: cannot create the lock %s; not guarding against a second copy\n",
+                     qPrintable(instance.Path()));
+        break;
+    }
+    code = RunMainWindow(instance, windows, hooks);
+  }  // the lock is given up here
+  EndProcess(code);
 }
 
 }  // namespace kelvask

@@ -23,9 +23,14 @@ struct DesktopHooks {
   std::function<std::string(TAnalyzerApp&)> Started;
   // Ends the program as soon as the main window has painted once (for timing the start-up).
   bool ExitAfterFirstPaint = false;
+  // Closes the main window, as the user ends the program, once the history has been opened
+  // (for checking what an ordinary end leaves behind).
+  bool ExitAfterOpeningHistory = false;
 };
 
-// Returns the program's exit code.
+// Returns the program's exit code when it ends before its main window is made (no display,
+// another copy running); after that the process ends here with that code, once the lock, the
+// second-copy socket, the windows and the history database have been given up in order.
 [[nodiscard]] int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopHooks& hooks = {});
 // True when Qt has a display to talk to (an X or Wayland session, or a chosen platform such
 // as offscreen); otherwise prints one line saying so.

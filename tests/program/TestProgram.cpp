@@ -7,6 +7,8 @@
 //                              --chance (the whole-window pictures, scripts/capture-windows.sh)
 //   --exit-after-first-paint   end as soon as the main window has painted once (start-up tests
 //                              and the start-up benchmark)
+//   --exit-after-opening-history   close the main window, as the user ends the program, once
+//                              the history has been opened (what an ordinary end leaves behind)
 
 #include <cstdio>
 #include <string>
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     const std::string option = argv[i];
     if (option == "--exit-after-first-paint") {
       hooks.ExitAfterFirstPaint = true;
+    } else if (option == "--exit-after-opening-history") {
+      hooks.ExitAfterOpeningHistory = true;
     } else if (option == "--scene" && i + 1 < argc) {
       scene = argv[++i];
     } else if (option == "--chance") {

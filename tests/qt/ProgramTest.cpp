@@ -16,7 +16,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "history/StoredHistory.h"
 #include "platform/SingleInstance.h"
+#include "tests/HandMadeHistory.h"
 
 namespace kelvask {
 namespace {
@@ -47,6 +49,8 @@ struct ProgramRun {
   // Run as an ordinary user (when this is the superuser), who owns both folders but not the
   // files a test put in them.
   bool AsOrdinaryUser = false;
+  // How the test build ends by itself.
+  QString EndOption = "--exit-after-first-paint";
   // Without `quitAfterPaint` a copy that really starts runs until it is killed.
   void Start(bool quitAfterPaint = true) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -59,7 +63,7 @@ struct ProgramRun {
     process.setProcessEnvironment(env);
     const QString program = quitAfterPaint ? KELVASK_TEST_PROGRAM : KELVASK_PROGRAM;
     QStringList arguments;
-    if (quitAfterPaint) arguments << "--exit-after-first-paint";
+    if (quitAfterPaint) arguments << EndOption;
     if (AsOrdinaryUser && geteuid() == 0) {
       for (const QString& folder : {runtime.path(), data.path()})
         ASSERT_EQ(chown(folder.toLocal8Bit().constData(), 65534, 65534), 0);
@@ -177,6 +181,39 @@ TEST(Program, WithoutAUsableHomeItNamesTheVariableAndCreatesNothingHere) {
     EXPECT_TRUE(text.contains(QString("set ") + name)) << text.toStdString();
     EXPECT_TRUE(QDir(here.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         << "something was created in the current folder";
+  }
+}
+
+// The program ends without Qt's own teardown once its parts are given up: the history
+// database is closed whole (no journal left beside it), the lock and the second-copy socket
+// are removed, and nothing is said, whether the program made the file or found one.
+TEST(Program, AnOrdinaryEndClosesTheHistoryAndRemovesTheLockAndTheSocket) {
+  for (const bool stored : {false, true}) {
+    SCOPED_TRACE(stored ? "a stored history" : "no history yet");
+    ProgramRun run;
+    const std::string database = run.data.path().toStdString() + "/kelvask/history.sqlite";
+    std::size_t draws = DrawHistory::Builtin().Archive().size();
+    if (stored) {
+      auto archive = DrawHistory::Builtin().Archive();
+      for (int i = 0; i < 40; ++i) archive.push_back(MakeDraw(1 + i % 7, 9, 17, 25, 33));
+      draws = archive.size();
+      StoredHistory before = OpenStoredHistory(database);
+      ASSERT_EQ(before.Problem, "");
+      ASSERT_TRUE(before.Store->ReplaceArchive(archive, ChangeNote(ChangeKind::Import, "test")).Stored);
+    }
+    run.EndOption = "--exit-after-opening-history";
+    run.Start();
+    EXPECT_EQ(run.Finish(), 0);
+    const QString text = QString::fromUtf8(run.process.readAllStandardError());
+    EXPECT_FALSE(text.contains("kelvask:")) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(run.LockPath()));
+    EXPECT_FALSE(QFile::exists(run.runtime.path() + "/kelvask.socket"));
+    for (const char* beside : {"-journal", "-wal", "-shm"})
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(database + beside))) << beside;
+    EXPECT_TRUE(CheckStoredHistory(database).Ok);
+    const StoredHistory after = OpenStoredHistory(database);
+    ASSERT_EQ(after.Problem, "");
+    EXPECT_EQ(after.Store->History().Archive().size(), draws);
   }
 }
 
