@@ -1,13 +1,12 @@
 #include "archive/ArchiveChance.h"
 
-#include <boost/math/distributions/normal.hpp>
-
 #include <algorithm>
 #include <cmath>
 
 #include "archive/FreqChartFigures.h"
 #include "archive/TrendFigures.h"
 #include "statistics/CountChance.h"
+#include "statistics/Distributions.h"
 #include "statistics/TrendFunnel.h"
 
 namespace kelvask {

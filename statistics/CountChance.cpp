@@ -1,10 +1,9 @@
 #include "statistics/CountChance.h"
 
-#include <boost/math/distributions/binomial.hpp>
-#include <boost/math/distributions/chi_squared.hpp>
-
 #include <algorithm>
 #include <cmath>
+
+#include "statistics/Distributions.h"
 
 namespace kelvask {
 namespace {

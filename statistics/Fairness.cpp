@@ -1,16 +1,12 @@
 #include "statistics/Fairness.h"
 
-#include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/hypergeometric.hpp>
-#include <boost/math/distributions/non_central_chi_squared.hpp>
-#include <boost/math/distributions/normal.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "statistics/CountChance.h"
+#include "statistics/Distributions.h"
 #include "statistics/FairMachine.h"
 #include "statistics/FairSimulation.h"
 #include "statistics/SimulationCache.h"

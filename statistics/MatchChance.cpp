@@ -1,9 +1,9 @@
 #include "statistics/MatchChance.h"
 
-#include <boost/math/distributions/hypergeometric.hpp>
-
 #include <cmath>
 #include <cstdio>
+
+#include "statistics/Distributions.h"
 
 namespace kelvask {
 

@@ -1,8 +1,8 @@
 #include "statistics/RunsTest.h"
 
-#include <boost/math/distributions/normal.hpp>
-
 #include <cmath>
+
+#include "statistics/Distributions.h"
 
 namespace kelvask {
 

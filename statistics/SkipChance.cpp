@@ -1,7 +1,6 @@
 #include "statistics/SkipChance.h"
 
-#include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/geometric.hpp>
+#include "statistics/Distributions.h"
 
 namespace kelvask {
 

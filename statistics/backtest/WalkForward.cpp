@@ -1,8 +1,6 @@
 #include "statistics/backtest/WalkForward.h"
 
 #include <algorithm>
-#include <boost/math/distributions/normal.hpp>
-#include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 #include <span>
 #include <unordered_map>
@@ -10,6 +8,7 @@
 #include "analyses/OverdueFigures.h"
 #include "analyses/RegressionFigures.h"
 #include "shell/RandomSet.h"
+#include "statistics/Distributions.h"
 #include "statistics/FairMachine.h"
 #include "statistics/MatchChance.h"
 
