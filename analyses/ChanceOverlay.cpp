@@ -107,32 +107,54 @@ void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number
                      {{RunsVerdictText(runs.Verdict), kChanceVerdictColour}}});
 }
 
-void DrawSkippingChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number) {
+SkippingChancePicture SkippingChancePictureOf(const DrawHistory& history, int drawsToTest, int number) {
   const auto skips = SkippingViewChance(history, drawsToTest, number);
+  SkippingChancePicture picture;
+  auto put = [&picture](Point at, std::string text, std::optional<Colour> ink = std::nullopt) {
+    picture.Texts.push_back({at, std::move(text), ink});
+  };
   // Left of the table each row's expected total, below it the expected count of each skip 0..9
   // (the first row's cells, not the columns' totals: its caption says so).
-  painter.FillBox({4, 36, 96, 362}, 1, Colour::LightGray);
-  painter.FillBox({4, 366, 634, 392}, 1, Colour::LightGray);
-  painter.FillBox({4, 5, 198, 23}, 1, Colour::LightGray);
-  painter.SetTextColour(kChanceBandColour);
-  painter.PutText({10, 40}, "chance");
+  put({10, 40}, "chance", kChanceBandColour);
   for (int r = 0; r < 10; ++r) {
     double row = 0;
     for (int c = 0; c < 10; ++c) row += skips.Expected[static_cast<std::size_t>(10 * r + c)];
-    const std::string text = ChanceNumber(row);
-    painter.PutText({90 - TextWidth(text), SkipRowY(r)}, text);
+    std::string text = ChanceNumber(row);
+    const int x = 90 - TextWidth(text);
+    put({x, SkipRowY(r)}, std::move(text));
   }
-  painter.PutText({10, 370}, "chance 0-9");
+  put({10, 370}, "chance 0-9");
   for (int c = 0; c < 10; ++c) {
-    const std::string text = ChanceNumber(skips.Expected[static_cast<std::size_t>(c)]);
-    painter.PutText({SkipColumnX(c) + (38 - TextWidth(text)) / 2, 370}, text);
+    std::string text = ChanceNumber(skips.Expected[static_cast<std::size_t>(c)]);
+    const int x = SkipColumnX(c) + (38 - TextWidth(text)) / 2;
+    put({x, 370}, std::move(text));
   }
   const std::vector<Caption> verdicts =
       skips.Test ? std::vector<Caption>{{{std::string("table: ").append(ChanceVerdict(skips.Test->P)), kChanceVerdictColour}},
                                         {{ChanceVerdict(skips.Test->P), kChanceVerdictColour}},
                                         {{ChanceP(skips.Test->P), kChanceVerdictColour}}}
                  : std::vector<Caption>{{{"too few skips to test", kChanceVerdictColour}}};
-  PutFittingCaption(painter, 8, 7, 198, verdicts);
+  // The first verdict that fits between x 8 and 198, as PutFittingCaption chooses it.
+  for (const Caption& caption : verdicts) {
+    if (8 + CaptionWidth(caption) > 198) continue;
+    int at = 8;
+    for (const CaptionPart& part : caption) {
+      put({at, 7}, part.Text, part.Ink);
+      at += TextWidth(part.Text);
+    }
+    break;
+  }
+  return picture;
+}
+
+void DrawSkippingChance(Painter& painter, const SkippingChancePicture& picture) {
+  painter.FillBox({4, 36, 96, 362}, 1, Colour::LightGray);
+  painter.FillBox({4, 366, 634, 392}, 1, Colour::LightGray);
+  painter.FillBox({4, 5, 198, 23}, 1, Colour::LightGray);
+  for (const SkippingChancePicture::Text& text : picture.Texts) {
+    if (text.Ink) painter.SetTextColour(*text.Ink);
+    painter.PutText(text.At, text.Text);
+  }
 }
 
 void DrawRandomChance(Painter& painter) {

@@ -4,6 +4,10 @@
 // view's bars (call them first), texts stand where the view draws nothing. A simulated range
 // that is not ready yet is left out (its caption says "...") and comes with a later paint.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "analyses/ConjunctionFigures.h"
 #include "analyses/FrequencyFigures.h"
 #include "analyses/OverdueFigures.h"
@@ -21,8 +25,18 @@ void DrawOverdueChance(Painter& painter, const DrawHistory& history, const Overd
 void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number);
 // The runs test's verdict above the field; redrawn with the field.
 void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number);
-// Expected counts beside and below the table and the pooled test; redrawn with the table.
-void DrawSkippingChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number);
+// Expected counts beside and below the table and the pooled test, laid out once for a
+// history, window and number (a window keeps them between paints); redrawn with the table.
+struct SkippingChancePicture {
+  struct Text {
+    Point At;
+    std::string Text;
+    std::optional<Colour> Ink;  // the colour taken before this text, when it changes
+  };
+  std::vector<Text> Texts;
+};
+[[nodiscard]] SkippingChancePicture SkippingChancePictureOf(const DrawHistory& history, int drawsToTest, int number);
+void DrawSkippingChance(Painter& painter, const SkippingChancePicture& picture);
 // The chance of 0..5 matches for one set, below the first box.
 void DrawRandomChance(Painter& painter);
 

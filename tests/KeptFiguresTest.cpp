@@ -74,6 +74,13 @@ Opener FromMain(CommandId button) {
 Opener SubWindowOf(CommandId dateWindow) {
   return [dateWindow](ShellFixture& f, const Selection& s) -> TWindow& { return OpenSubWindowOf(f, dateWindow, s); };
 }
+// With "Show What Chance Gives" on, as the Chance menu leaves it for every later window.
+Opener WithChanceFromMain(CommandId button) {
+  return [button](ShellFixture& f, const Selection& s) -> TWindow& {
+    f.app.State.ShowChance = true;
+    return OpenFromMain(f, button, s);
+  };
+}
 Opener ByMenu(CommandId item) {
   return [item](ShellFixture& f, const Selection& s) -> TWindow& { return OpenByMenu(f, item, s); };
 }
@@ -116,6 +123,11 @@ const Change kChanges[] = {
     {"FreqChartAfterACorrection", SubWindowOf(CommandId::OpenChartDate), CorrectNewest},
     {"FreqChartToAnotherDraw", SubWindowOf(CommandId::OpenChartDate), nullptr,
      [](SelectionState& s) { s.SelectedDraw = 100; }},
+    {"SkippingChanceAfterACorrection", WithChanceFromMain(CommandId::OpenSkipping), CorrectNewest},
+    {"SkippingChanceOfAnotherNumber", WithChanceFromMain(CommandId::OpenSkipping), nullptr,
+     [](SelectionState& s) { s.TestedNumber = 8; }},
+    {"SkippingChanceOfAnotherWindow", WithChanceFromMain(CommandId::OpenSkipping), nullptr,
+     [](SelectionState& s) { s.DrawsToTest = 6; }, [](SelectionState& s) { s.TestedNumber = 2; }},
     {"WalkForwardAfterANewDraw", ByMenu(CommandId::OpenWalkForward), AppendDraw},
     {"FairnessReportAfterANewDraw", ByMenu(CommandId::OpenFairnessReport), AppendDraw},
 };
@@ -173,8 +185,8 @@ TEST(KeptFigures, AWindowKeptOpenShowsTheFairMachineAsAFreshOneDoes) {
 class KeptJournal : public TempFolderTest {
  protected:
   KeptJournal() : TempFolderTest("kelvask-kept-") {}
-  StoredHistory Open() {
-    auto stored = OpenStoredHistory((root / "history.sqlite").string());
+  StoredHistory Open(const std::string& name = "history.sqlite") {
+    auto stored = OpenStoredHistory((root / name).string());
     EXPECT_EQ(stored.Problem, "");
     return stored;
   }
@@ -185,25 +197,49 @@ class KeptJournal : public TempFolderTest {
   }
 };
 
-TEST_F(KeptJournal, TheChangeHistoryShowsEachNewChangeAtItsNextPaint) {
-  auto stored = Open();
-  ShellFixture s(*stored.Store);
-  TWindow& window = OpenByMenu(s, CommandId::OpenChangeHistory);
-  ASSERT_EQ(s.app.State.ViewState, View::ChangeHistory);
-  EXPECT_TRUE(Lists(TraceOfPaint(window), "No change yet"));
+// The change history reads the journal at its first paint and again once the history's
+// version changed: with this program's changes, and with another program's, which the
+// program takes in as any window opens. Every case ends in the window that shows it.
+TEST_F(KeptJournal, TheChangeHistoryShowsEveryChangeStoredInTheFile) {
+  struct Case {
+    const char* Name;
+    bool ReopenAfter;  // close and reopen the window after the change
+    bool OtherProgram;
+  };
+  const Case cases[] = {
+      {"this program's change shows at the open window's next paint", false, false},
+      {"another program's change shows when the window opens again", true, true},
+      {"this program's change shows when the window opens again", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string file = std::string("history-") + std::to_string(&c - cases) + ".sqlite";
+    auto stored = Open(file);
+    ShellFixture s(*stored.Store);
+    TWindow* window = &OpenByMenu(s, CommandId::OpenChangeHistory);
+    ASSERT_EQ(s.app.State.ViewState, View::ChangeHistory);
+    EXPECT_TRUE(Lists(TraceOfPaint(*window), "No change yet"));
+    EXPECT_TRUE(Lists(TraceOfPaint(*window), "No change yet"));  // a repeated paint draws the same
 
-  // This program's change.
-  ASSERT_TRUE(stored.Store->CommitDraw(kRecentRows, MakeDraw(3, 9, 17, 22, 31)).Stored);
-  const std::vector<std::string> first = TraceOfPaint(window);
-  EXPECT_FALSE(Lists(first, "No change yet"));
-  EXPECT_TRUE(Lists(first, "1 change kept"));
-
-  // Another program's change to the same file, not yet taken in by this one.
-  {
-    auto other = Open();
-    ASSERT_TRUE(other.Store->CommitDraw(kRecentRows, MakeDraw(2, 4, 6, 8, 10)).Stored);
+    for (int change = 1; change <= 2; ++change) {
+      const DrawRecord draw = MakeDraw(change, 9, 17, 22, 31);
+      if (c.OtherProgram) {
+        auto other = Open(file);
+        other.Store->SetProgram("kelvask-tool");
+        ASSERT_TRUE(other.Store->CommitDraw(kRecentRows, draw).Stored);
+      } else {
+        ASSERT_TRUE(stored.Store->CommitDraw(kRecentRows, draw).Stored);
+      }
+      if (c.ReopenAfter) {
+        s.host.ClickButton(*window, CommandId::Exit);
+        ASSERT_EQ(s.app.State.ViewState, View::Main);
+        window = &OpenByMenu(s, CommandId::OpenChangeHistory);
+      }
+      const std::vector<std::string> shown = TraceOfPaint(*window);
+      EXPECT_TRUE(Lists(shown, change == 1 ? "1 change kept" : "2 changes kept")) << "after change " << change;
+      EXPECT_EQ(Lists(shown, "kelvask-tool"), c.OtherProgram);
+    }
   }
-  EXPECT_TRUE(Lists(TraceOfPaint(window), "2 changes kept"));
 }
 
 }  // namespace
