@@ -29,9 +29,7 @@ void DrawFrequencyChance(Painter& painter, const DrawHistory& history, int draws
   DrawCountReference(painter, ref, place);
 }
 
-void DrawConjunctionChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number,
-                           const ConjunctionScale& scale) {
-  const auto ref = ConjunctionViewChance(history, drawsToTest, number, WaitForSimulation::No);
+void DrawConjunctionChance(Painter& painter, const ConjunctionReference& ref, const ConjunctionScale& scale) {
   CountChartPlace place;
   place.YOfCount = [&scale](double count) {
     return 355 - static_cast<int>(std::lround((count - scale.MinCount) * scale.Scale));
@@ -43,8 +41,7 @@ void DrawConjunctionChance(Painter& painter, const DrawHistory& history, int dra
   DrawCountReference(painter, ref, place);
 }
 
-void DrawOverdueChance(Painter& painter, const DrawHistory& history, const OverdueScores& scores) {
-  const auto ref = OverdueViewChance(history, WaitForSimulation::No);
+void DrawOverdueChance(Painter& painter, const OverdueReference& ref, const OverdueScores& scores) {
   // A raw score on the chart: shifted by the hottest and scaled as the bars are.
   const double f = scores.Scale * 0.25;
   auto y = [&](double raw) { return 355 - static_cast<int>(std::lround(4 * (raw - ref.Hottest) * f)); };

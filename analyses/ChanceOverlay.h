@@ -11,16 +11,17 @@
 #include "analyses/ConjunctionFigures.h"
 #include "analyses/FrequencyFigures.h"
 #include "analyses/OverdueFigures.h"
+#include "analyses/RecentChance.h"
 #include "history/DrawHistory.h"
 #include "shell/Canvas.h"
 
 namespace kelvask {
 
-// Band lines and the caption, before the bars.
+// Band lines and the caption, before the bars. The conjunction and overdue views keep their
+// reference (RecentChance.h) between paints and give it; its simulated range may be missing.
 void DrawFrequencyChance(Painter& painter, const DrawHistory& history, int drawsToTest, const FrequencyScale& scale);
-void DrawConjunctionChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number,
-                           const ConjunctionScale& scale);
-void DrawOverdueChance(Painter& painter, const DrawHistory& history, const OverdueScores& scores);
+void DrawConjunctionChance(Painter& painter, const ConjunctionReference& ref, const ConjunctionScale& scale);
+void DrawOverdueChance(Painter& painter, const OverdueReference& ref, const OverdueScores& scores);
 // The p of each window's slope in the gap before "Freq=", where it fits; after the rows.
 void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number);
 // The runs test's verdict above the field; redrawn with the field.

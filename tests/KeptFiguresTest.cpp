@@ -22,10 +22,11 @@
 namespace kelvask {
 namespace {
 
-// A paint never waits for simulated figures: paint until the window has every one.
+// A paint never waits for simulated figures: paint until the window has every one (the
+// analysis windows' chance reference asks the shared cache, which is busy until it has them).
 void Settle(TWindow& window) {
   window.PaintPass(PassKind::Paint, true);
-  while (window.AwaitsSimulation()) {
+  while (window.AwaitsSimulation() || SimulationCache::Shared().Busy()) {
     while (SimulationCache::Shared().Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     window.PaintPass(PassKind::Paint, true);
   }
@@ -123,6 +124,12 @@ const Change kChanges[] = {
     {"FreqChartAfterACorrection", SubWindowOf(CommandId::OpenChartDate), CorrectNewest},
     {"FreqChartToAnotherDraw", SubWindowOf(CommandId::OpenChartDate), nullptr,
      [](SelectionState& s) { s.SelectedDraw = 100; }},
+    {"ConjunctionChanceAfterACorrection", WithChanceFromMain(CommandId::OpenConjunction), CorrectNewest},
+    {"ConjunctionChanceOfAnotherWindow", WithChanceFromMain(CommandId::OpenConjunction), nullptr,
+     [](SelectionState& s) { s.DrawsToTest = 3; }, [](SelectionState& s) { s.TestedNumber = 2; }},
+    {"ConjunctionChanceOfAnotherNumber", WithChanceFromMain(CommandId::OpenConjunction), nullptr,
+     [](SelectionState& s) { s.TestedNumber = 30; }},
+    {"OverdueChanceAfterACorrection", WithChanceFromMain(CommandId::OpenOverdue), CorrectNewest},
     {"SkippingChanceAfterACorrection", WithChanceFromMain(CommandId::OpenSkipping), CorrectNewest},
     {"SkippingChanceOfAnotherNumber", WithChanceFromMain(CommandId::OpenSkipping), nullptr,
      [](SelectionState& s) { s.TestedNumber = 8; }},
