@@ -76,12 +76,13 @@ Opener SubWindowOf(CommandId dateWindow) {
   return [dateWindow](ShellFixture& f, const Selection& s) -> TWindow& { return OpenSubWindowOf(f, dateWindow, s); };
 }
 // With "Show What Chance Gives" on, as the Chance menu leaves it for every later window.
-Opener WithChanceFromMain(CommandId button) {
-  return [button](ShellFixture& f, const Selection& s) -> TWindow& {
+Opener WithChance(Opener open) {
+  return [open](ShellFixture& f, const Selection& s) -> TWindow& {
     f.app.State.ShowChance = true;
-    return OpenFromMain(f, button, s);
+    return open(f, s);
   };
 }
+Opener WithChanceFromMain(CommandId button) { return WithChance(FromMain(button)); }
 Opener ByMenu(CommandId item) {
   return [item](ShellFixture& f, const Selection& s) -> TWindow& { return OpenByMenu(f, item, s); };
 }
@@ -130,6 +131,9 @@ const Change kChanges[] = {
     {"ConjunctionChanceOfAnotherNumber", WithChanceFromMain(CommandId::OpenConjunction), nullptr,
      [](SelectionState& s) { s.TestedNumber = 30; }},
     {"OverdueChanceAfterACorrection", WithChanceFromMain(CommandId::OpenOverdue), CorrectNewest},
+    {"FreqChartChanceAfterACorrection", WithChance(SubWindowOf(CommandId::OpenChartDate)), CorrectNewest},
+    {"FreqChartChanceToAnotherDraw", WithChance(SubWindowOf(CommandId::OpenChartDate)), nullptr,
+     [](SelectionState& s) { s.SelectedDraw = 150; }},
     {"SkippingChanceAfterACorrection", WithChanceFromMain(CommandId::OpenSkipping), CorrectNewest},
     {"SkippingChanceOfAnotherNumber", WithChanceFromMain(CommandId::OpenSkipping), nullptr,
      [](SelectionState& s) { s.TestedNumber = 8; }},
