@@ -1,7 +1,8 @@
 // Windows keep what they draw between paints (charts/KeptFigures.h): a window kept open across
 // a stored change or a new selection must paint exactly what the same window opened afresh
-// over the changed history paints, and the change must show; the change history reads the
-// journal again after this program's change and after another program's.
+// over the changed history paints, and the change must show; a simulated range that comes in
+// after a paint shows at the next one; the change history lists this program's changes and,
+// from its opening on, another program's.
 #include <gtest/gtest.h>
 
 #include <chrono>
