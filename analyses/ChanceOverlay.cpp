@@ -13,6 +13,27 @@
 namespace kelvask {
 namespace {
 
+// The first of `captions` that fits from x to `right` at y, laid out part by part as
+// PutFittingCaption draws it (each part in its ink); nothing when none fits.
+void FitChanceCaption(std::vector<PlacedChanceText>& texts, int x, int y, int right, const std::vector<Caption>& captions) {
+  for (const Caption& caption : captions) {
+    if (x + CaptionWidth(caption) > right) continue;
+    int at = x;
+    for (const CaptionPart& part : caption) {
+      texts.push_back({{at, y}, part.Text, part.Ink});
+      at += TextWidth(part.Text);
+    }
+    return;
+  }
+}
+
+void PutChanceTexts(Painter& painter, const std::vector<PlacedChanceText>& texts) {
+  for (const PlacedChanceText& text : texts) {
+    if (text.Ink) painter.SetTextColour(*text.Ink);
+    painter.PutText(text.At, text.Text);
+  }
+}
+
 // Skipping table geometry: column c and row r of the 10 x 10 cells.
 constexpr int SkipColumnX(int c) { return 40 * c + 141; }
 constexpr int SkipRowY(int r) { return 30 * r + 70; }
@@ -41,20 +62,20 @@ void DrawConjunctionChance(Painter& painter, const ConjunctionReference& ref, co
   DrawCountReference(painter, ref, place);
 }
 
-void DrawOverdueChance(Painter& painter, const OverdueReference& ref, const OverdueScores& scores) {
+OverdueChancePicture OverdueChancePictureOf(const OverdueReference& ref, const OverdueScores& scores) {
+  OverdueChancePicture picture;
   // A raw score on the chart: shifted by the hottest and scaled as the bars are.
   const double f = scores.Scale * 0.25;
   auto y = [&](double raw) { return 355 - static_cast<int>(std::lround(4 * (raw - ref.Hottest) * f)); };
   auto rating = [&](double raw) { return (355 - y(raw)) / 33.0; };
-  auto line = [&](double raw, Colour colour) { DrawReferenceLine(painter, y(raw), 45, 630, 24, 355, colour); };
   if (!ref.Ready) {
-    PutFittingCaption(painter, 48, 5, 630, {{{"chance: being simulated ...", kChanceVerdictColour}}});
-    return;
+    FitChanceCaption(picture.Caption, 48, 5, 630, {{{"chance: being simulated ...", kChanceVerdictColour}}});
+    return picture;
   }
-  line(ref.Figure.Band.Lo, kChanceBandColour);
-  line(ref.Figure.Band.Hi, kChanceBandColour);
-  line(ref.Figure.MaxBand->Lo, kChanceRangeColour);
-  line(ref.Figure.MaxBand->Hi, kChanceRangeColour);
+  picture.Lines = {{y(ref.Figure.Band.Lo), kChanceBandColour},
+                   {y(ref.Figure.Band.Hi), kChanceBandColour},
+                   {y(ref.Figure.MaxBand->Lo), kChanceRangeColour},
+                   {y(ref.Figure.MaxBand->Hi), kChanceRangeColour}};
   const ChanceBand one{rating(ref.Figure.Band.Lo), rating(ref.Figure.Band.Hi)};
   const ChanceBand coldest{rating(ref.Figure.MaxBand->Lo), rating(ref.Figure.MaxBand->Hi)};
   const std::string oneRange = ChanceRange(one);
@@ -67,9 +88,15 @@ void DrawOverdueChance(Painter& painter, const OverdueReference& ref, const Over
   spreadText.append(verdict);
   std::string shortVerdict = ": ";
   shortVerdict.append(verdict);
-  PutFittingCaption(painter, 48, 5, 630,
-                    {{{oneText, kChanceBandColour}, {coldText, kChanceRangeColour}, {spreadText, kChanceVerdictColour}},
-                     {{oneRange, kChanceBandColour}, {coldText, kChanceRangeColour}, {shortVerdict, kChanceVerdictColour}}});
+  FitChanceCaption(picture.Caption, 48, 5, 630,
+                   {{{oneText, kChanceBandColour}, {coldText, kChanceRangeColour}, {spreadText, kChanceVerdictColour}},
+                    {{oneRange, kChanceBandColour}, {coldText, kChanceRangeColour}, {shortVerdict, kChanceVerdictColour}}});
+  return picture;
+}
+
+void DrawOverdueChance(Painter& painter, const OverdueChancePicture& picture) {
+  for (const auto& [y, ink] : picture.Lines) DrawReferenceLine(painter, y, 45, 630, 24, 355, ink);
+  PutChanceTexts(painter, picture.Caption);
 }
 
 void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number) {
@@ -131,16 +158,7 @@ SkippingChancePicture SkippingChancePictureOf(const DrawHistory& history, int dr
                                         {{ChanceVerdict(skips.Test->P), kChanceVerdictColour}},
                                         {{ChanceP(skips.Test->P), kChanceVerdictColour}}}
                  : std::vector<Caption>{{{"too few skips to test", kChanceVerdictColour}}};
-  // The first verdict that fits between x 8 and 198, as PutFittingCaption chooses it.
-  for (const Caption& caption : verdicts) {
-    if (8 + CaptionWidth(caption) > 198) continue;
-    int at = 8;
-    for (const CaptionPart& part : caption) {
-      put({at, 7}, part.Text, part.Ink);
-      at += TextWidth(part.Text);
-    }
-    break;
-  }
+  FitChanceCaption(picture.Texts, 8, 7, 198, verdicts);
   return picture;
 }
 
@@ -148,10 +166,7 @@ void DrawSkippingChance(Painter& painter, const SkippingChancePicture& picture) 
   painter.FillBox({4, 36, 96, 362}, 1, Colour::LightGray);
   painter.FillBox({4, 366, 634, 392}, 1, Colour::LightGray);
   painter.FillBox({4, 5, 198, 23}, 1, Colour::LightGray);
-  for (const SkippingChancePicture::Text& text : picture.Texts) {
-    if (text.Ink) painter.SetTextColour(*text.Ink);
-    painter.PutText(text.At, text.Text);
-  }
+  PutChanceTexts(painter, picture.Texts);
 }
 
 void DrawRandomChance(Painter& painter) {

@@ -17,11 +17,29 @@
 
 namespace kelvask {
 
+// A text of a reference laid out once, and the colour taken before it when it changes.
+struct PlacedChanceText {
+  Point At;
+  std::string Text;
+  std::optional<Colour> Ink;
+};
+
 // Band lines and the caption, before the bars. The conjunction and overdue views keep their
 // reference (RecentChance.h) between paints and give it; its simulated range may be missing.
 void DrawFrequencyChance(Painter& painter, const DrawHistory& history, int drawsToTest, const FrequencyScale& scale);
 void DrawConjunctionChance(Painter& painter, const ConjunctionReference& ref, const ConjunctionScale& scale);
-void DrawOverdueChance(Painter& painter, const OverdueReference& ref, const OverdueScores& scores);
+// The overdue view's reference lines and caption, laid out once for a reference and the
+// scores it is drawn over (the window keeps them between paints).
+struct OverdueChancePicture {
+  struct Line {
+    int Y;
+    Colour Ink;
+  };
+  std::vector<Line> Lines;
+  std::vector<PlacedChanceText> Caption;
+};
+[[nodiscard]] OverdueChancePicture OverdueChancePictureOf(const OverdueReference& ref, const OverdueScores& scores);
+void DrawOverdueChance(Painter& painter, const OverdueChancePicture& picture);
 // The p of each window's slope in the gap before "Freq=", where it fits; after the rows.
 void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number);
 // The runs test's verdict above the field; redrawn with the field.
@@ -29,12 +47,7 @@ void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number
 // Expected counts beside and below the table and the pooled test, laid out once for a
 // history, window and number (a window keeps them between paints); redrawn with the table.
 struct SkippingChancePicture {
-  struct Text {
-    Point At;
-    std::string Text;
-    std::optional<Colour> Ink;  // the colour taken before this text, when it changes
-  };
-  std::vector<Text> Texts;
+  std::vector<PlacedChanceText> Texts;
 };
 [[nodiscard]] SkippingChancePicture SkippingChancePictureOf(const DrawHistory& history, int drawsToTest, int number);
 void DrawSkippingChance(Painter& painter, const SkippingChancePicture& picture);

@@ -43,8 +43,9 @@ void TOverdueWindow::Paint(Painter& painter) {
 
   if (app_.State.ShowChance) {
     const auto key = std::tuple(app_.History().Version(), SimulationCache::Shared().Finished());
-    DrawOverdueChance(painter, chance_.For(key, [&] { return OverdueViewChance(app_.History(), WaitForSimulation::No); }),
-                      scores);
+    DrawOverdueChance(painter, chance_.For(key, [&] {
+      return OverdueChancePictureOf(OverdueViewChance(app_.History(), WaitForSimulation::No), scores);
+    }));
   }
 
   for (int n = 35; n >= 1; --n) {
