@@ -356,9 +356,10 @@ void Painter::Box(const Rect& box, int width, Rgb colour) {
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (right == left || bottom == top) return;
-  // A box at most one pixel wider or higher than the pen is all pen: one fill of the pen's
-  // cover of the outline (a small mark pays no more than that).
-  if (right - left <= width + 1 || bottom - top <= width + 1) {
+  // A box at most one pixel wider or higher than the pen is all pen, and a LightGray box is
+  // LightGray throughout: one fill of the pen's cover of the outline (a small mark, or a
+  // table cell's erase, pays no more than that).
+  if (right - left <= width + 1 || bottom - top <= width + 1 || colour == kGround) {
     const Rect area =
         Rect{left - PenLow(width), top - PenLow(width), right + PenHigh(width), bottom + PenHigh(width)}.Intersected(clip_);
     if (area.Empty() || raster_->Owes(colour)) return;

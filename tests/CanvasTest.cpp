@@ -457,6 +457,17 @@ TEST(CanvasBox, ABoxUpToOnePixelWiderThanItsPenIsAllPen) {
       }
 }
 
+TEST(CanvasBox, ALightGrayBoxIsLightGrayWhereverABoxOfColourDraws) {
+  for (int width = 1; width <= 5; ++width) {
+    Canvas gray = Fresh(), navy = Fresh();
+    gray.Draw().FillBox({20, 30, 60, 50}, width, Colour::LightGray);
+    navy.Draw().FillBox({20, 30, 60, 50}, width, Colour::Navy);
+    ExpectImage(
+        gray, [&](int x, int y) { return navy.Is(x, y, Colour::Cyan) ? ToRgb(Colour::Cyan) : kGround; },
+        Str("LightGray box of width ", width));
+  }
+}
+
 TEST(CanvasFrame, FramesLeaveTheInsideAndMatchTheBoxBorder) {
   for (int width = 1; width <= 5; ++width) {
     Canvas frame = Fresh(), box = Fresh();
