@@ -1,6 +1,7 @@
 #include "analyses/RandomWindow.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "analyses/ChanceOverlay.h"
@@ -22,23 +23,29 @@ constexpr std::array<BoxColours, 5> kBoxColours = {{
     {Colour::Red, Colour::Lime},
 }};
 
-// A lit cell: a block of ten one-pixel vertical lines about cx, their end points not drawn.
-void DrawCell(Painter& painter, int cx, int top, int bottom, Colour colour) {
-  for (int x = cx - 3; x <= cx + 6; ++x) painter.DrawLine({x, top}, {x, bottom}, PenStyle::Solid, 1, colour);
-}
+// A lit cell is a block of ten one-pixel vertical lines about its centre cx, cx - 3 .. cx + 6,
+// their end points not drawn.
+constexpr int kCellLines = 10;
+constexpr int kCellFirstLine = -3;
 
 // The two digit places of box i, row by row and cell by cell; numbers 1..9 leave the tens
-// place empty.
+// place empty. The lines of a row's cells are drawn in one call, in the order of the cells.
 void DrawNumber(Painter& painter, int i, int n, int yoff, Colour colour) {
   const int tens = n / 10;
   const int units = n % 10;
+  std::array<int, 2 * kDigitCells * kCellLines> xs{};
   for (int r = 0; r < kDigitRows; ++r) {
+    std::size_t count = 0;
+    const auto addCell = [&](int cx) {
+      for (int k = 0; k < kCellLines; ++k) xs[count++] = cx + kCellFirstLine + k;
+    };
+    for (int c = 0; c < kDigitCells; ++c) {
+      if (tens > 0 && DigitCellLit(tens, r, c)) addCell(120 * i + 47 + 10 * c);
+      if (DigitCellLit(units, r, c)) addCell(120 * i + 90 + 10 * c);
+    }
     const int top = 19 * (r + 2) + yoff - 10;
     const int bottom = 19 * (r + 2) + yoff + 10;
-    for (int c = 0; c < kDigitCells; ++c) {
-      if (tens > 0 && DigitCellLit(tens, r, c)) DrawCell(painter, 120 * i + 47 + 10 * c, top, bottom, colour);
-      if (DigitCellLit(units, r, c)) DrawCell(painter, 120 * i + 90 + 10 * c, top, bottom, colour);
-    }
+    painter.DrawUprights(std::span<const int>(xs.data(), count), top, bottom, 1, colour);
   }
 }
 

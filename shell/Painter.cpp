@@ -181,23 +181,20 @@ void Painter::DrawLine(Point from, Point to, PenStyle style, int width, Colour c
 }
 
 void Painter::DrawUprights(std::span<const int> xs, int fromY, int toY, int width, Colour colour) {
-  const int y1 = Clamp16(fromY), y2 = Clamp16(toY);
-  width = std::max(width, 1);
-  if (width == 1 || y1 == y2) {  // a thin pen steps from its start point; no length draws nothing
-    for (const int x : xs) DrawLine({x, fromY}, {x, toY}, PenStyle::Solid, width, colour);
-    return;
-  }
   if (Describing()) {
     for (const int x : xs) observer_->LineDrawn({x, fromY}, {x, toY}, PenStyle::Solid, width, colour);
   }
-  // Each line is the rectangle Line gives a wide vertical pen; they share their rows.
+  // Each line is the rectangle Line gives a solid upright pen (at width 1 the same pixels as
+  // the steps of a thin pen); they share their rows. No length draws nothing.
+  const int y1 = Clamp16(fromY), y2 = Clamp16(toY);
+  width = std::max(width, 1);
   const int lo = PenLow(width), hi = PenHigh(width);
   const int top = std::max(y2 > y1 ? y1 : y2 + 1, clip_.Top);
   const int bottom = std::min(y2 > y1 ? y2 : y1 + 1, clip_.Bottom);
   if (top >= bottom) return;
   constexpr std::size_t kSpansOnStack = 256;
   struct Span {
-    int Left, Width;
+    int Left, Right;
   };
   Span onStack[kSpansOnStack];
   std::vector<Span> onHeap;
@@ -207,10 +204,24 @@ void Painter::DrawUprights(std::span<const int> xs, int fromY, int toY, int widt
   for (const int x : xs) {
     const int cx = Clamp16(x);
     const int left = std::max(cx - lo, clip_.Left), right = std::min(cx + hi + 1, clip_.Right);
-    if (left < right) spans[count++] = Span{left, right - left};
+    if (left < right) spans[count++] = Span{left, right};
   }
+  // One colour, so the order of the lines does not show: lines that touch or overlap are one
+  // span of the row (a block of adjacent one-pixel lines is one run per row, not one store per
+  // line and row).
+  const auto byLeft = [](const Span& a, const Span& b) { return a.Left < b.Left; };
+  if (!std::is_sorted(spans, spans + count, byLeft)) std::sort(spans, spans + count, byLeft);
+  std::size_t merged = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (merged > 0 && spans[i].Left <= spans[merged - 1].Right) {
+      spans[merged - 1].Right = std::max(spans[merged - 1].Right, spans[i].Right);
+    } else {
+      spans[merged++] = spans[i];
+    }
+  }
+  count = merged;
   const Rgb ink = ToRgb(colour);
-  const bool allTwoWide = std::all_of(spans, spans + count, [](const Span& span) { return span.Width == 2; });
+  const bool allTwoWide = std::all_of(spans, spans + count, [](const Span& span) { return span.Right - span.Left == 2; });
   if (allTwoWide) {  // the usual pen of two pixels: one 64-bit store per line and row
     const auto word = std::bit_cast<std::uint32_t>(ink);
     const std::uint64_t pair = (std::uint64_t{word} << 32) | word;
@@ -222,20 +233,21 @@ void Painter::DrawUprights(std::span<const int> xs, int fromY, int toY, int widt
   }
   for (int y = top; y < bottom; ++y) {
     Rgb* row = raster_->Row(y);
-    for (std::size_t i = 0; i < count; ++i) FillPixels(row + spans[i].Left, spans[i].Width, ink);
+    for (std::size_t i = 0; i < count; ++i) FillPixels(row + spans[i].Left, spans[i].Right - spans[i].Left, ink);
   }
 }
 
 void Painter::FillBox(const Rect& box, int width, Colour colour) {
   if (Describing()) observer_->BoxFilled(box, width, colour);
-  int left = Clamp16(box.Left), top = Clamp16(box.Top), right = Clamp16(box.Right), bottom = Clamp16(box.Bottom);
-  if (right < left) std::swap(left, right);
-  if (bottom < top) std::swap(top, bottom);
-  if (right == left || bottom == top) return;
-  // The brush fills inside the outline, then the pen draws the outline (left, top)-(right-1,
-  // bottom-1) over it; the brush shows only in the hole the pen leaves, so both are written
-  // in one walk over the rows.
-  Border(left, top, right - 1, bottom - 1, width, ToRgb(colour), &kGround);
+  Box(box, std::max(width, 1), ToRgb(colour));
+}
+
+void Painter::FillBoxes(std::span<const InkedBox> boxes, int width) {
+  if (Describing()) {
+    for (const InkedBox& box : boxes) observer_->BoxFilled(box.Box, width, box.Ink);
+  }
+  width = std::max(width, 1);
+  for (const InkedBox& box : boxes) Box(box.Box, width, ToRgb(box.Ink));
 }
 
 void Painter::DrawFrame(const Rect& box, int width, Colour colour) {
@@ -337,6 +349,33 @@ void Painter::FillRect(Rect area, Rgb colour) {
   area = area.Intersected(clip_);
   if (area.Empty()) return;
   raster_->FillInside(area, colour);
+}
+
+void Painter::Box(const Rect& box, int width, Rgb colour) {
+  int left = Clamp16(box.Left), top = Clamp16(box.Top), right = Clamp16(box.Right), bottom = Clamp16(box.Bottom);
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right == left || bottom == top) return;
+  // A box at most one pixel wider or higher than the pen is all pen, and a LightGray box is
+  // LightGray throughout: one fill of the pen's cover of the outline (a small mark, or a
+  // table cell's erase, pays no more than that).
+  if (right - left <= width + 1 || bottom - top <= width + 1 || colour == kGround) {
+    const Rect area =
+        Rect{left - PenLow(width), top - PenLow(width), right + PenHigh(width), bottom + PenHigh(width)}.Intersected(clip_);
+    if (area.Empty() || raster_->Owes(colour)) return;
+    if (area.Width() == 1) {
+      const auto word = std::bit_cast<std::uint32_t>(colour);
+      Rgb* p = raster_->Row(area.Top) + area.Left;
+      for (int y = area.Top; y < area.Bottom; ++y, p += Raster::Width) std::memcpy(static_cast<void*>(p), &word, sizeof word);
+      return;
+    }
+    raster_->FillInside(area, colour);
+    return;
+  }
+  // The brush fills inside the outline, then the pen draws the outline (left, top)-(right-1,
+  // bottom-1) over it; the brush shows only in the hole the pen leaves, so both are written
+  // in one walk over the rows.
+  Border(left, top, right - 1, bottom - 1, width, colour, &kGround);
 }
 
 void Painter::Border(int x1, int y1, int x2, int y2, int width, Rgb colour, const Rgb* hole) {

@@ -74,9 +74,18 @@ class Painter {
   void DrawLine(Point from, Point to, PenStyle style, int width, Colour colour);
   // The solid lines (x, fromY)-(x, toY) for each x in turn, as that many DrawLine calls, with
   // the pixels written row by row across all of them (one colour, so the order of the lines
-  // does not show): a chart of many uprights walks the raster once, not once per line.
+  // does not show, and lines side by side are one run of a row): a chart of many uprights, or
+  // a block of one-pixel lines, walks the raster once, not once per line.
   void DrawUprights(std::span<const int> xs, int fromY, int toY, int width, Colour colour);
   void FillBox(const Rect& box, int width, Colour colour);
+  // A box for FillBoxes, in its own colour.
+  struct InkedBox {
+    Rect Box;
+    Colour Ink = Colour::Black;
+  };
+  // FillBox(box.Box, width, box.Ink) for each box in turn, with the same pixels and trace: a
+  // field of many small marks pays one call, not one per mark.
+  void FillBoxes(std::span<const InkedBox> boxes, int width);
   void DrawFrame(const Rect& box, int width, Colour colour);
   void DrawFrame(Point corner, Point oppositeCorner, int width, Colour colour);
   // The text in cells from its top-left corner `at`.
@@ -90,6 +99,8 @@ class Painter {
  private:
   // Each of these clips to clip_ before its loop; coordinates are already 16-bit.
   void FillRect(Rect area, Rgb colour);
+  // The pixels of FillBox(box, width, colour); width at least 1.
+  void Box(const Rect& box, int width, Rgb colour);
   // The outline with corners (x1, y1)-(x2, y2) inclusive; `hole`, when given, fills what the
   // pen leaves inside it.
   void Border(int x1, int y1, int x2, int y2, int width, Rgb colour, const Rgb* hole = nullptr);

@@ -44,6 +44,21 @@ BufferPool& Pool() {
 }  // namespace
 
 void FillLongRun(Rgb* p, int n, Rgb colour) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  // A run of many kilobytes (a whole raster's fill, whole rows): the processor's own string
+  // store of 64-bit words, two pixels each, writes it faster than the vector loop of the wide
+  // fill below, as fast as memset does its bytes.
+  constexpr int kStringStoreRun = 4096;
+  if (n >= kStringStoreRun) {
+    const auto word = std::bit_cast<std::uint32_t>(colour);
+    const std::uint64_t pair = (std::uint64_t{word} << 32) | word;
+    void* to = p;
+    std::size_t pairs = static_cast<std::size_t>(n) / 2;
+    asm volatile("rep stosq" : "+D"(to), "+c"(pairs) : "a"(pair) : "memory");
+    if (n % 2 != 0) p[n - 1] = colour;
+    return;
+  }
+#endif
   // A pixel is one 32-bit word, and so is wchar_t here: the C library's wide fill is the
   // memset of 32-bit words, with the same wide stores as memset itself.
   static_assert(sizeof(wchar_t) == sizeof(Rgb));

@@ -435,6 +435,39 @@ TEST(CanvasBox, AOnePixelWideBoxIsAMarkAndAnEmptyOneDrawsNothing) {
                ToRgb(Colour::Cyan), "mark");
 }
 
+TEST(CanvasBox, ABoxUpToOnePixelWiderThanItsPenIsAllPen) {
+  // The border DrawFrame draws about the same outline, with a LightGray inside only once the
+  // box is two pixels wider and higher than the pen.
+  for (int width = 1; width <= 5; ++width)
+    for (int w = 1; w <= width + 3; ++w)
+      for (int h = 1; h <= width + 3; ++h) {
+        if (w == 1 && h == 1) continue;  // a frame round one pixel is four lines of no length
+        Canvas frame = Fresh(), box = Fresh();
+        frame.Draw().DrawFrame(Rect{20, 30, 20 + w, 30 + h}, width, Colour::Magenta);
+        box.Draw().FillBox({20, 30, 20 + w, 30 + h}, width, Colour::Magenta);
+        int inside = 0;
+        for (int y = 0; y < 60; ++y)
+          for (int x = 0; x < 50; ++x) {
+            const bool hole = box.Pixel(x, y) == kGround;
+            inside += hole ? 1 : 0;
+            ASSERT_EQ(frame.Pixel(x, y), hole ? ToRgb(Colour::Cyan) : box.Pixel(x, y))
+                << "width " << width << ", " << w << " x " << h << " at (" << x << ", " << y << ")";
+          }
+        EXPECT_EQ(inside > 0, w > width + 1 && h > width + 1) << "width " << width << ", " << w << " x " << h;
+      }
+}
+
+TEST(CanvasBox, ALightGrayBoxIsLightGrayWhereverABoxOfColourDraws) {
+  for (int width = 1; width <= 5; ++width) {
+    Canvas gray = Fresh(), navy = Fresh();
+    gray.Draw().FillBox({20, 30, 60, 50}, width, Colour::LightGray);
+    navy.Draw().FillBox({20, 30, 60, 50}, width, Colour::Navy);
+    ExpectImage(
+        gray, [&](int x, int y) { return navy.Is(x, y, Colour::Cyan) ? ToRgb(Colour::Cyan) : kGround; },
+        Str("LightGray box of width ", width));
+  }
+}
+
 TEST(CanvasFrame, FramesLeaveTheInsideAndMatchTheBoxBorder) {
   for (int width = 1; width <= 5; ++width) {
     Canvas frame = Fresh(), box = Fresh();

@@ -73,6 +73,22 @@ TEST(Raster, FillsCoverExactlyTheirRectangle) {
   }
 }
 
+// Runs of pixels, short and long, odd and even, from an odd pixel or an even one, cover
+// exactly their pixels.
+TEST(Raster, RunsCoverExactlyTheirPixels) {
+  for (int start : {0, 1, 641}) {
+    for (int n : {1, 7, 63, 64, 65, 4095, 4096, 4097, 8192, 8193, Raster::Width * Raster::Height - 642}) {
+      Raster r;
+      Rgb* const first = r.Row(0);
+      FillPixels(first + start, n, kBlue);
+      int wrong = 0;
+      for (int i = 0; i < Raster::Width * Raster::Height; ++i)
+        wrong += first[i] == (i >= start && i < start + n ? kBlue : Raster::kGround) ? 0 : 1;
+      EXPECT_EQ(wrong, 0) << n << " pixels from " << start;
+    }
+  }
+}
+
 // A whole fill is written only when the pixels are wanted, and a fill in the colour the raster
 // is still wholly owed changes nothing; once anything else is drawn, every fill shows.
 TEST(Raster, AFillOwedIsWrittenBeforeAnythingReadsOrDrawsOnIt) {
