@@ -26,9 +26,10 @@ int Clamp16(int v) { return std::clamp(v, -32768, 32767); }
 int PenLow(int width) { return (width - 1) / 2; }
 int PenHigh(int width) { return width / 2; }
 
-// Segments up to this long on both axes keep their footprint in the painter's cache.
+// Segments up to this long on both axes keep their footprint in the painter's cache, which
+// holds two shapes in each of its sets.
 constexpr int kCachedShapeReach = 64;
-constexpr std::size_t kCachedShapes = 64;
+constexpr std::size_t kShapeSets = 64;
 
 long long FloorDiv(long long a, long long b) {  // b > 0
   const long long q = a / b;
@@ -489,6 +490,36 @@ void Painter::ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour) 
   }
 }
 
+namespace {
+
+// n >= 1 pixels of one colour, for the short runs of a wide line: two stores of a fixed size
+// that overlap cover every length up to twice that size, without a loop.
+void FillShortRun(Rgb* p, int n, Rgb colour) {
+  const auto word = std::bit_cast<std::uint32_t>(colour);
+  const std::uint64_t pair = (std::uint64_t{word} << 32) | word;
+  if (n >= 4) {
+    if (n > 8) return FillPixels(p, n, colour);
+    const std::uint64_t quad[2] = {pair, pair};
+    std::memcpy(static_cast<void*>(p), quad, sizeof quad);
+    std::memcpy(static_cast<void*>(p + n - 4), quad, sizeof quad);
+  } else if (n >= 2) {
+    std::memcpy(static_cast<void*>(p), &pair, sizeof pair);
+    std::memcpy(static_cast<void*>(p + n - 2), &pair, sizeof pair);
+  } else {
+    std::memcpy(static_cast<void*>(p), &word, sizeof word);
+  }
+}
+
+// The set of the footprint cache a shape belongs to: the shapes of one graph (a few small
+// steps at one width) fall in different sets.
+std::size_t ShapeSet(int dx, int dy, int width) {
+  const std::uint32_t mixed = static_cast<std::uint32_t>(dx) * 0x9E3779B1u ^ static_cast<std::uint32_t>(dy) * 0x85EBCA77u ^
+                              static_cast<std::uint32_t>(width) * 0xC2B2AE3Du;
+  return (mixed >> 16) % kShapeSets;
+}
+
+}  // namespace
+
 // A wide solid pen on a slanted line: the pixels whose centres lie in the band of the pen's
 // width centred on the line, from the start point up to the end point (flat ends); see
 // BandRows. Short segments take their rows from the footprint of their shape.
@@ -496,6 +527,15 @@ void Painter::WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour) {
   const int dx = x2 - x1, dy = y2 - y1;
   if (std::abs(dx) <= kCachedShapeReach && std::abs(dy) <= kCachedShapeReach) {
     const Footprint& shape = FootprintOf(dx, dy, width);
+    const Rect& reach = shape.Reach;
+    if (x1 + reach.Left >= clip_.Left && x1 + reach.Right <= clip_.Right && y1 + reach.Top >= clip_.Top &&
+        y1 + reach.Bottom <= clip_.Bottom) {
+      // Wholly inside the clip, which holds the start point too (every footprint does).
+      Rgb* const start = raster_->Row(y1) + x1;
+      for (const Run& run : shape.Runs)
+        FillShortRun(start + (run.Row * Raster::Width + run.First), run.Last - run.First + 1, colour);
+      return;
+    }
     const int columnFirst = clip_.Left - x1, columnLast = clip_.Right - 1 - x1;
     for (const Run& run : shape.Runs) {
       const int y = y1 + run.Row;
@@ -518,19 +558,28 @@ void Painter::WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour) {
 }
 
 const Painter::Footprint& Painter::FootprintOf(int dx, int dy, int width) {
-  for (const Footprint& shape : footprints_)
-    if (shape.Dx == dx && shape.Dy == dy && shape.Width == width) return shape;
-  if (footprints_.size() >= kCachedShapes) footprints_.erase(footprints_.begin());
-  Footprint shape{dx, dy, width, {}};
+  if (footprints_.empty()) footprints_.resize(2 * kShapeSets);
+  Footprint* const slots = footprints_.data() + 2 * ShapeSet(dx, dy, width);
+  const auto holds = [&](const Footprint& slot) { return slot.Dx == dx && slot.Dy == dy && slot.Width == width; };
+  if (holds(slots[0])) return slots[0];
+  if (holds(slots[1])) return slots[1];
+  // The set's newer shape becomes its older one; the older one's slot is reused.
+  std::swap(slots[0], slots[1]);
+  Footprint& shape = slots[0];
+  shape.Dx = dx, shape.Dy = dy, shape.Width = width;
+  shape.Runs.clear();
   // The same band as an unclipped segment from (0, 0).
   const BandReach reach = ReachOf(dx, dy, width);
   const int yTop = std::min(0, dy) - reach.Rows, yEnd = std::max(0, dy) + reach.Rows + 1;
   const long long uLeft = std::min(0, dx) - reach.Columns, uRight = std::max(0, dx) + reach.Columns;
+  // The start point is in every band (0 along and 0 across), so the reach holds it.
+  shape.Reach = Rect{0, 0, 1, 1};
   BandRows(dx, dy, width, 0, yTop, yEnd, uLeft, uRight, [&](int y, long long first, long long last) {
     shape.Runs.push_back(Run{y, static_cast<int>(first), static_cast<int>(last)});
+    shape.Reach = Rect{std::min(shape.Reach.Left, static_cast<int>(first)), std::min(shape.Reach.Top, y),
+                       std::max(shape.Reach.Right, static_cast<int>(last) + 1), std::max(shape.Reach.Bottom, y + 1)};
   });
-  footprints_.push_back(std::move(shape));
-  return footprints_.back();
+  return shape;
 }
 
 }  // namespace kelvask
