@@ -492,30 +492,27 @@ void Painter::ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour) 
 
 namespace {
 
-// n >= 1 pixels of one colour, for the short runs of a wide line: two stores of a fixed size
-// that overlap cover every length up to twice that size, without a loop.
-void FillShortRun(Rgb* p, int n, Rgb colour) {
-  const auto word = std::bit_cast<std::uint32_t>(colour);
-  const std::uint64_t pair = (std::uint64_t{word} << 32) | word;
-  if (n >= 4) {
-    if (n > 8) return FillPixels(p, n, colour);
-    const std::uint64_t quad[2] = {pair, pair};
-    std::memcpy(static_cast<void*>(p), quad, sizeof quad);
-    std::memcpy(static_cast<void*>(p + n - 4), quad, sizeof quad);
-  } else if (n >= 2) {
-    std::memcpy(static_cast<void*>(p), &pair, sizeof pair);
-    std::memcpy(static_cast<void*>(p + n - 2), &pair, sizeof pair);
-  } else {
-    std::memcpy(static_cast<void*>(p), &word, sizeof word);
-  }
-}
-
 // The set of the footprint cache a shape belongs to: the shapes of one graph (a few small
 // steps at one width) fall in different sets.
 std::size_t ShapeSet(int dx, int dy, int width) {
   const std::uint32_t mixed = static_cast<std::uint32_t>(dx) * 0x9E3779B1u ^ static_cast<std::uint32_t>(dy) * 0x85EBCA77u ^
                               static_cast<std::uint32_t>(width) * 0xC2B2AE3Du;
   return (mixed >> 16) % kShapeSets;
+}
+
+// A wide line longer than any cached shape, its band worked out row by row inside the clip.
+void UncachedWideLine(Raster& raster, const Rect& clip, int x1, int y1, int x2, int y2, int width, Rgb colour) {
+  const int dx = x2 - x1, dy = y2 - y1;
+  const BandReach reach = ReachOf(dx, dy, width);
+  const int yTop = std::max(std::min(y1, y2) - reach.Rows, clip.Top);
+  const int yEnd = std::min(std::max(y1, y2) + reach.Rows + 1, clip.Bottom);
+  if (yTop >= yEnd) return;
+  const long long uLeft = std::max(std::min(x1, x2) - reach.Columns, clip.Left) - x1;
+  const long long uRight = std::min(std::max(x1, x2) + reach.Columns, clip.Right - 1) - x1;  // inclusive
+  if (uLeft > uRight) return;
+  BandRows(dx, dy, width, y1, yTop, yEnd, uLeft, uRight, [&](int y, long long first, long long last) {
+    FillPixels(raster.Row(y) + (x1 + first), static_cast<int>(last - first + 1), colour);
+  });
 }
 
 }  // namespace
@@ -525,36 +522,29 @@ std::size_t ShapeSet(int dx, int dy, int width) {
 // BandRows. Short segments take their rows from the footprint of their shape.
 void Painter::WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour) {
   const int dx = x2 - x1, dy = y2 - y1;
-  if (std::abs(dx) <= kCachedShapeReach && std::abs(dy) <= kCachedShapeReach) {
-    const Footprint& shape = FootprintOf(dx, dy, width);
-    const Rect& reach = shape.Reach;
-    if (x1 + reach.Left >= clip_.Left && x1 + reach.Right <= clip_.Right && y1 + reach.Top >= clip_.Top &&
-        y1 + reach.Bottom <= clip_.Bottom) {
-      // Wholly inside the clip, which holds the start point too (every footprint does).
-      Rgb* const start = raster_->Row(y1) + x1;
-      for (const Run& run : shape.Runs)
-        FillShortRun(start + (run.Row * Raster::Width + run.First), run.Last - run.First + 1, colour);
-      return;
-    }
-    const int columnFirst = clip_.Left - x1, columnLast = clip_.Right - 1 - x1;
-    for (const Run& run : shape.Runs) {
-      const int y = y1 + run.Row;
-      if (y < clip_.Top || y >= clip_.Bottom) continue;
-      const int first = std::max(run.First, columnFirst), last = std::min(run.Last, columnLast);
-      if (first <= last) FillPixels(raster_->Row(y) + (x1 + first), last - first + 1, colour);
-    }
+  if (std::abs(dx) > kCachedShapeReach || std::abs(dy) > kCachedShapeReach) {
+    UncachedWideLine(*raster_, clip_, x1, y1, x2, y2, width, colour);
     return;
   }
-  const BandReach reach = ReachOf(dx, dy, width);
-  const int yTop = std::max(std::min(y1, y2) - reach.Rows, clip_.Top);
-  const int yEnd = std::min(std::max(y1, y2) + reach.Rows + 1, clip_.Bottom);
-  if (yTop >= yEnd) return;
-  const long long uLeft = std::max(std::min(x1, x2) - reach.Columns, clip_.Left) - x1;
-  const long long uRight = std::min(std::max(x1, x2) + reach.Columns, clip_.Right - 1) - x1;  // inclusive
-  if (uLeft > uRight) return;
-  BandRows(dx, dy, width, y1, yTop, yEnd, uLeft, uRight, [&](int y, long long first, long long last) {
-    FillPixels(raster_->Row(y) + (x1 + first), static_cast<int>(last - first + 1), colour);
-  });
+  const Footprint& shape = FootprintOf(dx, dy, width);
+  const Rect& reach = shape.Reach;
+  if (x1 + reach.Left >= clip_.Left && x1 + reach.Right <= clip_.Right && y1 + reach.Top >= clip_.Top &&
+      y1 + reach.Bottom <= clip_.Bottom) {
+    // Wholly inside the clip, which so holds the start point too (every footprint does).
+    Rgb* const start = raster_->Row(y1) + x1;
+    const auto word = std::bit_cast<std::uint32_t>(colour);
+    const std::uint64_t pair = (std::uint64_t{word} << 32) | word;
+    for (const int offset : shape.Pairs) std::memcpy(static_cast<void*>(start + offset), &pair, sizeof pair);
+    for (const int offset : shape.Singles) std::memcpy(static_cast<void*>(start + offset), &word, sizeof word);
+    return;
+  }
+  const int columnFirst = clip_.Left - x1, columnLast = clip_.Right - 1 - x1;
+  for (const Run& run : shape.Runs) {
+    const int y = y1 + run.Row;
+    if (y < clip_.Top || y >= clip_.Bottom) continue;
+    const int first = std::max(run.First, columnFirst), last = std::min(run.Last, columnLast);
+    if (first <= last) FillPixels(raster_->Row(y) + (x1 + first), last - first + 1, colour);
+  }
 }
 
 const Painter::Footprint& Painter::FootprintOf(int dx, int dy, int width) {
@@ -565,21 +555,28 @@ const Painter::Footprint& Painter::FootprintOf(int dx, int dy, int width) {
   if (holds(slots[1])) return slots[1];
   // The set's newer shape becomes its older one; the older one's slot is reused.
   std::swap(slots[0], slots[1]);
-  Footprint& shape = slots[0];
-  shape.Dx = dx, shape.Dy = dy, shape.Width = width;
-  shape.Runs.clear();
-  // The same band as an unclipped segment from (0, 0).
+  slots[0].WorkOut(dx, dy, width);
+  return slots[0];
+}
+
+void Painter::Footprint::WorkOut(int dx, int dy, int width) {
+  Dx = dx, Dy = dy, Width = width;
+  Runs.clear(), Pairs.clear(), Singles.clear();
+  // The same band as an unclipped segment from (0, 0). The start point is in every band (0
+  // along and 0 across), so the reach holds it.
   const BandReach reach = ReachOf(dx, dy, width);
   const int yTop = std::min(0, dy) - reach.Rows, yEnd = std::max(0, dy) + reach.Rows + 1;
   const long long uLeft = std::min(0, dx) - reach.Columns, uRight = std::max(0, dx) + reach.Columns;
-  // The start point is in every band (0 along and 0 across), so the reach holds it.
-  shape.Reach = Rect{0, 0, 1, 1};
+  Reach = Rect{0, 0, 1, 1};
   BandRows(dx, dy, width, 0, yTop, yEnd, uLeft, uRight, [&](int y, long long first, long long last) {
-    shape.Runs.push_back(Run{y, static_cast<int>(first), static_cast<int>(last)});
-    shape.Reach = Rect{std::min(shape.Reach.Left, static_cast<int>(first)), std::min(shape.Reach.Top, y),
-                       std::max(shape.Reach.Right, static_cast<int>(last) + 1), std::max(shape.Reach.Bottom, y + 1)};
+    Runs.push_back(Run{y, static_cast<int>(first), static_cast<int>(last)});
+    Reach = Rect{std::min(Reach.Left, static_cast<int>(first)), std::min(Reach.Top, y),
+                 std::max(Reach.Right, static_cast<int>(last) + 1), std::max(Reach.Bottom, y + 1)};
+    const int offset = y * Raster::Width + static_cast<int>(first), count = static_cast<int>(last - first) + 1;
+    if (count == 1) Singles.push_back(offset);
+    else
+      for (int k = 0; k < count; k += 2) Pairs.push_back(offset + std::min(k, count - 2));
   });
-  return shape;
 }
 
 }  // namespace kelvask

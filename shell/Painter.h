@@ -107,6 +107,10 @@ class Painter {
     int Dx = 0, Dy = 0, Width = 0;  // width 0: a slot that holds no shape yet
     Rect Reach;  // the offsets the runs cover: a segment whose start point puts it inside the clip needs no cutting
     std::vector<Run> Runs;
+    // The runs as stores from the start point, for a segment that needs no cutting: two pixels
+    // at each offset of Pairs (overlapping where a run is odd), one at each of Singles.
+    std::vector<int> Pairs, Singles;
+    void WorkOut(int dx, int dy, int width);  // becomes the footprint of that shape
   };
   const Footprint& FootprintOf(int dx, int dy, int width);
 
