@@ -13,6 +13,27 @@
 namespace kelvask {
 namespace {
 
+// The first of `captions` that fits from x to `right` at y, laid out part by part as
+// PutFittingCaption draws it (each part in its ink); nothing when none fits.
+void FitChanceCaption(std::vector<PlacedChanceText>& texts, int x, int y, int right, const std::vector<Caption>& captions) {
+  for (const Caption& caption : captions) {
+    if (x + CaptionWidth(caption) > right) continue;
+    int at = x;
+    for (const CaptionPart& part : caption) {
+      texts.push_back({{at, y}, part.Text, part.Ink});
+      at += TextWidth(part.Text);
+    }
+    return;
+  }
+}
+
+void PutChanceTexts(Painter& painter, const std::vector<PlacedChanceText>& texts) {
+  for (const PlacedChanceText& text : texts) {
+    if (text.Ink) painter.SetTextColour(*text.Ink);
+    painter.PutText(text.At, text.Text);
+  }
+}
+
 // Skipping table geometry: column c and row r of the 10 x 10 cells.
 constexpr int SkipColumnX(int c) { return 40 * c + 141; }
 constexpr int SkipRowY(int r) { return 30 * r + 70; }
@@ -29,9 +50,7 @@ void DrawFrequencyChance(Painter& painter, const DrawHistory& history, int draws
   DrawCountReference(painter, ref, place);
 }
 
-void DrawConjunctionChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number,
-                           const ConjunctionScale& scale) {
-  const auto ref = ConjunctionViewChance(history, drawsToTest, number, WaitForSimulation::No);
+void DrawConjunctionChance(Painter& painter, const ConjunctionReference& ref, const ConjunctionScale& scale) {
   CountChartPlace place;
   place.YOfCount = [&scale](double count) {
     return 355 - static_cast<int>(std::lround((count - scale.MinCount) * scale.Scale));
@@ -43,21 +62,20 @@ void DrawConjunctionChance(Painter& painter, const DrawHistory& history, int dra
   DrawCountReference(painter, ref, place);
 }
 
-void DrawOverdueChance(Painter& painter, const DrawHistory& history, const OverdueScores& scores) {
-  const auto ref = OverdueViewChance(history, WaitForSimulation::No);
+OverdueChancePicture OverdueChancePictureOf(const OverdueReference& ref, const OverdueScores& scores) {
+  OverdueChancePicture picture;
   // A raw score on the chart: shifted by the hottest and scaled as the bars are.
   const double f = scores.Scale * 0.25;
   auto y = [&](double raw) { return 355 - static_cast<int>(std::lround(4 * (raw - ref.Hottest) * f)); };
   auto rating = [&](double raw) { return (355 - y(raw)) / 33.0; };
-  auto line = [&](double raw, Colour colour) { DrawReferenceLine(painter, y(raw), 45, 630, 24, 355, colour); };
   if (!ref.Ready) {
-    PutFittingCaption(painter, 48, 5, 630, {{{"chance: being simulated ...", kChanceVerdictColour}}});
-    return;
+    FitChanceCaption(picture.Caption, 48, 5, 630, {{{"chance: being simulated ...", kChanceVerdictColour}}});
+    return picture;
   }
-  line(ref.Figure.Band.Lo, kChanceBandColour);
-  line(ref.Figure.Band.Hi, kChanceBandColour);
-  line(ref.Figure.MaxBand->Lo, kChanceRangeColour);
-  line(ref.Figure.MaxBand->Hi, kChanceRangeColour);
+  picture.Lines = {{y(ref.Figure.Band.Lo), kChanceBandColour},
+                   {y(ref.Figure.Band.Hi), kChanceBandColour},
+                   {y(ref.Figure.MaxBand->Lo), kChanceRangeColour},
+                   {y(ref.Figure.MaxBand->Hi), kChanceRangeColour}};
   const ChanceBand one{rating(ref.Figure.Band.Lo), rating(ref.Figure.Band.Hi)};
   const ChanceBand coldest{rating(ref.Figure.MaxBand->Lo), rating(ref.Figure.MaxBand->Hi)};
   const std::string oneRange = ChanceRange(one);
@@ -70,9 +88,15 @@ void DrawOverdueChance(Painter& painter, const DrawHistory& history, const Overd
   spreadText.append(verdict);
   std::string shortVerdict = ": ";
   shortVerdict.append(verdict);
-  PutFittingCaption(painter, 48, 5, 630,
-                    {{{oneText, kChanceBandColour}, {coldText, kChanceRangeColour}, {spreadText, kChanceVerdictColour}},
-                     {{oneRange, kChanceBandColour}, {coldText, kChanceRangeColour}, {shortVerdict, kChanceVerdictColour}}});
+  FitChanceCaption(picture.Caption, 48, 5, 630,
+                   {{{oneText, kChanceBandColour}, {coldText, kChanceRangeColour}, {spreadText, kChanceVerdictColour}},
+                    {{oneRange, kChanceBandColour}, {coldText, kChanceRangeColour}, {shortVerdict, kChanceVerdictColour}}});
+  return picture;
+}
+
+void DrawOverdueChance(Painter& painter, const OverdueChancePicture& picture) {
+  for (const auto& [y, ink] : picture.Lines) DrawReferenceLine(painter, y, 45, 630, 24, 355, ink);
+  PutChanceTexts(painter, picture.Caption);
 }
 
 void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number) {
@@ -107,32 +131,42 @@ void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number
                      {{RunsVerdictText(runs.Verdict), kChanceVerdictColour}}});
 }
 
-void DrawSkippingChance(Painter& painter, const DrawHistory& history, int drawsToTest, int number) {
+SkippingChancePicture SkippingChancePictureOf(const DrawHistory& history, int drawsToTest, int number) {
   const auto skips = SkippingViewChance(history, drawsToTest, number);
+  SkippingChancePicture picture;
+  auto put = [&picture](Point at, std::string text, std::optional<Colour> ink = std::nullopt) {
+    picture.Texts.push_back({at, std::move(text), ink});
+  };
   // Left of the table each row's expected total, below it the expected count of each skip 0..9
   // (the first row's cells, not the columns' totals: its caption says so).
-  painter.FillBox({4, 36, 96, 362}, 1, Colour::LightGray);
-  painter.FillBox({4, 366, 634, 392}, 1, Colour::LightGray);
-  painter.FillBox({4, 5, 198, 23}, 1, Colour::LightGray);
-  painter.SetTextColour(kChanceBandColour);
-  painter.PutText({10, 40}, "chance");
+  put({10, 40}, "chance", kChanceBandColour);
   for (int r = 0; r < 10; ++r) {
     double row = 0;
     for (int c = 0; c < 10; ++c) row += skips.Expected[static_cast<std::size_t>(10 * r + c)];
-    const std::string text = ChanceNumber(row);
-    painter.PutText({90 - TextWidth(text), SkipRowY(r)}, text);
+    std::string text = ChanceNumber(row);
+    const int x = 90 - TextWidth(text);
+    put({x, SkipRowY(r)}, std::move(text));
   }
-  painter.PutText({10, 370}, "chance 0-9");
+  put({10, 370}, "chance 0-9");
   for (int c = 0; c < 10; ++c) {
-    const std::string text = ChanceNumber(skips.Expected[static_cast<std::size_t>(c)]);
-    painter.PutText({SkipColumnX(c) + (38 - TextWidth(text)) / 2, 370}, text);
+    std::string text = ChanceNumber(skips.Expected[static_cast<std::size_t>(c)]);
+    const int x = SkipColumnX(c) + (38 - TextWidth(text)) / 2;
+    put({x, 370}, std::move(text));
   }
   const std::vector<Caption> verdicts =
       skips.Test ? std::vector<Caption>{{{std::string("table: ").append(ChanceVerdict(skips.Test->P)), kChanceVerdictColour}},
                                         {{ChanceVerdict(skips.Test->P), kChanceVerdictColour}},
                                         {{ChanceP(skips.Test->P), kChanceVerdictColour}}}
                  : std::vector<Caption>{{{"too few skips to test", kChanceVerdictColour}}};
-  PutFittingCaption(painter, 8, 7, 198, verdicts);
+  FitChanceCaption(picture.Texts, 8, 7, 198, verdicts);
+  return picture;
+}
+
+void DrawSkippingChance(Painter& painter, const SkippingChancePicture& picture) {
+  painter.FillBox({4, 36, 96, 362}, 1, Colour::LightGray);
+  painter.FillBox({4, 366, 634, 392}, 1, Colour::LightGray);
+  painter.FillBox({4, 5, 198, 23}, 1, Colour::LightGray);
+  PutChanceTexts(painter, picture.Texts);
 }
 
 void DrawRandomChance(Painter& painter) {

@@ -4,6 +4,7 @@
 #include "analyses/ChartLabels.h"
 #include "analyses/ConjunctionFigures.h"
 #include "shell/AnalyzerApp.h"
+#include "statistics/SimulationCache.h"
 
 namespace kelvask {
 
@@ -60,7 +61,12 @@ void TConjunctionWindow::Paint(Painter& painter) {
   }
   painter.PutText({8, 348}, picture.LowestLabel, 3);
 
-  if (app_.State.ShowChance) DrawConjunctionChance(painter, app_.History(), drawsToTest, tested, scale);
+  if (app_.State.ShowChance) {
+    const auto key = std::tuple(app_.History().Version(), drawsToTest, tested, SimulationCache::Shared().Finished());
+    DrawConjunctionChance(painter, chance_.For(key, [&] {
+      return ConjunctionViewChance(app_.History(), drawsToTest, tested, WaitForSimulation::No);
+    }), scale);
+  }
 
   // The tested number has no bar; descending, so lower bars cover the higher ones' guides.
   for (int n = 35; n >= 1; --n) {

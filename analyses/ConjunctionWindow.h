@@ -4,6 +4,7 @@
 // later paint applies it (`BeforePaint`).
 
 #include "analyses/ConjunctionFigures.h"
+#include "analyses/RecentChance.h"
 #include "charts/KeptFigures.h"
 #include "shell/Window.h"
 
@@ -27,6 +28,9 @@ class TConjunctionWindow final : public TWindow {
  private:
   int clickX_ = kNoClick;
   KeptFigures<FiguresKey<int, int>, ConjunctionPicture> figures_;  // by history, window and tested number
+  // What chance gives: by the same and by the simulations finished, so that a range still
+  // being simulated at one paint is taken at the first paint after it is in.
+  KeptFigures<FiguresKey<int, int, int>, ConjunctionReference> chance_;
 };
 
 }  // namespace kelvask

@@ -7,6 +7,7 @@
 #include "analyses/ChartLabels.h"
 #include "analyses/OverdueFigures.h"
 #include "shell/AnalyzerApp.h"
+#include "statistics/SimulationCache.h"
 
 namespace kelvask {
 namespace {
@@ -40,7 +41,12 @@ void TOverdueWindow::Paint(Painter& painter) {
     painter.PutText({18, 347 - tickY}, kRatingLabels[static_cast<std::size_t>(k)], 2);
   }
 
-  if (app_.State.ShowChance) DrawOverdueChance(painter, app_.History(), scores);
+  if (app_.State.ShowChance) {
+    const auto key = std::tuple(app_.History().Version(), SimulationCache::Shared().Finished());
+    DrawOverdueChance(painter, chance_.For(key, [&] {
+      return OverdueChancePictureOf(OverdueViewChance(app_.History(), WaitForSimulation::No), scores);
+    }));
+  }
 
   for (int n = 35; n >= 1; --n) {
     const int y = scores.Top[static_cast<std::size_t>(n)];

@@ -2,6 +2,7 @@
 // `TOverdueWindow`: the 'OVERDUE' rating of every number from 0 (hot) to 10 (cold).
 
 #include "analyses/OverdueFigures.h"
+#include "analyses/ChanceOverlay.h"
 #include "charts/KeptFigures.h"
 #include "shell/Window.h"
 
@@ -16,6 +17,9 @@ class TOverdueWindow final : public TWindow {
 
  private:
   KeptFigures<FiguresKey<>, OverdueScores> scores_;  // by history
+  // What chance gives: by history and by the simulations finished, so that a range still
+  // being simulated at one paint is taken at the first paint after it is in.
+  KeptFigures<FiguresKey<int>, OverdueChancePicture> chance_;
 };
 
 }  // namespace kelvask

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "analyses/ChanceOverlay.h"
 #include "analyses/SkipCounts.h"
 #include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
@@ -82,7 +81,10 @@ void TSkippingWindow::DrawSkipTable(Painter& painter) {
     painter.SetTextColour(Colour::Yellow);
     painter.PutText({200, 7}, total);
   }
-  if (s.ShowChance) DrawSkippingChance(painter, history, s.DrawsToTest, s.TestedNumber);
+  if (s.ShowChance)
+    DrawSkippingChance(painter, chance_.For({history.Version(), s.DrawsToTest, s.TestedNumber}, [&] {
+      return SkippingChancePictureOf(history, s.DrawsToTest, s.TestedNumber);
+    }));
 }
 
 }  // namespace kelvask

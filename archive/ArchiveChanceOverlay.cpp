@@ -10,8 +10,7 @@
 
 namespace kelvask {
 
-void DrawFreqChartChance(Painter& painter, const DrawHistory& history, int lastDraw, const FreqChartScale& scale) {
-  const auto ref = FreqChartViewChance(history, lastDraw, WaitForSimulation::No);
+void DrawFreqChartChance(Painter& painter, const CountsReference& ref, const FreqChartScale& scale) {
   CountChartPlace place;
   place.YOfCount = [&scale](double count) {
     return 355 - static_cast<int>(std::lround((count - scale.Lowest) * scale.BarScale()));

@@ -6,10 +6,12 @@
 #include "archive/FreqChartFigures.h"
 #include "history/DrawHistory.h"
 #include "shell/Canvas.h"
+#include "statistics/ExtremeRanges.h"
 
 namespace kelvask {
 
-void DrawFreqChartChance(Painter& painter, const DrawHistory& history, int lastDraw, const FreqChartScale& scale);
+// The frequency chart's reference (FreqChartViewChance), which the window keeps between paints.
+void DrawFreqChartChance(Painter& painter, const CountsReference& ref, const FreqChartScale& scale);
 // The funnel about the zero line from (7, 220), one point per plotted draw, and its caption.
 void DrawTrendChance(Painter& painter, const DrawHistory& history, int startDraw, int drawCount, int number);
 

@@ -23,11 +23,13 @@ TChangeHistoryWindow::TChangeHistoryWindow(TAnalyzerApp& app, TWindow& owner, co
 }
 
 void TChangeHistoryWindow::BeforePaint() {
-  // Every change this program stores changes the history's version; another program's shows
-  // in the file before this program takes it in.
-  DrawPersistence* journal = app_.Store().Persistence();
+  // The rows stand while the history's version does. It changes with every change this
+  // program stores and whenever the program takes in another program's changes, which it
+  // does just before any window opens: so the window opens listing every change in the file,
+  // and a paint of the open window only draws (no look at the file at each paint).
   const std::uint64_t version = app_.History().Version();
-  if (readFor_ == version && (journal == nullptr || !journal->ChangedElsewhere())) return;
+  if (readFor_ == version) return;
+  DrawPersistence* journal = app_.Store().Persistence();
   rows_.clear();
   size_ = {};
   problem_.clear();

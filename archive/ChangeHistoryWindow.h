@@ -23,7 +23,7 @@ class TChangeHistoryWindow final : public TWindow {
 
  protected:
   // Reads the newest changes from the journal, so that the paint only draws; read again only
-  // after a change to the history or another program's change to the file.
+  // after the history's version changed (a change this program stored or took in).
   void BeforePaint() override;
   void Paint(Painter& painter) override;
 

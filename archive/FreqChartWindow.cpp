@@ -1,9 +1,11 @@
 #include "archive/FreqChartWindow.h"
 
+#include "archive/ArchiveChance.h"
 #include "archive/ArchiveChanceOverlay.h"
 #include "archive/FreqChartFigures.h"
 #include "charts/ChartAxis.h"
 #include "shell/AnalyzerApp.h"
+#include "statistics/SimulationCache.h"
 
 namespace kelvask {
 
@@ -45,7 +47,12 @@ void TFreqChartWindow::Paint(Painter& painter) {
   }
   painter.PutText({3, 355}, picture.LowestLabel, 4);
 
-  if (app_.State.ShowChance) DrawFreqChartChance(painter, app_.History(), lastDraw, scale);
+  if (app_.State.ShowChance) {
+    const auto key = std::tuple(app_.History().Version(), lastDraw, SimulationCache::Shared().Finished());
+    DrawFreqChartChance(painter, chance_.For(key, [&] {
+      return FreqChartViewChance(app_.History(), lastDraw, WaitForSimulation::No);
+    }), scale);
+  }
 
   // From 35 down, so that a smaller number's bar covers the guides of the larger ones.
   for (int n = 35; n >= 1; --n) {

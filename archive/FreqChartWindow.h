@@ -3,6 +3,7 @@
 
 #include "archive/FreqChartFigures.h"
 #include "charts/KeptFigures.h"
+#include "statistics/ExtremeRanges.h"
 #include "shell/Window.h"
 
 namespace kelvask {
@@ -16,6 +17,9 @@ class TFreqChartWindow final : public TWindow {
 
  private:
   KeptFigures<FiguresKey<int>, FreqChartPicture> figures_;  // by history and selected draw
+  // What chance gives: by the same and by the simulations finished, so that a range still
+  // being simulated at one paint is taken at the first paint after it is in.
+  KeptFigures<FiguresKey<int, int>, CountsReference> chance_;
 };
 
 }  // namespace kelvask

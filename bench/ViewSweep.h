@@ -14,9 +14,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "statistics/SimulationCache.h"
 #include "support/ShellFixture.h"
 
 namespace kelvask {
@@ -35,6 +37,9 @@ struct ViewBench {
   // The store the program runs over, kept by the caller (a history database); when empty,
   // a store in memory of BenchHistoryEndingInBuiltin(draws).
   std::function<HistoryStore&(int draws)> Store = nullptr;
+  // Its picture shows simulated figures: after each change of selection the view is painted
+  // until the simulations it asked for are in, so that every paint measured shows them.
+  bool Simulated = false;
 };
 
 namespace sweep {
@@ -47,10 +52,15 @@ struct Session {
   Session(const ViewBench& view, int draws)
       : own(view.Store ? std::make_unique<ShellFixture>(view.Store(draws), kTime)
                        : std::make_unique<ShellFixture>(BenchHistoryEndingInBuiltin(draws), kTime)),
-        fixture(*own), window(&view.Open(fixture)), immediate(view.Immediate) {}
+        fixture(*own), window(&view.Open(fixture)), immediate(view.Immediate), simulated(view.Simulated) {}
   void Set(Case c) {
     fixture.app.State.TestedNumber = c.Number;
     fixture.app.State.DrawsToTest = c.Window;
+    for (auto& cache = SimulationCache::Shared(); simulated;) {
+      window->PaintPass(PassKind::Paint, true);
+      if (!cache.Busy()) return;
+      while (cache.Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
   }
   void Run() {
     if (immediate != CommandId::None) window->RunInternal(immediate);
@@ -61,6 +71,7 @@ struct Session {
   ShellFixture& fixture;
   TWindow* window;
   CommandId immediate;
+  bool simulated;
 };
 
 // The slowest case of the view, each case timed as the best of a few short batches.

@@ -1,6 +1,8 @@
 #include "history/DrawHistory.h"
 
 #include <atomic>
+#include <cstring>
+#include <type_traits>
 
 #include "resources/BuiltinDraws.h"
 
@@ -116,6 +118,8 @@ std::string DrawHistory::RingInvariantProblem() const {
   if (totalDraws_ != ringWraps_ * kRingSize + ringPos_) return "TotalDraws differs from RingWraps x 208 + RingPos";
   if (static_cast<int>(archive_.size()) != totalDraws_) return "Archive size differs from TotalDraws";
   if (totalDraws_ < kRingSize) return "fewer than 208 draws";
+  if (RingAndRecentMatchArchive()) return {};
+  // Some slot or row differs: the loops below name the first one.
   for (int d = totalDraws_ - kRingSize; d < totalDraws_; ++d)
     if (d >= 0 && ring_[static_cast<std::size_t>(d % kRingSize + 1)] != archive_[static_cast<std::size_t>(d)])
       return "ring slot of draw " + std::to_string(d) + " differs from the archive";
@@ -124,6 +128,20 @@ std::string DrawHistory::RingInvariantProblem() const {
       return "Recent row " + std::to_string(r) + " differs from the archive";
   if (!recent_[kRecentRows].IsEmpty()) return "Recent row 209 is not empty";
   return {};
+}
+
+// The ring and the recent rows against the newest 208 draws as whole blocks of bytes: the
+// soak asks after every step, and a record is its five numbers and nothing else.
+bool DrawHistory::RingAndRecentMatchArchive() const {
+  static_assert(sizeof(DrawRecord) == 5 && std::has_unique_object_representations_v<DrawRecord>);
+  const auto bytes = [](std::size_t records) { return records * sizeof(DrawRecord); };
+  const DrawRecord* newest = archive_.data() + (totalDraws_ - kRingSize);  // draws d0 .. d0 + 207
+  // Draw d sits in slot d % 208 + 1: from slot s0 to 208, then from slot 1.
+  const auto s0 = static_cast<std::size_t>((totalDraws_ - kRingSize) % kRingSize + 1);
+  const std::size_t tail = kRingSize + 1 - s0;
+  return std::memcmp(recent_.data() + 1, newest, bytes(kRingSize)) == 0 &&
+         std::memcmp(ring_.data() + s0, newest, bytes(tail)) == 0 &&
+         std::memcmp(ring_.data() + 1, newest + tail, bytes(kRingSize - tail)) == 0;
 }
 
 std::string DrawHistory::IndexProblem() const {

@@ -73,6 +73,7 @@ class DrawHistory {
 
  private:
   std::vector<DrawRecord> archive_;
+  [[nodiscard]] bool RingAndRecentMatchArchive() const;
   std::array<DrawRecord, kRingSize + 1> ring_{};     // slot 0 unused
   std::array<DrawRecord, kRecentRows + 1> recent_{};  // row 0 unused
   int ringPos_ = 1;

@@ -29,7 +29,10 @@ CommitResult HistoryStore::CommitDraw(int row, const DrawRecord& numbers) {
     note.Program = program_;
     newest_.reset();  // the journal may change, even when the save fails half-way
     auto saved = persistence_->Save(history_.RowDraw(row), numbers, note);
-    if (!saved.Stored) return saved;
+    if (!saved.Stored) {
+      unchangedInAction_ = false;  // it may have been refused for another program's commit
+      return saved;
+    }
   }
   return history_.CommitDraw(row, numbers);
 }
@@ -45,7 +48,10 @@ CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive, const
     named.Program = program_;
     newest_.reset();
     auto saved = persistence_->SaveArchive(history_.Archive(), replaced.Archive(), named);
-    if (!saved.Stored) return saved;
+    if (!saved.Stored) {
+      unchangedInAction_ = false;
+      return saved;
+    }
   }
   history_ = std::move(replaced);
   return {true, {}};
@@ -89,7 +95,7 @@ std::vector<ChangeEntry> HistoryStore::NewestChanges(int count) {
   FinishOpening();
   if (!persistence_) return {};
   // The kept changes stand until this store writes, or another program commits to the file.
-  if (newest_ && newest_->Asked >= count && !persistence_->ChangedElsewhere()) {
+  if (newest_ && newest_->Asked >= count && !ChangedElsewhere()) {
     const auto& kept = newest_->Changes;
     return {kept.begin(), kept.begin() + std::min<std::ptrdiff_t>(count, std::ssize(kept))};
   }
@@ -102,12 +108,20 @@ std::vector<ChangeEntry> HistoryStore::NewestChanges(int count) {
 
 HistoryStore::ReloadResult HistoryStore::ReloadIfChanged() {
   FinishOpening();
-  if (!persistence_ || !persistence_->ChangedElsewhere()) return {};
+  if (!persistence_ || !ChangedElsewhere()) return {};
   DrawHistory stored;
   if (auto why = persistence_->Reload(stored); !why.empty()) return {false, why};
   history_ = std::move(stored);
   newest_.reset();
+  KnownUnchanged();  // memory now holds what is stored
   return {true, {}};
+}
+
+bool HistoryStore::ChangedElsewhere() {
+  if (unchangedInAction_) return false;
+  const bool changed = persistence_->ChangedElsewhere();
+  if (!changed) KnownUnchanged();
+  return changed;
 }
 
 }  // namespace kelvask

@@ -109,6 +109,25 @@ class HistoryStore {
   };
   ReloadResult ReloadIfChanged();
 
+  // One user action (a button, a menu item, a click, a close). While one lasts, the file is
+  // asked at most once whether another program committed to it: the window the action opens,
+  // the Edit menu and the save share that answer, as they would if the other program had
+  // committed just after the action. Only "unchanged" is kept (a change is taken in by a
+  // reload, after which memory holds what is stored); a refused write forgets it, and a write
+  // still checks the file itself under its lock. Outside an action every question asks.
+  class Action {
+   public:
+    explicit Action(HistoryStore& store) : store_(store) { ++store_.actions_; }
+    ~Action() {
+      if (--store_.actions_ == 0) store_.unchangedInAction_ = false;
+    }
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    HistoryStore& store_;
+  };
+
   // The program named in the journal's entries: "kelvask" unless told otherwise.
   void SetProgram(std::string program) { program_ = std::move(program); }
   [[nodiscard]] const std::string& Program() const { return program_; }
@@ -134,6 +153,11 @@ class HistoryStore {
     std::vector<ChangeEntry> Changes;
   };
   std::optional<KeptChanges> newest_;
+  // Whether another program committed, asked once per action (see Action).
+  [[nodiscard]] bool ChangedElsewhere();
+  void KnownUnchanged() { unchangedInAction_ = actions_ > 0; }
+  int actions_ = 0;                 // actions under way, nested ones counted
+  bool unchangedInAction_ = false;  // the file was asked in this action and said "unchanged"
 };
 
 }  // namespace kelvask

@@ -136,6 +136,7 @@ void TAnalyzerApp::ServeRepaints() {
 }
 
 void TAnalyzerApp::ButtonPressed(TWindow& window, CommandId id) {
+  const HistoryStore::Action action(store_);
   if (!IsOpen(&window)) return;
   const auto& buttons = window.Buttons();
   if (std::none_of(buttons.begin(), buttons.end(), [id](const ButtonLayout& b) { return b.Id == id; })) return;
@@ -143,6 +144,7 @@ void TAnalyzerApp::ButtonPressed(TWindow& window, CommandId id) {
 }
 
 void TAnalyzerApp::MenuChosen(TWindow& window, CommandId id) {
+  const HistoryStore::Action action(store_);
   if (!IsOpen(&window) || !window.MenuItemEnabled(id)) return;
   ActiveWindow().Command(id);
 }
@@ -156,11 +158,13 @@ void TAnalyzerApp::Give(TWindow& window, CommandId id) {
 }
 
 void TAnalyzerApp::LeftClicked(TWindow& window, int x, int y) {
+  const HistoryStore::Action action(store_);
   if (!IsOpen(&window)) return;
   window.LeftButtonDown(x, y);
 }
 
 void TAnalyzerApp::CloseRequested(TWindow& window) {
+  const HistoryStore::Action action(store_);
   if (!IsOpen(&window)) return;
   if (&window == MainWindow()) {
     Close(window);

@@ -73,7 +73,8 @@ class TAnalyzerApp {
   // its own window; a menu item (unless greyed or absent) to the active window, which holds
   // the keyboard focus; a left click to the window clicked (the window decides what a point
   // outside its figures means). Events for
-  // a window that is no longer open are dropped.
+  // a window that is no longer open are dropped. Each is one HistoryStore::Action: the file
+  // is asked once whether another program changed it.
   void ButtonPressed(TWindow& window, CommandId id);
   void MenuChosen(TWindow& window, CommandId id);
   void LeftClicked(TWindow& window, int x, int y);

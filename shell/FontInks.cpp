@@ -1,25 +1,42 @@
 #include "shell/FontInks.h"
 
+#include <mutex>
+
 #include "shell/Raster.h"
 
 namespace kelvask {
 
-FontInks::Inked::Inked(Rgb ink)
-    : ink_(ink), pixels_(std::make_unique_for_overwrite<Rgb[]>(kGlyphCount * kGlyphPixels)) {}
-
-void FontInks::Inked::Make(std::size_t index) {
-  const FontGlyph& glyph = kSystemFontGlyphs[index];
-  Rgb* rows = pixels_.get() + index * kGlyphPixels;
-  for (int row = 0; row < kGlyphCellHeight; ++row)
-    for (int column = 0; column < kRowPixels; ++column)
-      rows[row * kRowPixels + column] = (glyph.Rows[row] >> column) & 1u ? ink_ : Raster::kGround;
-  made_[index] = true;
+FontInks::Inked::Inked(Rgb ink) : pixels_(std::make_unique_for_overwrite<Rgb[]>(kGlyphCount * kGlyphPixels)) {
+  for (std::size_t index = 0; index < static_cast<std::size_t>(kGlyphCount); ++index) {
+    const FontGlyph& glyph = kSystemFontGlyphs[index];
+    Rgb* rows = pixels_.get() + index * kGlyphPixels;
+    for (int row = 0; row < kGlyphCellHeight; ++row)
+      for (int column = 0; column < kRowPixels; ++column)
+        rows[row * kRowPixels + column] = (glyph.Rows[row] >> column) & 1u ? ink : Raster::kGround;
+  }
 }
 
-FontInks::Inked& FontInks::In(Colour ink) {
-  auto& inked = inks_[static_cast<std::size_t>(ink)];
-  if (!inked) inked = std::make_unique<Inked>(ToRgb(ink));
-  return *inked;
+namespace {
+
+// Each ink's glyphs, made on first use; never destroyed, so a window painted during the
+// program's exit still finds them.
+struct SharedInks {
+  std::array<std::once_flag, kColourCount> made;
+  std::array<const FontInks::Inked*, kColourCount> inked{};
+};
+
+SharedInks& Shared() {
+  static SharedInks* shared = new SharedInks;
+  return *shared;
+}
+
+}  // namespace
+
+const FontInks::Inked& FontInks::In(Colour ink) const {
+  SharedInks& shared = Shared();
+  const auto at = static_cast<std::size_t>(ink);
+  std::call_once(shared.made[at], [&] { shared.inked[at] = new Inked(ToRgb(ink)); });
+  return *shared.inked[at];
 }
 
 }  // namespace kelvask

@@ -2,11 +2,12 @@
 // The glyphs of the system font (shell/Font.h) as pixels: every row of a glyph's cell in one
 // ink over the LightGray ground, kRowPixels wide, the ground beyond the advance. PutText
 // copies these rows in pieces of a fixed size instead of setting a glyph's pixels one by one,
-// a loop whose length the processor cannot guess. A glyph is made in an ink the first time
-// it is asked for in it, and kept.
+// a loop whose length the processor cannot guess. The glyphs in an ink are made, all of them,
+// the first time any painter asks for that ink, and kept for the program's life: they depend
+// on nothing but the font and the colour, so every window shares them, and a window that
+// opens neither allocates nor makes them again.
 
 #include <array>
-#include <bitset>
 #include <memory>
 
 #include "shell/Colour.h"
@@ -23,30 +24,18 @@ class FontInks {
    public:
     explicit Inked(Rgb ink);
     // The kGlyphCellHeight rows of kRowPixels pixels of the glyph of c (after DrawnChar).
-    [[nodiscard]] const Rgb* RowsOf(char c) {
+    [[nodiscard]] const Rgb* RowsOf(char c) const {
       const auto index = static_cast<std::size_t>(static_cast<unsigned char>(DrawnChar(c)) - kFirstGlyph);
-      if (!made_[index]) Make(index);
       return pixels_.get() + index * kGlyphPixels;
     }
 
    private:
     static constexpr std::size_t kGlyphPixels = std::size_t{kGlyphCellHeight} * kRowPixels;
-    void Make(std::size_t index);
-
-    Rgb ink_;
-    std::bitset<kGlyphCount> made_;
     std::unique_ptr<Rgb[]> pixels_;  // kGlyphCount glyphs of kGlyphCellHeight rows
   };
 
-  FontInks() = default;
-  // A copy starts empty: what the cache holds is made again when it is needed.
-  FontInks(const FontInks&) {}
-  FontInks& operator=(const FontInks&) { return *this; }
-
-  [[nodiscard]] Inked& In(Colour ink);
-
- private:
-  std::array<std::unique_ptr<Inked>, kColourCount> inks_;  // made when first used
+  // The glyphs in `ink`, made once for the whole program (safe from any thread).
+  [[nodiscard]] const Inked& In(Colour ink) const;
 };
 
 }  // namespace kelvask

@@ -270,7 +270,7 @@ void Painter::PutText(Point at, std::string_view text, int cells) {
   // copied whole, ground and glyph together.
   const Rect ground = Rect{x, y, textRight, y + kFontCellHeight}.Intersected(clip_);
   if (ground.Empty()) return;
-  FontInks::Inked& glyphs = inks_.In(textColour_);
+  const FontInks::Inked& glyphs = inks_.In(textColour_);
   const int firstRow = ground.Top - y, rows = ground.Height();
   Rgb* const top = raster_->Row(ground.Top);
   int left = x;

@@ -121,7 +121,7 @@ class Painter {
   Colour textColour_ = Colour::Black;
   PassKind pass_ = PassKind::Paint;
   std::vector<Footprint> footprints_;  // a small cache by shape: two slots in each of its sets
-  FontInks inks_;                      // the glyphs as pixels in the text colours last used
+  FontInks inks_;                      // the glyphs as pixels in each text colour, shared by all painters
 };
 
 }  // namespace kelvask

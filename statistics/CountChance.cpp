@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace kelvask {
 namespace {
@@ -23,9 +26,21 @@ int SmallestCountReaching(const boost::math::binomial& dist, double level) {
 
 ChanceBand CentralBinomialBand(int trials, double p) {
   if (trials <= 0) return {0, 0};
+  // The band depends on trials and p alone, and the windows ask for the same few at every
+  // paint: each is searched once and kept (the quantile search costs more than the paint).
+  static std::mutex mutex;
+  static std::map<std::pair<int, double>, ChanceBand> kept;
+  const std::pair key{trials, p};
+  {
+    std::lock_guard lock(mutex);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+  }
   const boost::math::binomial dist(trials, p);
-  return {static_cast<double>(SmallestCountReaching(dist, 0.025)),
-          static_cast<double>(SmallestCountReaching(dist, 0.975))};
+  const ChanceBand band{static_cast<double>(SmallestCountReaching(dist, 0.025)),
+                        static_cast<double>(SmallestCountReaching(dist, 0.975))};
+  std::lock_guard lock(mutex);
+  kept.emplace(key, band);
+  return band;
 }
 
 ChanceTest AdjustedPearson(std::span<const int> counts, double expected, double adjustment, int df) {

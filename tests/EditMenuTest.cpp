@@ -152,6 +152,61 @@ TEST_F(EditMenuTest, ChangeHistoryNamesADamagedEntryAlone) {
   }
 }
 
+// One user action asks the file once whether another program committed; what that action
+// then reads stands for the whole action, but a save still checks the file itself and loses
+// nothing, a refused save makes the next question ask again, and the next action sees it all.
+TEST_F(EditMenuTest, AnActionSharesOneAnswerAndNothingItSavesGoesOverAnotherProgramsCommit) {
+  auto ours = Open();
+  auto theirs = Open("kelvask-tool");
+  {
+    const HistoryStore::Action action(*ours.Store);
+    EXPECT_FALSE(ours.Store->ReloadIfChanged().Reloaded);
+    EXPECT_TRUE(ours.Store->NewestChanges(8).empty());
+    ASSERT_TRUE(theirs.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+    // The same action: the answer it was given stands.
+    EXPECT_FALSE(ours.Store->ReloadIfChanged().Reloaded);
+    EXPECT_TRUE(ours.Store->NewestChanges(8).empty());
+    EXPECT_EQ(ours.Store->History().TotalDraws(), 455);
+    // A save goes to the file, which refuses it: the other program's draw is not overwritten.
+    const auto saved = ours.Store->CommitDraw(209, MakeDraw(6, 7, 8, 9, 10));
+    EXPECT_FALSE(saved.Stored);
+    EXPECT_NE(saved.Reason.find("another program changed it"), std::string::npos) << saved.Reason;
+    // After the refusal the same action asks again and takes the other program's draw in.
+    ASSERT_TRUE(ours.Store->ReloadIfChanged().Reloaded);
+    EXPECT_EQ(ours.Store->History().TotalDraws(), 456);
+    EXPECT_EQ(ours.Store->History().Archive(455), MakeDraw(1, 2, 3, 4, 5));
+  }
+  ASSERT_TRUE(theirs.Store->CommitDraw(208, MakeDraw(9, 15, 16, 23, 25)).Stored);  // draw 455
+  {
+    // Nested actions are one action; the next one asks the file again.
+    const HistoryStore::Action outer(*ours.Store);
+    const HistoryStore::Action inner(*ours.Store);
+    ASSERT_TRUE(ours.Store->ReloadIfChanged().Reloaded);
+    EXPECT_EQ(ours.Store->History().Archive(455), MakeDraw(9, 15, 16, 23, 25));
+    ASSERT_EQ(ours.Store->NewestChanges(8).size(), 2u);
+    EXPECT_EQ(ours.Store->NewestChanges(8)[0].Program, "kelvask-tool");
+    // Our own save in the action is checked against the file and stored.
+    ASSERT_TRUE(ours.Store->CommitDraw(209, MakeDraw(2, 3, 4, 5, 6)).Stored);
+    EXPECT_EQ(ours.Store->NewestChanges(8).size(), 3u);
+  }
+  ASSERT_TRUE(theirs.Store->ReloadIfChanged().Reloaded);
+  ASSERT_TRUE(theirs.Store->CommitDraw(208, MakeDraw(10, 15, 16, 23, 25)).Stored);
+  EXPECT_EQ(ours.Store->NewestChanges(8).size(), 4u);  // outside an action every question asks
+  EXPECT_TRUE(ours.Store->ReloadIfChanged().Reloaded);
+}
+
+// A user's clicks are actions: the Edit menu after an Exit names the change another program
+// made while the window was open.
+TEST_F(EditMenuTest, TheEditMenuAfterAnExitNamesAnotherProgramsChange) {
+  auto desktop = Open();
+  ShellFixture s(*desktop.Store);
+  TWindow& date = s.OpenFromMain(CommandId::OpenEntryDate);
+  auto tool = Open("kelvask-tool");
+  ASSERT_TRUE(tool.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+  s.host.ClickButton(date, CommandId::Exit);
+  EXPECT_EQ(s.Main().MenuItemText(CommandId::UndoChange), "Undo new draw of Wednesday February 19, 1997");
+}
+
 TEST_F(EditMenuTest, AWindowOpensOnWhatAnotherProgramStored) {
   auto desktop = Open();
   ShellFixture s(*desktop.Store);

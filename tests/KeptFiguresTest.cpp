@@ -1,7 +1,8 @@
 // Windows keep what they draw between paints (charts/KeptFigures.h): a window kept open across
 // a stored change or a new selection must paint exactly what the same window opened afresh
-// over the changed history paints, and the change must show; the change history reads the
-// journal again after this program's change and after another program's.
+// over the changed history paints, and the change must show; a simulated range that comes in
+// after a paint shows at the next one; the change history lists this program's changes and,
+// from its opening on, another program's.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,10 +23,11 @@
 namespace kelvask {
 namespace {
 
-// A paint never waits for simulated figures: paint until the window has every one.
+// A paint never waits for simulated figures: paint until the window has every one (the
+// analysis windows' chance reference asks the shared cache, which is busy until it has them).
 void Settle(TWindow& window) {
   window.PaintPass(PassKind::Paint, true);
-  while (window.AwaitsSimulation()) {
+  while (window.AwaitsSimulation() || SimulationCache::Shared().Busy()) {
     while (SimulationCache::Shared().Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     window.PaintPass(PassKind::Paint, true);
   }
@@ -74,6 +76,14 @@ Opener FromMain(CommandId button) {
 Opener SubWindowOf(CommandId dateWindow) {
   return [dateWindow](ShellFixture& f, const Selection& s) -> TWindow& { return OpenSubWindowOf(f, dateWindow, s); };
 }
+// With "Show What Chance Gives" on, as the Chance menu leaves it for every later window.
+Opener WithChance(Opener open) {
+  return [open](ShellFixture& f, const Selection& s) -> TWindow& {
+    f.app.State.ShowChance = true;
+    return open(f, s);
+  };
+}
+Opener WithChanceFromMain(CommandId button) { return WithChance(FromMain(button)); }
 Opener ByMenu(CommandId item) {
   return [item](ShellFixture& f, const Selection& s) -> TWindow& { return OpenByMenu(f, item, s); };
 }
@@ -116,6 +126,20 @@ const Change kChanges[] = {
     {"FreqChartAfterACorrection", SubWindowOf(CommandId::OpenChartDate), CorrectNewest},
     {"FreqChartToAnotherDraw", SubWindowOf(CommandId::OpenChartDate), nullptr,
      [](SelectionState& s) { s.SelectedDraw = 100; }},
+    {"ConjunctionChanceAfterACorrection", WithChanceFromMain(CommandId::OpenConjunction), CorrectNewest},
+    {"ConjunctionChanceOfAnotherWindow", WithChanceFromMain(CommandId::OpenConjunction), nullptr,
+     [](SelectionState& s) { s.DrawsToTest = 3; }, [](SelectionState& s) { s.TestedNumber = 2; }},
+    {"ConjunctionChanceOfAnotherNumber", WithChanceFromMain(CommandId::OpenConjunction), nullptr,
+     [](SelectionState& s) { s.TestedNumber = 30; }},
+    {"OverdueChanceAfterACorrection", WithChanceFromMain(CommandId::OpenOverdue), CorrectNewest},
+    {"FreqChartChanceAfterACorrection", WithChance(SubWindowOf(CommandId::OpenChartDate)), CorrectNewest},
+    {"FreqChartChanceToAnotherDraw", WithChance(SubWindowOf(CommandId::OpenChartDate)), nullptr,
+     [](SelectionState& s) { s.SelectedDraw = 150; }},
+    {"SkippingChanceAfterACorrection", WithChanceFromMain(CommandId::OpenSkipping), CorrectNewest},
+    {"SkippingChanceOfAnotherNumber", WithChanceFromMain(CommandId::OpenSkipping), nullptr,
+     [](SelectionState& s) { s.TestedNumber = 8; }},
+    {"SkippingChanceOfAnotherWindow", WithChanceFromMain(CommandId::OpenSkipping), nullptr,
+     [](SelectionState& s) { s.DrawsToTest = 6; }, [](SelectionState& s) { s.TestedNumber = 2; }},
     {"WalkForwardAfterANewDraw", ByMenu(CommandId::OpenWalkForward), AppendDraw},
     {"FairnessReportAfterANewDraw", ByMenu(CommandId::OpenFairnessReport), AppendDraw},
 };
@@ -173,8 +197,8 @@ TEST(KeptFigures, AWindowKeptOpenShowsTheFairMachineAsAFreshOneDoes) {
 class KeptJournal : public TempFolderTest {
  protected:
   KeptJournal() : TempFolderTest("kelvask-kept-") {}
-  StoredHistory Open() {
-    auto stored = OpenStoredHistory((root / "history.sqlite").string());
+  StoredHistory Open(const std::string& name = "history.sqlite") {
+    auto stored = OpenStoredHistory((root / name).string());
     EXPECT_EQ(stored.Problem, "");
     return stored;
   }
@@ -185,25 +209,49 @@ class KeptJournal : public TempFolderTest {
   }
 };
 
-TEST_F(KeptJournal, TheChangeHistoryShowsEachNewChangeAtItsNextPaint) {
-  auto stored = Open();
-  ShellFixture s(*stored.Store);
-  TWindow& window = OpenByMenu(s, CommandId::OpenChangeHistory);
-  ASSERT_EQ(s.app.State.ViewState, View::ChangeHistory);
-  EXPECT_TRUE(Lists(TraceOfPaint(window), "No change yet"));
+// The change history reads the journal at its first paint and again once the history's
+// version changed: with this program's changes, and with another program's, which the
+// program takes in as any window opens. Every case ends in the window that shows it.
+TEST_F(KeptJournal, TheChangeHistoryShowsEveryChangeStoredInTheFile) {
+  struct Case {
+    const char* Name;
+    bool ReopenAfter;  // close and reopen the window after the change
+    bool OtherProgram;
+  };
+  const Case cases[] = {
+      {"this program's change shows at the open window's next paint", false, false},
+      {"another program's change shows when the window opens again", true, true},
+      {"this program's change shows when the window opens again", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string file = std::string("history-") + std::to_string(&c - cases) + ".sqlite";
+    auto stored = Open(file);
+    ShellFixture s(*stored.Store);
+    TWindow* window = &OpenByMenu(s, CommandId::OpenChangeHistory);
+    ASSERT_EQ(s.app.State.ViewState, View::ChangeHistory);
+    EXPECT_TRUE(Lists(TraceOfPaint(*window), "No change yet"));
+    EXPECT_TRUE(Lists(TraceOfPaint(*window), "No change yet"));  // a repeated paint draws the same
 
-  // This program's change.
-  ASSERT_TRUE(stored.Store->CommitDraw(kRecentRows, MakeDraw(3, 9, 17, 22, 31)).Stored);
-  const std::vector<std::string> first = TraceOfPaint(window);
-  EXPECT_FALSE(Lists(first, "No change yet"));
-  EXPECT_TRUE(Lists(first, "1 change kept"));
-
-  // Another program's change to the same file, not yet taken in by this one.
-  {
-    auto other = Open();
-    ASSERT_TRUE(other.Store->CommitDraw(kRecentRows, MakeDraw(2, 4, 6, 8, 10)).Stored);
+    for (int change = 1; change <= 2; ++change) {
+      const DrawRecord draw = MakeDraw(change, 9, 17, 22, 31);
+      if (c.OtherProgram) {
+        auto other = Open(file);
+        other.Store->SetProgram("kelvask-tool");
+        ASSERT_TRUE(other.Store->CommitDraw(kRecentRows, draw).Stored);
+      } else {
+        ASSERT_TRUE(stored.Store->CommitDraw(kRecentRows, draw).Stored);
+      }
+      if (c.ReopenAfter) {
+        s.host.ClickButton(*window, CommandId::Exit);
+        ASSERT_EQ(s.app.State.ViewState, View::Main);
+        window = &OpenByMenu(s, CommandId::OpenChangeHistory);
+      }
+      const std::vector<std::string> shown = TraceOfPaint(*window);
+      EXPECT_TRUE(Lists(shown, change == 1 ? "1 change kept" : "2 changes kept")) << "after change " << change;
+      EXPECT_EQ(Lists(shown, "kelvask-tool"), c.OtherProgram);
+    }
   }
-  EXPECT_TRUE(Lists(TraceOfPaint(window), "2 changes kept"));
 }
 
 }  // namespace
