@@ -1,16 +1,29 @@
 // The archive views over 455 and over 14,280 draws: the calendar month of a date window (the
 // immediate pass of every navigation command), the date and entry windows' full paints, the
 // frequency chart to the last draw (its count covers the whole history) and the trend graph
-// (455 and 600 segments), each at its slowest tested number; and the count to a draw alone.
+// (the newest 455 draws at both lengths, and apart from it the widest span of 600 draws, which
+// only the longer history has), each at its slowest tested number; and the count to a draw
+// alone.
 // Each is printed as a multiple of a memset of the canvas's bytes (bench/ViewSweep.h).
 
 #include <benchmark/benchmark.h>
 
 #include "archive/FreqChartFigures.h"
+#include "archive/TrendFigures.h"
 #include "bench/ViewSweep.h"
 
 namespace kelvask {
 namespace {
+
+// The trend graph from the start draw that leaves `span` draws to the newest (the first draw
+// when the history is shorter).
+TWindow& OpenTrendGraph(ShellFixture& f, int span) {
+  TWindow& date = f.OpenFromMain(CommandId::OpenTrendDate);
+  const int total = f.store.History().TotalDraws();
+  f.app.State.SelectedDraw = total > span ? total - span : 0;
+  f.host.ClickButton(date, CommandId::OpenSubWindow);
+  return f.Active();
+}
 
 const std::vector<ViewBench> kViews = {
     {"CalendarMonth", [](ShellFixture& f) -> TWindow& { return f.OpenFromMain(CommandId::OpenChartDate); }, false, false, CommandId::RedrawCalendar},
@@ -20,15 +33,15 @@ const std::vector<ViewBench> kViews = {
        f.host.ClickButton(f.OpenFromMain(CommandId::OpenChartDate), CommandId::OpenSubWindow);
        return f.Active();
      }},
-    {"TrendGraph",
-     [](ShellFixture& f) -> TWindow& {
-       TWindow& date = f.OpenFromMain(CommandId::OpenTrendDate);
-       const int total = f.store.History().TotalDraws();
-       f.app.State.SelectedDraw = total > 600 ? total - 600 : 0;
-       f.host.ClickButton(date, CommandId::OpenSubWindow);
-       return f.Active();
-     },
-     true},
+    // The graph of the newest 455 draws: the same picture at both lengths (the longer history
+    // ends in the shorter one).
+    {.Name = "TrendGraph", .Open = [](ShellFixture& f) -> TWindow& { return OpenTrendGraph(f, 455); }, .ByNumber = true},
+    // The graph at the window's widest, 600 draws from the start draw: the 455-draw history
+    // only has 455 to show.
+    {.Name = "TrendGraphFullSpan",
+     .Open = [](ShellFixture& f) -> TWindow& { return OpenTrendGraph(f, kTrendMaxDraws); },
+     .ByNumber = true,
+     .Note = "600 segments at 14280 draws, the widest span the graph shows, against the 455 the shorter history has"},
     {"EntryPaint",
      [](ShellFixture& f) -> TWindow& {
        f.host.ClickButton(f.OpenFromMain(CommandId::OpenEntryDate), CommandId::OpenSubWindow);

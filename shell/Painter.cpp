@@ -26,9 +26,10 @@ int Clamp16(int v) { return std::clamp(v, -32768, 32767); }
 int PenLow(int width) { return (width - 1) / 2; }
 int PenHigh(int width) { return width / 2; }
 
-// Segments up to this long on both axes keep their footprint in the painter's cache.
+// Segments up to this long on both axes keep their footprint in the painter's cache, which
+// holds two shapes in each of its sets.
 constexpr int kCachedShapeReach = 64;
-constexpr std::size_t kCachedShapes = 64;
+constexpr std::size_t kShapeSets = 64;
 
 long long FloorDiv(long long a, long long b) {  // b > 0
   const long long q = a / b;
@@ -528,48 +529,93 @@ void Painter::ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour) 
   }
 }
 
+namespace {
+
+// The set of the footprint cache a shape belongs to: the shapes of one graph (a few small
+// steps at one width) fall in different sets.
+std::size_t ShapeSet(int dx, int dy, int width) {
+  const std::uint32_t mixed = static_cast<std::uint32_t>(dx) * 0x9E3779B1u ^ static_cast<std::uint32_t>(dy) * 0x85EBCA77u ^
+                              static_cast<std::uint32_t>(width) * 0xC2B2AE3Du;
+  return (mixed >> 16) % kShapeSets;
+}
+
+// A wide line longer than any cached shape, its band worked out row by row inside the clip.
+void UncachedWideLine(Raster& raster, const Rect& clip, int x1, int y1, int x2, int y2, int width, Rgb colour) {
+  const int dx = x2 - x1, dy = y2 - y1;
+  const BandReach reach = ReachOf(dx, dy, width);
+  const int yTop = std::max(std::min(y1, y2) - reach.Rows, clip.Top);
+  const int yEnd = std::min(std::max(y1, y2) + reach.Rows + 1, clip.Bottom);
+  if (yTop >= yEnd) return;
+  const long long uLeft = std::max(std::min(x1, x2) - reach.Columns, clip.Left) - x1;
+  const long long uRight = std::min(std::max(x1, x2) + reach.Columns, clip.Right - 1) - x1;  // inclusive
+  if (uLeft > uRight) return;
+  BandRows(dx, dy, width, y1, yTop, yEnd, uLeft, uRight, [&](int y, long long first, long long last) {
+    FillPixels(raster.Row(y) + (x1 + first), static_cast<int>(last - first + 1), colour);
+  });
+}
+
+}  // namespace
+
 // A wide solid pen on a slanted line: the pixels whose centres lie in the band of the pen's
 // width centred on the line, from the start point up to the end point (flat ends); see
 // BandRows. Short segments take their rows from the footprint of their shape.
 void Painter::WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour) {
   const int dx = x2 - x1, dy = y2 - y1;
-  if (std::abs(dx) <= kCachedShapeReach && std::abs(dy) <= kCachedShapeReach) {
-    const Footprint& shape = FootprintOf(dx, dy, width);
-    const int columnFirst = clip_.Left - x1, columnLast = clip_.Right - 1 - x1;
-    for (const Run& run : shape.Runs) {
-      const int y = y1 + run.Row;
-      if (y < clip_.Top || y >= clip_.Bottom) continue;
-      const int first = std::max(run.First, columnFirst), last = std::min(run.Last, columnLast);
-      if (first <= last) FillPixels(raster_->Row(y) + (x1 + first), last - first + 1, colour);
-    }
+  if (std::abs(dx) > kCachedShapeReach || std::abs(dy) > kCachedShapeReach) {
+    UncachedWideLine(*raster_, clip_, x1, y1, x2, y2, width, colour);
     return;
   }
-  const BandReach reach = ReachOf(dx, dy, width);
-  const int yTop = std::max(std::min(y1, y2) - reach.Rows, clip_.Top);
-  const int yEnd = std::min(std::max(y1, y2) + reach.Rows + 1, clip_.Bottom);
-  if (yTop >= yEnd) return;
-  const long long uLeft = std::max(std::min(x1, x2) - reach.Columns, clip_.Left) - x1;
-  const long long uRight = std::min(std::max(x1, x2) + reach.Columns, clip_.Right - 1) - x1;  // inclusive
-  if (uLeft > uRight) return;
-  BandRows(dx, dy, width, y1, yTop, yEnd, uLeft, uRight, [&](int y, long long first, long long last) {
-    FillPixels(raster_->Row(y) + (x1 + first), static_cast<int>(last - first + 1), colour);
-  });
+  const Footprint& shape = FootprintOf(dx, dy, width);
+  const Rect& reach = shape.Reach;
+  if (x1 + reach.Left >= clip_.Left && x1 + reach.Right <= clip_.Right && y1 + reach.Top >= clip_.Top &&
+      y1 + reach.Bottom <= clip_.Bottom) {
+    // Wholly inside the clip, which so holds the start point too (every footprint does).
+    Rgb* const start = raster_->Row(y1) + x1;
+    const auto word = std::bit_cast<std::uint32_t>(colour);
+    const std::uint64_t pair = (std::uint64_t{word} << 32) | word;
+    for (const int offset : shape.Pairs) std::memcpy(static_cast<void*>(start + offset), &pair, sizeof pair);
+    for (const int offset : shape.Singles) std::memcpy(static_cast<void*>(start + offset), &word, sizeof word);
+    return;
+  }
+  const int columnFirst = clip_.Left - x1, columnLast = clip_.Right - 1 - x1;
+  for (const Run& run : shape.Runs) {
+    const int y = y1 + run.Row;
+    if (y < clip_.Top || y >= clip_.Bottom) continue;
+    const int first = std::max(run.First, columnFirst), last = std::min(run.Last, columnLast);
+    if (first <= last) FillPixels(raster_->Row(y) + (x1 + first), last - first + 1, colour);
+  }
 }
 
 const Painter::Footprint& Painter::FootprintOf(int dx, int dy, int width) {
-  for (const Footprint& shape : footprints_)
-    if (shape.Dx == dx && shape.Dy == dy && shape.Width == width) return shape;
-  if (footprints_.size() >= kCachedShapes) footprints_.erase(footprints_.begin());
-  Footprint shape{dx, dy, width, {}};
-  // The same band as an unclipped segment from (0, 0).
+  if (footprints_.empty()) footprints_.resize(2 * kShapeSets);
+  Footprint* const slots = footprints_.data() + 2 * ShapeSet(dx, dy, width);
+  const auto holds = [&](const Footprint& slot) { return slot.Dx == dx && slot.Dy == dy && slot.Width == width; };
+  if (holds(slots[0])) return slots[0];
+  if (holds(slots[1])) return slots[1];
+  // The set's newer shape becomes its older one; the older one's slot is reused.
+  std::swap(slots[0], slots[1]);
+  slots[0].WorkOut(dx, dy, width);
+  return slots[0];
+}
+
+void Painter::Footprint::WorkOut(int dx, int dy, int width) {
+  Dx = dx, Dy = dy, Width = width;
+  Runs.clear(), Pairs.clear(), Singles.clear();
+  // The same band as an unclipped segment from (0, 0). The start point is in every band (0
+  // along and 0 across), so the reach holds it.
   const BandReach reach = ReachOf(dx, dy, width);
   const int yTop = std::min(0, dy) - reach.Rows, yEnd = std::max(0, dy) + reach.Rows + 1;
   const long long uLeft = std::min(0, dx) - reach.Columns, uRight = std::max(0, dx) + reach.Columns;
+  Reach = Rect{0, 0, 1, 1};
   BandRows(dx, dy, width, 0, yTop, yEnd, uLeft, uRight, [&](int y, long long first, long long last) {
-    shape.Runs.push_back(Run{y, static_cast<int>(first), static_cast<int>(last)});
+    Runs.push_back(Run{y, static_cast<int>(first), static_cast<int>(last)});
+    Reach = Rect{std::min(Reach.Left, static_cast<int>(first)), std::min(Reach.Top, y),
+                 std::max(Reach.Right, static_cast<int>(last) + 1), std::max(Reach.Bottom, y + 1)};
+    const int offset = y * Raster::Width + static_cast<int>(first), count = static_cast<int>(last - first) + 1;
+    if (count == 1) Singles.push_back(offset);
+    else
+      for (int k = 0; k < count; k += 2) Pairs.push_back(offset + std::min(k, count - 2));
   });
-  footprints_.push_back(std::move(shape));
-  return footprints_.back();
 }
 
 }  // namespace kelvask

@@ -115,8 +115,13 @@ class Painter {
     int Row, First, Last;  // offsets from the start point; columns inclusive
   };
   struct Footprint {
-    int Dx = 0, Dy = 0, Width = 0;
+    int Dx = 0, Dy = 0, Width = 0;  // width 0: a slot that holds no shape yet
+    Rect Reach;  // the offsets the runs cover: a segment whose start point puts it inside the clip needs no cutting
     std::vector<Run> Runs;
+    // The runs as stores from the start point, for a segment that needs no cutting: two pixels
+    // at each offset of Pairs (overlapping where a run is odd), one at each of Singles.
+    std::vector<int> Pairs, Singles;
+    void WorkOut(int dx, int dy, int width);  // becomes the footprint of that shape
   };
   const Footprint& FootprintOf(int dx, int dy, int width);
 
@@ -126,7 +131,7 @@ class Painter {
   Rect clip_ = kFullRect;
   Colour textColour_ = Colour::Black;
   PassKind pass_ = PassKind::Paint;
-  std::vector<Footprint> footprints_;  // a small cache, looked up by shape
+  std::vector<Footprint> footprints_;  // a small cache by shape: two slots in each of its sets
   FontInks inks_;                      // the glyphs as pixels in each text colour, shared by all painters
 };
 
