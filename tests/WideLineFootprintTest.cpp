@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct Segment {
 };
 
 std::string Describe(const Segment& s) {
-  return "(" + std::to_string(s.X1) + "," + std::to_string(s.Y1) + ")-(" + std::to_string(s.X2) + "," +
-         std::to_string(s.Y2) + ") width " + std::to_string(s.Width);
+  std::ostringstream out;
+  out << "(" << s.X1 << "," << s.Y1 << ")-(" << s.X2 << "," << s.Y2 << ") width " << s.Width;
+  return out.str();
 }
 
 // The band of the pen: with (u, v) a pixel's offset from the start point, d the line and N its
@@ -120,7 +122,7 @@ TEST(WideLineFootprint, ShapesPushedOutOfTheCacheAndTakenBackInKeepTheirBand) {
   for (int round = 0; round < 3; ++round)
     for (std::size_t i = 0; i < shapes.size(); ++i) {
       // Each round in another order, and at another place, some of them cut by an edge.
-      const Segment& shape = shapes[(i * (2 * round + 1) + static_cast<std::size_t>(round)) % shapes.size()];
+      const Segment& shape = shapes[(i * static_cast<std::size_t>(2 * round + 1) + static_cast<std::size_t>(round)) % shapes.size()];
       const Point start{(37 * drawn) % 660 - 10, (53 * drawn) % 460 - 10};
       const Segment s{start.X, start.Y, start.X + shape.X2, start.Y + shape.Y2, shape.Width};
       c.Clear(Colour::Cyan);
