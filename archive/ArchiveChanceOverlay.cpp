@@ -1,9 +1,11 @@
 #include "archive/ArchiveChanceOverlay.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "archive/ArchiveChance.h"
+#include "archive/TrendFigures.h"
 #include "shell/ChanceDrawing.h"
 #include "shell/Font.h"
 #include "statistics/TrendFunnel.h"
@@ -23,11 +25,28 @@ void DrawFreqChartChance(Painter& painter, const CountsReference& ref, const Fre
   DrawCountReference(painter, ref, place);
 }
 
+namespace {
+
+// The funnel's half width in whole pixels after n draws: the same for every paint, so worked
+// out once for every span the graph shows.
+int FunnelPixels(int n) {
+  static const auto table = [] {
+    std::array<int, kTrendMaxDraws + 1> pixels{};
+    for (int i = 0; i <= kTrendMaxDraws; ++i)
+      pixels[static_cast<std::size_t>(i)] = static_cast<int>(std::lround(TrendFunnelHalfWidth(i)));
+    return pixels;
+  }();
+  if (n >= 0 && n <= kTrendMaxDraws) return table[static_cast<std::size_t>(n)];
+  return static_cast<int>(std::lround(TrendFunnelHalfWidth(n)));
+}
+
+}  // namespace
+
 void DrawTrendChance(Painter& painter, const DrawHistory& history, int startDraw, int drawCount, int number) {
   const auto ref = TrendViewChance(history, startDraw, drawCount, number);
   int previousUpper = 220, previousLower = 220;
   for (int n = 1; n <= ref.Draws; ++n) {
-    const int half = static_cast<int>(std::lround(TrendFunnelHalfWidth(n)));
+    const int half = FunnelPixels(n);
     const int x = 7 + n;
     painter.DrawLine({x - 1, previousUpper}, {x, 220 - half}, PenStyle::Solid, 1, kChanceBandColour);
     painter.DrawLine({x - 1, previousLower}, {x, 220 + half}, PenStyle::Solid, 1, kChanceBandColour);
