@@ -99,7 +99,8 @@ void DrawOverdueChance(Painter& painter, const OverdueChancePicture& picture) {
   PutChanceTexts(painter, picture.Caption);
 }
 
-void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number) {
+RegressionChancePicture RegressionChancePictureOf(const DrawHistory& history, int number) {
+  RegressionChancePicture picture;
   const auto ref = RegressionViewChance(history, number);
   const auto appeared = MarkAppearances(history, number);
   constexpr Colour kRowColours[] = {Colour::Blue, Colour::Green, Colour::Gray, Colour::Red, Colour::Magenta};
@@ -110,11 +111,20 @@ void DrawRegressionChance(Painter& painter, const DrawHistory& history, int numb
     const double p = ref.Windows[static_cast<std::size_t>(w)].Test.P;
     std::string text = ChanceP(p);
     if (text.starts_with("p 0.")) text.erase(2, 1);  // "p .03": the gap is narrow
-    painter.SetTextColour(kRowColours[w - 1]);
-    if (gapLeft + TextWidth(text) <= 464) painter.PutText({gapLeft, rowY}, text);
+    RegressionChancePicture::Row& row = picture.Rows.emplace_back(RegressionChancePicture::Row{kRowColours[w - 1], {}});
+    if (gapLeft + TextWidth(text) <= 464) row.P = PlacedChanceText{{gapLeft, rowY}, std::move(text), {}};
   }
-  PutFittingCaption(painter, 130, 3, 495,
-                    {{{"p: a slope this steep by chance", kChanceVerdictColour}}, {{"p: by chance", kChanceVerdictColour}}});
+  FitChanceCaption(picture.Caption, 130, 3, 495,
+                   {{{"p: a slope this steep by chance", kChanceVerdictColour}}, {{"p: by chance", kChanceVerdictColour}}});
+  return picture;
+}
+
+void DrawRegressionChance(Painter& painter, const RegressionChancePicture& picture) {
+  for (const RegressionChancePicture::Row& row : picture.Rows) {
+    painter.SetTextColour(row.Ink);
+    if (row.P) painter.PutText(row.P->At, row.P->Text);
+  }
+  PutChanceTexts(painter, picture.Caption);
 }
 
 void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number) {

@@ -40,8 +40,18 @@ struct OverdueChancePicture {
 };
 [[nodiscard]] OverdueChancePicture OverdueChancePictureOf(const OverdueReference& ref, const OverdueScores& scores);
 void DrawOverdueChance(Painter& painter, const OverdueChancePicture& picture);
-// The p of each window's slope in the gap before "Freq=", where it fits; after the rows.
-void DrawRegressionChance(Painter& painter, const DrawHistory& history, int number);
+// The p of each window's slope in the gap before "Freq=", where it fits, and the caption;
+// laid out once for a history and number (the window keeps them between paints).
+struct RegressionChancePicture {
+  struct Row {
+    Colour Ink;
+    std::optional<PlacedChanceText> P;  // none when it does not fit the gap
+  };
+  std::vector<Row> Rows;  // windows 1..5
+  std::vector<PlacedChanceText> Caption;
+};
+[[nodiscard]] RegressionChancePicture RegressionChancePictureOf(const DrawHistory& history, int number);
+void DrawRegressionChance(Painter& painter, const RegressionChancePicture& picture);
 // The runs test's verdict above the field; redrawn with the field.
 void DrawPatternsChance(Painter& painter, const DrawHistory& history, int number);
 // Expected counts beside and below the table and the pooled test, laid out once for a

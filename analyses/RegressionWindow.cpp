@@ -59,7 +59,9 @@ void TRegressionWindow::Paint(Painter& painter) {
   painter.DrawUprights(std::span<const int>(picture.DrawnX.data(), picture.DrawnCount), 365, 95, 2, Colour::Purple);
 
   // Before the rows, so that a trend line running through the text rows stays on top.
-  if (app_.State.ShowChance) DrawRegressionChance(painter, app_.History(), tested);
+  if (app_.State.ShowChance)
+    DrawRegressionChance(painter, chance_.For({app_.History().Version(), tested},
+                                              [&] { return RegressionChancePictureOf(app_.History(), tested); }));
 
   // Texts are cut to their fixed counts; every one is built at least that long.
   for (int w = 1; w <= 5; ++w) {
