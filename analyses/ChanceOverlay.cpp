@@ -1,5 +1,6 @@
 #include "analyses/ChanceOverlay.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -180,17 +181,23 @@ void DrawSkippingChance(Painter& painter, const SkippingChancePicture& picture) 
 }
 
 void DrawRandomChance(Painter& painter) {
-  // Right of the lower boxes: how often one set matches k numbers of a fair draw.
-  const auto chances = MatchChances();
+  // Right of the lower boxes: how often one set matches k numbers of a fair draw. The odds
+  // depend on nothing but the game, so their texts are made once.
+  static const auto texts = [] {
+    const auto chances = MatchChances();
+    std::array<std::string, 6> lines;  // k = 5 down to 0
+    for (int k = 5; k >= 0; --k) {
+      std::string& text = lines[static_cast<std::size_t>(5 - k)];
+      text = std::to_string(k);
+      text.append(": 1 in ").append(OddsText(chances[static_cast<std::size_t>(k)]));
+    }
+    return lines;
+  }();
   painter.SetTextColour(kChanceVerdictColour);
   painter.PutText({510, 214}, "chance of");
   painter.PutText({510, 230}, "matching:");
   painter.SetTextColour(kChanceBandColour);
-  for (int k = 5; k >= 0; --k) {
-    std::string text = std::to_string(k);
-    text.append(": 1 in ").append(OddsText(chances[static_cast<std::size_t>(k)]));
-    painter.PutText({510, 254 + 16 * (5 - k)}, text);
-  }
+  for (std::size_t i = 0; i < texts.size(); ++i) painter.PutText({510, 254 + 16 * static_cast<int>(i)}, texts[i]);
 }
 
 }  // namespace kelvask
