@@ -1,7 +1,8 @@
 #include "history/DrawCsv.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <charconv>
 #include <map>
 #include <ostream>
 
@@ -114,20 +115,58 @@ struct LineError {
 
 }  // namespace
 
-std::string IsoDateOfDraw(int n) {
+namespace {
+
+// `value` in decimal, with leading zeros to at least `width` digits (as printf's %0*d).
+void AppendPadded(std::string& text, long long value, int width) {
+  std::array<char, 24> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  const auto length = static_cast<int>(end - digits.data());
+  if (length < width) text.append(static_cast<std::size_t>(width - length), '0');
+  text.append(digits.data(), end);
+}
+
+void AppendIsoDate(std::string& text, int n) {
   const auto date = DateOfDraw(n);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
+  AppendPadded(text, date.Year, 4);
+  text += '-';
+  AppendPadded(text, date.Month, 2);
+  text += '-';
+  AppendPadded(text, date.Day, 2);
+}
+
+}  // namespace
+
+std::string IsoDateOfDraw(int n) {
+  std::string text;
+  AppendIsoDate(text, n);
+  return text;
+}
+
+std::string DrawCsvText(const std::vector<DrawRecord>& archive) {
+  // Formatted straight into one buffer: through a stream, each field took a formatting
+  // call of its own and the date a printf, several times the cost of the file's write.
+  constexpr std::size_t kLongestLine = 40;  // "14280,2085-06-16,31,32,33,34,35\n" takes 32
+  std::string text;
+  text.reserve(std::char_traits<char>::length(kCsvHeader) + 1 + archive.size() * kLongestLine);
+  text += kCsvHeader;
+  text += '\n';
+  for (std::size_t d = 0; d < archive.size(); ++d) {
+    AppendPadded(text, static_cast<long long>(d), 0);
+    text += ',';
+    AppendIsoDate(text, static_cast<int>(d));
+    for (auto n : archive[d].Numbers) {
+      text += ',';
+      AppendPadded(text, n, 0);
+    }
+    text += '\n';
+  }
   return text;
 }
 
 void WriteDrawCsv(const std::vector<DrawRecord>& archive, std::ostream& out) {
-  out << kCsvHeader << '\n';
-  for (std::size_t d = 0; d < archive.size(); ++d) {
-    out << d << ',' << IsoDateOfDraw(static_cast<int>(d));
-    for (auto n : archive[d].Numbers) out << ',' << static_cast<int>(n);
-    out << '\n';
-  }
+  const std::string text = DrawCsvText(archive);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view csv, const ImportOptions& options) {

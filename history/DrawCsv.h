@@ -21,7 +21,9 @@ inline constexpr const char* kCsvHeaderWithoutDate = "draw,n1,n2,n3,n4,n5";
 // The scheduled date of draw n as YYYY-MM-DD.
 [[nodiscard]] std::string IsoDateOfDraw(int n);
 
-// Writes the header and every draw of the archive.
+// The header and every draw of the archive, as the file holds them.
+[[nodiscard]] std::string DrawCsvText(const std::vector<DrawRecord>& archive);
+// Writes DrawCsvText(archive).
 void WriteDrawCsv(const std::vector<DrawRecord>& archive, std::ostream& out);
 
 // The most lines an import reads: each line read takes room for its place and any refusal,

@@ -1,7 +1,5 @@
 #include "history/ExportFile.h"
 
-#include <sstream>
-
 #include "history/DrawCsv.h"
 #include "history/ReplaceFile.h"
 
@@ -9,9 +7,7 @@ namespace kelvask {
 
 std::string WriteExportFile(const std::vector<DrawRecord>& archive, const std::string& path,
                             const std::vector<std::string>& protectedFiles) {
-  std::ostringstream text;
-  WriteDrawCsv(archive, text);
-  return ReplaceFile(path, text.str(), protectedFiles);
+  return ReplaceFile(path, DrawCsvText(archive), protectedFiles);
 }
 
 std::vector<std::string> HistoryFiles(const std::string& database) {

@@ -16,6 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "history/PrivateFolder.h"
 #include "history/StoredHistory.h"
@@ -48,6 +51,11 @@ constexpr const char* kCreateJournal =
     " undoes INTEGER CHECK (undoes IS NULL OR (kind = 'undo' AND 1 <= undoes AND undoes < change)),"
     " touched BLOB NOT NULL CHECK (length(touched) % 16 = 0)"
     ") STRICT";
+
+// The statements of a save, each kept prepared by its connection (see KeptStatements).
+constexpr const char* kReadDraw = "SELECT n1, n2, n3, n4, n5 FROM draws WHERE draw = ?1";
+constexpr const char* kInsertDraw = "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+constexpr const char* kUpdateDraw = "UPDATE draws SET n1 = ?2, n2 = ?3, n3 = ?4, n4 = ?5, n5 = ?6 WHERE draw = ?1";
 
 class Statement final {
  public:
@@ -90,10 +98,60 @@ class Statement final {
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
   }
   [[nodiscard]] long long Int64(int column) const { return sqlite3_column_int64(stmt_, column); }
+  [[nodiscard]] sqlite3_stmt* Handle() const { return stmt_; }
 
  private:
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Statements prepared once for the life of a connection and reset for every use: a save,
+// a look at the journal and a question whether the file changed each run a handful of
+// them, and parsing their SQL anew each time cost as much as running them.
+class KeptStatements final {
+ public:
+  explicit KeptStatements(sqlite3* db) : db_(db) {}
+
+  // The statement of `sql` (a string literal: it is kept by its address), ready to bind and
+  // step. A statement that failed to prepare is prepared again at its next use.
+  [[nodiscard]] Statement& Of(const char* sql) {
+    for (auto& [text, statement] : kept_)
+      if (text == sql) {
+        if (!statement->Ok()) statement = std::make_unique<Statement>(db_, sql);
+        statement->Reset();
+        if (statement->Ok()) sqlite3_clear_bindings(statement->Handle());
+        return *statement;
+      }
+    kept_.emplace_back(sql, std::make_unique<Statement>(db_, sql));
+    return *kept_.back().second;
+  }
+  // Runs a statement without results and resets it; the reason it failed, or "".
+  [[nodiscard]] std::string Run(const char* sql);
+  // Resets every kept statement, so that none holds a lock or a read open.
+  void ResetAll() {
+    for (auto& kept : kept_) kept.second->Reset();
+  }
+  // Finalizes them all; SQLite closes a connection only when its statements are gone.
+  void Clear() { kept_.clear(); }
+
+ private:
+  sqlite3* db_;
+  std::vector<std::pair<const char*, std::unique_ptr<Statement>>> kept_;
+};
+
+// Resets a kept statement when the scope that used it ends, even on an early return, so
+// that a read it began does not stay open.
+class InUse final {
+ public:
+  explicit InUse(Statement& statement) : statement_(statement) {}
+  ~InUse() { statement_.Reset(); }
+  InUse(const InUse&) = delete;
+  InUse& operator=(const InUse&) = delete;
+  Statement* operator->() { return &statement_; }
+  Statement& operator*() { return statement_; }
+
+ private:
+  Statement& statement_;
 };
 
 // True when the last call failed because another connection holds the file's locks.
@@ -136,6 +194,12 @@ class Statement final {
   return reason;
 }
 
+std::string KeptStatements::Run(const char* sql) {
+  InUse statement(Of(sql));
+  const int step = statement->Step();
+  return step == SQLITE_DONE || step == SQLITE_ROW ? std::string() : ErrorOf(db_);
+}
+
 // A single integer from a query such as a PRAGMA.
 [[nodiscard]] bool QueryInt(sqlite3* db, const char* sql, int& value, std::string& problem) {
   Statement query(db, sql);
@@ -150,16 +214,20 @@ class Statement final {
 // The transaction every change runs in: rolled back unless committed.
 class Transaction final {
  public:
-  explicit Transaction(sqlite3* db) : db_(db) { problem_ = Execute(db, "BEGIN IMMEDIATE"); }
+  explicit Transaction(sqlite3* db) : db_(db) { problem_ = Run("BEGIN IMMEDIATE"); }
+  // With the connection's kept statements, for the saves that run again and again.
+  Transaction(sqlite3* db, KeptStatements& kept) : db_(db), kept_(&kept) { problem_ = Run("BEGIN IMMEDIATE"); }
   ~Transaction() {
-    if (IsOpen()) (void)Execute(db_, "ROLLBACK");
+    if (!IsOpen()) return;
+    if (kept_) kept_->ResetAll();  // a statement left mid-way would keep the rollback from ending the write
+    (void)Run("ROLLBACK");
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 
   [[nodiscard]] const std::string& Problem() const { return problem_; }
   [[nodiscard]] std::string Commit() {
-    auto why = Execute(db_, "COMMIT");
+    auto why = Run("COMMIT");
     if (why.empty()) committed_ = true;
     return why;
   }
@@ -167,7 +235,9 @@ class Transaction final {
  private:
   // Begun and neither committed nor failed: the destructor rolls it back.
   [[nodiscard]] bool IsOpen() const { return problem_.empty() && !committed_; }
+  [[nodiscard]] std::string Run(const char* sql) { return kept_ ? kept_->Run(sql) : Execute(db_, sql); }
   sqlite3* db_;
+  KeptStatements* kept_ = nullptr;
   std::string problem_;
   bool committed_ = false;
 };
@@ -223,9 +293,11 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
 }
 
 // Adds the entry of one change inside the caller's transaction; the reason it failed, or "".
-[[nodiscard]] std::string WriteJournal(sqlite3* db, const ChangeNote& note, const std::vector<DrawChange>& draws) {
-  Statement change(db,
-                   "INSERT INTO changes (time, program, kind, source, undoes, touched) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+[[nodiscard]] std::string WriteJournal(sqlite3* db, KeptStatements& kept, const ChangeNote& note,
+                                       const std::vector<DrawChange>& draws) {
+  InUse statement(
+      kept.Of("INSERT INTO changes (time, program, kind, source, undoes, touched) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
+  Statement& change = *statement;
   if (!change.Ok()) return SaveErrorOf(db);
   change.BindText(1, UtcNow());
   change.BindText(2, note.Program);
@@ -239,12 +311,13 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
 }
 
 // The changes asked for, newest first, each with its touched draws in draw order.
-[[nodiscard]] std::string ReadJournal(sqlite3* db, const JournalRead& what, std::vector<ChangeEntry>& out) {
+[[nodiscard]] std::string ReadJournal(sqlite3* db, KeptStatements& kept, const JournalRead& what,
+                                      std::vector<ChangeEntry>& out) {
   out.clear();
-  Statement changes(db,
-                    "SELECT change, time, program, kind, source, coalesce(undoes, 0), "
-                    "CASE WHEN ?3 < 0 THEN touched ELSE substr(touched, 1, ?3) END, length(touched) FROM changes "
-                    "WHERE change >= ?1 ORDER BY change DESC LIMIT ?2");
+  InUse statement(kept.Of("SELECT change, time, program, kind, source, coalesce(undoes, 0), "
+                          "CASE WHEN ?3 < 0 THEN touched ELSE substr(touched, 1, ?3) END, length(touched) FROM changes "
+                          "WHERE change >= ?1 ORDER BY change DESC LIMIT ?2"));
+  Statement& changes = *statement;
   if (!changes.Ok()) return ErrorOf(db);
   changes.BindInt(1, what.Oldest);
   changes.BindInt(2, what.Limit > 0 ? what.Limit : -1);
@@ -320,10 +393,10 @@ enum class ReadCheck { Quick, Full };
 class HistoryDatabase final : public DrawPersistence {
  public:
   HistoryDatabase(std::string path, sqlite3* db, int count, int version, const struct stat& identity, bool journal)
-      : path_(std::move(path)), db_(db), count_(count), dataVersion_(version), device_(identity.st_dev),
+      : path_(std::move(path)), db_(db), kept_(db), count_(count), dataVersion_(version), device_(identity.st_dev),
         inode_(identity.st_ino), journal_(journal) {}
   ~HistoryDatabase() override {
-    dataVersionQuery_.reset();  // SQLite closes a connection only when its statements are gone
+    kept_.Clear();  // SQLite closes a connection only when its statements are gone
     sqlite3_close(db_);
   }
   HistoryDatabase(const HistoryDatabase&) = delete;
@@ -331,23 +404,24 @@ class HistoryDatabase final : public DrawPersistence {
 
   CommitResult Save(int draw, const DrawRecord& numbers, const ChangeNote& note) override {
     if (draw < 0 || draw > count_) return Refused("draw " + std::to_string(draw) + " is not in the stored history");
-    Transaction transaction(db_);
+    Transaction transaction(db_, kept_);
     if (auto why = Begun(transaction); !why.empty()) return Refused(why);
     DrawChange change{draw, std::nullopt, numbers, 0};
     if (draw < count_) {
-      Statement old(db_, "SELECT n1, n2, n3, n4, n5 FROM draws WHERE draw = ?1");
-      old.Bind(draw);
-      if (old.Step() != SQLITE_ROW) return Refused(SaveErrorOf(db_));
+      InUse old(kept_.Of(kReadDraw));
+      old->Bind(draw);
+      if (old->Step() != SQLITE_ROW) return Refused(SaveErrorOf(db_));
       DrawRecord before;
-      for (int j = 0; j < 5; ++j) before.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(old.Int(j));
+      for (int j = 0; j < 5; ++j) before.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(old->Int(j));
       change.Before = before;
     }
-    Statement write(db_, draw == count_ ? "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
-                                        : "UPDATE draws SET n1 = ?2, n2 = ?3, n3 = ?4, n4 = ?5, n5 = ?6 WHERE draw = ?1");
-    if (!write.Ok()) return Refused(SaveErrorOf(db_));
-    write.Bind(draw, numbers);
-    if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(SaveErrorOf(db_));
-    if (auto why = WriteJournal(db_, note, {change}); !why.empty()) return Refused(why);
+    {
+      InUse write(kept_.Of(draw == count_ ? kInsertDraw : kUpdateDraw));
+      if (!write->Ok()) return Refused(SaveErrorOf(db_));
+      write->Bind(draw, numbers);
+      if (write->Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(SaveErrorOf(db_));
+    }
+    if (auto why = WriteJournal(db_, kept_, note, {change}); !why.empty()) return Refused(why);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     if (draw == count_) ++count_;
     return {true, {}};
@@ -356,24 +430,26 @@ class HistoryDatabase final : public DrawPersistence {
   CommitResult SaveArchive(const std::vector<DrawRecord>& from, const std::vector<DrawRecord>& to,
                            const ChangeNote& note) override {
     if (static_cast<int>(from.size()) != count_) return Refused("the stored history and memory disagree");
-    Transaction transaction(db_);
+    Transaction transaction(db_, kept_);
     if (auto why = Begun(transaction); !why.empty()) return Refused(why);
     const auto changes = ArchiveDifference(from, to);
-    Statement cut(db_, "DELETE FROM draws WHERE draw >= ?1");
-    Statement update(db_, "UPDATE draws SET n1 = ?2, n2 = ?3, n3 = ?4, n4 = ?5, n5 = ?6 WHERE draw = ?1");
-    Statement insert(db_, "INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    if (!cut.Ok() || !update.Ok() || !insert.Ok()) return Refused(SaveErrorOf(db_));
-    cut.Bind(static_cast<int>(to.size()));
-    if (cut.Step() != SQLITE_DONE) return Refused(SaveErrorOf(db_));
-    for (const auto& change : changes) {
-      if (!change.After) continue;  // cut above
-      auto& write = change.Before ? update : insert;
-      write.Bind(change.Draw, *change.After);
-      if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(SaveErrorOf(db_));
+    {
+      InUse cut(kept_.Of("DELETE FROM draws WHERE draw >= ?1"));
+      InUse update(kept_.Of(kUpdateDraw));
+      InUse insert(kept_.Of(kInsertDraw));
+      if (!cut->Ok() || !update->Ok() || !insert->Ok()) return Refused(SaveErrorOf(db_));
+      cut->Bind(static_cast<int>(to.size()));
+      if (cut->Step() != SQLITE_DONE) return Refused(SaveErrorOf(db_));
+      for (const auto& change : changes) {
+        if (!change.After) continue;  // cut above
+        Statement& write = change.Before ? *update : *insert;
+        write.Bind(change.Draw, *change.After);
+        if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(SaveErrorOf(db_));
+      }
     }
     // A replacement that changes no draw leaves no entry: there would be nothing to undo.
     if (!changes.empty())
-      if (auto why = WriteJournal(db_, note, changes); !why.empty()) return Refused(why);
+      if (auto why = WriteJournal(db_, kept_, note, changes); !why.empty()) return Refused(why);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     count_ = static_cast<int>(to.size());
     return {true, {}};
@@ -382,22 +458,51 @@ class HistoryDatabase final : public DrawPersistence {
   [[nodiscard]] std::string ReadChanges(const JournalRead& what, std::vector<ChangeEntry>& out) override {
     out.clear();
     if (!journal_) return {};  // a read-only file of the format before the journal
-    if (auto why = Execute(db_, "BEGIN"); !why.empty()) return why;
-    auto why = ReadJournal(db_, what, out);
-    (void)Execute(db_, "COMMIT");
+    if (auto why = kept_.Run("BEGIN"); !why.empty()) return why;
+    auto why = ReadJournal(db_, kept_, what, out);
+    (void)kept_.Run("COMMIT");
     return why;
   }
 
   [[nodiscard]] std::string ReadJournalSize(JournalSize& out) override {
     out = {};
     // A read-only file of the format before the journal is read as it is, never upgraded.
-    return journal_ ? ReadSize(db_, out) : std::string("none yet: the file is read-only, so it keeps its older format");
+    if (!journal_) return "none yet: the file is read-only, so it keeps its older format";
+    // Summing the journal's pages walks all of them: the sum stands while nobody commits.
+    std::uint32_t counter = 0;
+    if (keptSize_ && ChangeCounter(counter) && counter == keptSize_->first) {
+      out = keptSize_->second;
+      return {};
+    }
+    keptSize_.reset();
+    if (auto why = kept_.Run("BEGIN"); !why.empty()) return why;
+    auto why = ReadSize(db_, out);
+    const bool counted = why.empty() && ChangeCounter(counter);  // under the read lock of the sums
+    (void)kept_.Run("COMMIT");
+    if (counted) keptSize_.emplace(counter, out);
+    return why;
   }
 
   [[nodiscard]] bool ChangedElsewhere() override {
+    if (Replaced()) return true;
+    // Every commit to the file, by any program, raises the change counter in its header: while
+    // it still holds what it held when the file was last found unchanged, nobody committed.
+    // That takes one read of four bytes instead of a read transaction with its locks.
+    std::uint32_t counter = 0;
+    if (unchangedCounter_ && ChangeCounter(counter) && counter == *unchangedCounter_) return false;
+    // Else the question is asked under a read lock, as SQLite asks it: this program's own
+    // commits raise the counter too, and a save cut short may have left it raised.
+    unchangedCounter_.reset();
+    if (!kept_.Run("BEGIN").empty()) return false;
     int version = 0;
     std::string problem;
-    return Replaced() || (DataVersion(version, problem) && version != dataVersion_);
+    const bool read = DataVersion(version, problem);
+    const bool counted = read && ChangeCounter(counter);  // under the lock the data version took
+    (void)kept_.Run("COMMIT");
+    if (!read) return false;
+    if (version != dataVersion_) return true;
+    if (counted) unchangedCounter_ = counter;
+    return false;
   }
 
   [[nodiscard]] std::string Reload(DrawHistory& out) override {
@@ -408,6 +513,7 @@ class HistoryDatabase final : public DrawPersistence {
     if (auto why = ReadHistory(db_, read, version, format); !why.empty()) return why;
     if (format != kFormat) return "the file lost its change journal; restart Kelvask";
     dataVersion_ = version;
+    unchangedCounter_.reset();  // taken again under a lock at the next question
     count_ = read.TotalDraws();
     out = std::move(read);
     return {};
@@ -437,25 +543,43 @@ class HistoryDatabase final : public DrawPersistence {
   [[nodiscard]] CommitResult Refused(const std::string& why) const {
     return {false, "the draw history could not be saved to " + path_ + ": " + why};
   }
-  // PRAGMA data_version, asked before every window and save: prepared once.
+  // PRAGMA data_version: changes when another connection committed since this one last read.
   [[nodiscard]] bool DataVersion(int& version, std::string& problem) {
-    if (!dataVersionQuery_ || !dataVersionQuery_->Ok())  // prepared again after a failed try
-      dataVersionQuery_ = std::make_unique<Statement>(db_, "PRAGMA data_version");
-    const bool read = dataVersionQuery_->Step() == SQLITE_ROW;
-    if (read) version = dataVersionQuery_->Int(0);
+    InUse query(kept_.Of("PRAGMA data_version"));  // reset after: holds no lock between two questions
+    const bool read = query->Step() == SQLITE_ROW;
+    if (read) version = query->Int(0);
     else problem = ErrorOf(db_);
-    dataVersionQuery_->Reset();  // holds no lock between two questions
     return read;
+  }
+  // The file change counter, bytes 24 to 27 of the file's header, read through the
+  // connection's own open file (a second descriptor of the file, once closed, would drop the
+  // locks SQLite holds on it). False when it cannot be read, or when bytes 18 and 19 say the
+  // file is no longer in the rollback-journal mode this program writes: commits in the
+  // write-ahead mode another program may switch to leave the counter as it was.
+  [[nodiscard]] bool ChangeCounter(std::uint32_t& counter) const {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+        file->pMethods == nullptr)
+      return false;
+    std::array<unsigned char, 10> bytes{};  // header bytes 18 to 27
+    if (file->pMethods->xRead(file, bytes.data(), static_cast<int>(bytes.size()), 18) != SQLITE_OK) return false;
+    if (bytes[0] != 1 || bytes[1] != 1) return false;
+    counter = static_cast<std::uint32_t>(bytes[6]) << 24 | static_cast<std::uint32_t>(bytes[7]) << 16 |
+              static_cast<std::uint32_t>(bytes[8]) << 8 | bytes[9];
+    return true;
   }
 
   std::string path_;
   sqlite3* db_;
+  KeptStatements kept_;
   int count_;
   int dataVersion_;
   dev_t device_;
   ino_t inode_;
   bool journal_;
-  std::unique_ptr<Statement> dataVersionQuery_;
+  // The change counter when the file was last found unchanged under a lock; none until then.
+  std::optional<std::uint32_t> unchangedCounter_;
+  std::optional<std::pair<std::uint32_t, JournalSize>> keptSize_;  // the journal's size at that change counter
 };
 
 // Writes the built-in draws into a new, empty database. Returns false without a problem when
