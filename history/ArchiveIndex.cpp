@@ -12,7 +12,12 @@ void AddSkip(SkipHistogram& skips, int gap) { ++skips[static_cast<std::size_t>(s
 void ArchiveIndex::Rebuild(const std::vector<DrawRecord>& archive) {
   prefix_.assign(1, PrefixCounts{});
   prefix_.reserve(archive.size() + 1);
-  for (auto& list : appearances_) list.clear();
+  // Each number comes in about a seventh of the draws: room for that and a margin spares
+  // the lists most of their growing.
+  for (auto& list : appearances_) {
+    list.clear();
+    list.reserve(archive.size() / 6 + 16);
+  }
   closedSkips_ = {};
   for (const DrawRecord& draw : archive) Append(draw);
 }

@@ -12,6 +12,45 @@
 namespace kelvask {
 namespace {
 
+// `value` in decimal, with leading zeros to at least `width` digits (as printf's %0*d).
+void AppendPadded(std::string& text, long long value, int width) {
+  std::array<char, 24> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  const auto length = static_cast<int>(end - digits.data());
+  if (length < width) text.append(static_cast<std::size_t>(width - length), '0');
+  text.append(digits.data(), end);
+}
+
+// YYYY-MM-DD of every draw of the calendar, worked out once: an export writes the date of
+// every draw and an import checks the date of every row.
+using IsoDate = std::array<char, 10>;
+const std::vector<IsoDate>& IsoDates() {
+  static const std::vector<IsoDate> dates = [] {
+    std::vector<IsoDate> all(static_cast<std::size_t>(kLastDefinedDraw) + 1);
+    std::string text;
+    for (int n = 0; n <= kLastDefinedDraw; ++n) {
+      const auto date = DateOfDraw(n);
+      text.clear();
+      AppendPadded(text, date.Year, 4);
+      text += '-';
+      AppendPadded(text, date.Month, 2);
+      text += '-';
+      AppendPadded(text, date.Day, 2);
+      std::copy_n(text.begin(), all[static_cast<std::size_t>(n)].size(), all[static_cast<std::size_t>(n)].begin());
+    }
+    return all;
+  }();
+  return dates;
+}
+
+// Outside the calendar the dates of its ends stand, as DateOfDraw gives them.
+std::string_view IsoDateView(int n) {
+  const IsoDate& date = IsoDates()[static_cast<std::size_t>(std::clamp(n, 0, kLastDefinedDraw))];
+  return {date.data(), date.size()};
+}
+
+void AppendIsoDate(std::string& text, int n) { text += IsoDateView(n); }
+
 // A plain decimal number of at most five digits, or -1.
 int FieldNumber(std::string_view field) {
   if (field.empty() || field.size() > 5) return -1;
@@ -60,7 +99,7 @@ std::string ReadRow(const CsvShape& shape, const std::vector<std::string>& field
     if (draw > kLastDefinedDraw)
       return "draw " + text + " lies after the last draw of the calendar (" + std::to_string(kLastDefinedDraw) + ")";
     row.Draw = draw;
-    if (shape.DateColumn >= 0 && field(shape.DateColumn) != IsoDateOfDraw(draw))
+    if (shape.DateColumn >= 0 && field(shape.DateColumn) != IsoDateView(draw))
       return "draw " + std::to_string(draw) + " was drawn on " + IsoDateOfDraw(draw) + ", not '" +
              Shown(field(shape.DateColumn)) + "'";
   } else {
@@ -115,33 +154,8 @@ struct LineError {
 
 }  // namespace
 
-namespace {
 
-// `value` in decimal, with leading zeros to at least `width` digits (as printf's %0*d).
-void AppendPadded(std::string& text, long long value, int width) {
-  std::array<char, 24> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  const auto length = static_cast<int>(end - digits.data());
-  if (length < width) text.append(static_cast<std::size_t>(width - length), '0');
-  text.append(digits.data(), end);
-}
-
-void AppendIsoDate(std::string& text, int n) {
-  const auto date = DateOfDraw(n);
-  AppendPadded(text, date.Year, 4);
-  text += '-';
-  AppendPadded(text, date.Month, 2);
-  text += '-';
-  AppendPadded(text, date.Day, 2);
-}
-
-}  // namespace
-
-std::string IsoDateOfDraw(int n) {
-  std::string text;
-  AppendIsoDate(text, n);
-  return text;
-}
+std::string IsoDateOfDraw(int n) { return std::string(IsoDateView(n)); }
 
 std::string DrawCsvText(const std::vector<DrawRecord>& archive) {
   // Formatted straight into one buffer: through a stream, each field took a formatting

@@ -342,23 +342,23 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
   return {};
 }
 
-[[nodiscard]] std::string ReadSize(sqlite3* db, JournalSize& size) {
+[[nodiscard]] std::string ReadSize(sqlite3* db, KeptStatements& kept, JournalSize& size) {
   size = {};
-  Statement counts(db, "SELECT count(*), coalesce(sum(length(touched)), 0) FROM changes");
-  if (counts.Step() != SQLITE_ROW) return ErrorOf(db);
-  size.Changes = counts.Int(0);
-  size.DrawsTouched = static_cast<int>(counts.Int64(1) / kDrawChangeBytes);
+  InUse counts(kept.Of("SELECT count(*), coalesce(sum(length(touched)), 0) FROM changes"));
+  if (counts->Step() != SQLITE_ROW) return ErrorOf(db);
+  size.Changes = counts->Int(0);
+  size.DrawsTouched = static_cast<int>(counts->Int64(1) / kDrawChangeBytes);
   // The pages the journal takes; SQLite builds without the dbstat table get the bytes of
   // its rows' contents instead.
-  Statement pages(db, "SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name = 'changes'");
-  if (pages.Ok() && pages.Step() == SQLITE_ROW) {
-    size.Bytes = pages.Int64(0);
+  InUse pages(kept.Of("SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name = 'changes'"));
+  if (pages->Ok() && pages->Step() == SQLITE_ROW) {
+    size.Bytes = pages->Int64(0);
     return {};
   }
-  Statement rows(db, "SELECT coalesce(sum(length(time) + length(program) + length(kind) + length(source) + "
-                     "length(touched) + 8), 0) FROM changes");
-  if (rows.Step() != SQLITE_ROW) return ErrorOf(db);
-  size.Bytes = rows.Int64(0);
+  InUse rows(kept.Of("SELECT coalesce(sum(length(time) + length(program) + length(kind) + length(source) + "
+                     "length(touched) + 8), 0) FROM changes"));
+  if (rows->Step() != SQLITE_ROW) return ErrorOf(db);
+  size.Bytes = rows->Int64(0);
   return {};
 }
 
@@ -476,7 +476,7 @@ class HistoryDatabase final : public DrawPersistence {
     }
     keptSize_.reset();
     if (auto why = kept_.Run("BEGIN"); !why.empty()) return why;
-    auto why = ReadSize(db_, out);
+    auto why = ReadSize(db_, kept_, out);
     const bool counted = why.empty() && ChangeCounter(counter);  // under the read lock of the sums
     (void)kept_.Run("COMMIT");
     if (counted) keptSize_.emplace(counter, out);
