@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
+#include "history/Calendar.h"
 #include "tests/HandMadeHistory.h"
 
 namespace kelvask {
@@ -19,6 +21,30 @@ TEST(DrawCsv, IsoDatesFollowTheSchedule) {
   EXPECT_EQ(IsoDateOfDraw(455), "1997-02-19");
   EXPECT_EQ(IsoDateOfDraw(2807), "2012-02-29");
   EXPECT_EQ(IsoDateOfDraw(14280), "2085-06-16");
+}
+
+// The dates are worked out once for the whole calendar: every draw's date must still be the
+// one its schedule gives, the ends of the calendar standing for anything beyond them, and an
+// export of the whole calendar must be line for line what the schedule says.
+TEST(DrawCsv, EveryDrawOfTheCalendarKeepsItsScheduledDate) {
+  const auto printed = [](int n) {
+    const auto date = DateOfDraw(n);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
+    return std::string(text);
+  };
+  for (int n : {-100000, -1, 0, 1, 455, 2807, kLastDefinedDraw - 1, kLastDefinedDraw, kLastDefinedDraw + 1, 1 << 30})
+    EXPECT_EQ(IsoDateOfDraw(n), printed(n)) << n;
+  std::vector<DrawRecord> calendar(static_cast<std::size_t>(kLastDefinedDraw) + 1, MakeDraw(1, 9, 10, 34, 35));
+  std::istringstream lines(DrawCsvText(calendar));
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, kCsvHeader);
+  for (int n = 0; n <= kLastDefinedDraw; ++n) {
+    ASSERT_TRUE(std::getline(lines, line)) << n;
+    ASSERT_EQ(line, std::to_string(n) + "," + printed(n) + ",1,9,10,34,35");
+  }
+  EXPECT_FALSE(std::getline(lines, line));
 }
 
 TEST(DrawCsv, ExportReadsBackUnchanged) {

@@ -275,5 +275,63 @@ TEST_F(EditMenuTest, AnOpenEntryWindowKeepsTheNumbersWhenTheHistoryChangedBeside
   EXPECT_EQ(journal[1].Program, "kelvask-tool");
 }
 
+
+// The question whether another program committed is answered from the file's header while
+// nothing changed; every commit beside ours must still be seen, whatever made it, also right
+// after a commit of our own (which raises the same counter) and after the other program put
+// the file in the write-ahead mode, whose commits leave the main file's header as it was.
+TEST_F(EditMenuTest, EveryCommitBesideOursIsSeenAndNoneOfOursIsTakenForOne) {
+  auto ours = Open();
+  const auto path = root / "history.sqlite";
+  auto otherSql = [&path](const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+  };
+  EXPECT_FALSE(ours.Store->ReloadIfChanged().Reloaded);  // unchanged: the header's counter is kept
+  EXPECT_FALSE(ours.Store->ReloadIfChanged().Reloaded);
+
+  otherSql("UPDATE draws SET n1 = 9 WHERE draw = 454");
+  ASSERT_TRUE(ours.Store->ReloadIfChanged().Reloaded);
+  EXPECT_EQ(ours.Store->History().Archive(454), MakeDraw(9, 15, 16, 23, 25));
+  EXPECT_FALSE(ours.Store->ReloadIfChanged().Reloaded);
+
+  // Our own commits raise the counter: they are not another program's, and one beside them is.
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(ours.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5 + round)).Stored);
+    EXPECT_FALSE(ours.Store->ReloadIfChanged().Reloaded) << round;
+    EXPECT_FALSE(ours.Store->ReloadIfChanged().Reloaded) << round;
+    ASSERT_TRUE(ours.Store->CommitDraw(208, MakeDraw(1, 2, 3, 4, 10 + round)).Stored);
+    // (Numbers that change: an update that writes what a row holds commits nothing.)
+    otherSql(("UPDATE draws SET n5 = " + std::to_string(30 + round) + " WHERE draw = 454").c_str());
+    ASSERT_TRUE(ours.Store->ReloadIfChanged().Reloaded) << round;
+    EXPECT_EQ(ours.Store->History().Archive(454).Numbers[4], 30 + round) << round;
+  }
+
+  // Another program keeps the file in the write-ahead mode and commits there, twice.
+  sqlite3* wal = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &wal), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(wal, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto reloadOrRefuse = [&ours] {
+    const auto seen = ours.Store->ReloadIfChanged();
+    return seen.Reloaded || !seen.Problem.empty();
+  };
+  EXPECT_TRUE(reloadOrRefuse());
+  (void)ours.Store->ReloadIfChanged();
+  for (int n = 33; n <= 34; ++n) {
+    const std::string sql = "UPDATE draws SET n5 = " + std::to_string(n) + " WHERE draw = 454";
+    ASSERT_EQ(sqlite3_exec(wal, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto seen = ours.Store->ReloadIfChanged();
+    EXPECT_TRUE(seen.Reloaded || !seen.Problem.empty()) << n;
+    if (seen.Reloaded) {
+      EXPECT_EQ(ours.Store->History().Archive(454).Numbers[4], n);
+    }
+  }
+  sqlite3_close(wal);
+}
+
 }  // namespace
 }  // namespace kelvask
