@@ -1,7 +1,8 @@
 // Costs of the draw history: BuildRecent, CommitDraw in memory and through the database
 // (the median of single durable commits, each with its journal entry), the date of every
-// scheduled draw, the import of a CSV file holding 14,280 draws into a fresh database, and
-// the undo of the newest change.
+// scheduled draw, the import of a CSV file holding 14,280 draws into a fresh database, the
+// question whether another program committed, the text of an export, and the undo of the
+// newest change.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -115,6 +116,28 @@ void BM_ImportCsv(benchmark::State& state) {
   state.SetLabel("14280 draws");
 }
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
+
+// Asking whether another program committed to the file, as each user action does once, with
+// nothing changed: the answer the program gives most often.
+void BM_AskWhetherChangedElsewhere(benchmark::State& state) {
+  ScratchFolder folder;
+  auto stored = OpenStoredHistory((folder.Path / "history.sqlite").string());
+  if (!stored.Problem.empty()) state.SkipWithError(stored.Problem.c_str());
+  for (auto _ : state) {
+    const auto reload = stored.Store->ReloadIfChanged();
+    if (reload.Reloaded || !reload.Problem.empty()) state.SkipWithError("the file looked changed");
+  }
+}
+BENCHMARK(BM_AskWhetherChangedElsewhere)->Unit(benchmark::kMicrosecond);
+
+// The text of an export of 455 and of 14,280 draws (written to the file as it stands).
+void BM_ExportText(benchmark::State& state) {
+  auto archive = DrawHistory::Builtin().Archive();
+  for (int d = 455; d < static_cast<int>(state.range(0)); ++d) archive.push_back(NewDraw(d));
+  for (auto _ : state) benchmark::DoNotOptimize(DrawCsvText(archive).size());
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(archive.size()));
+}
+BENCHMARK(BM_ExportText)->Arg(455)->Arg(14280)->Unit(benchmark::kMicrosecond);
 
 // Opening a history database that holds 455 or 14,280 draws, as the program does at start.
 void BM_OpenStoredHistory(benchmark::State& state) {
