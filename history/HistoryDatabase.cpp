@@ -390,6 +390,9 @@ enum class ReadCheck { Quick, Full };
 [[nodiscard]] std::string ReadHistory(sqlite3* db, DrawHistory& history, int& dataVersion, int& format,
                                       ReadCheck check = ReadCheck::Quick);
 
+// Bytes 24 to 39 of the file's header, which every commit to the file changes (see ChangeCounter).
+using FileChange = std::array<unsigned char, 16>;
+
 class HistoryDatabase final : public DrawPersistence {
  public:
   HistoryDatabase(std::string path, sqlite3* db, int count, int version, const struct stat& identity, bool journal)
@@ -469,7 +472,7 @@ class HistoryDatabase final : public DrawPersistence {
     // A read-only file of the format before the journal is read as it is, never upgraded.
     if (!journal_) return "none yet: the file is read-only, so it keeps its older format";
     // Summing the journal's pages walks all of them: the sum stands while nobody commits.
-    std::uint32_t counter = 0;
+    FileChange counter{};
     if (keptSize_ && ChangeCounter(counter) && counter == keptSize_->first) {
       out = keptSize_->second;
       return {};
@@ -486,9 +489,9 @@ class HistoryDatabase final : public DrawPersistence {
   [[nodiscard]] bool ChangedElsewhere() override {
     if (Replaced()) return true;
     // Every commit to the file, by any program, raises the change counter in its header: while
-    // it still holds what it held when the file was last found unchanged, nobody committed.
-    // That takes one read of four bytes instead of a read transaction with its locks.
-    std::uint32_t counter = 0;
+    // the header still holds what it held when the file was last found unchanged, nobody
+    // committed. That takes one read of a few bytes instead of a read transaction with its locks.
+    FileChange counter{};
     if (unchangedCounter_ && ChangeCounter(counter) && counter == *unchangedCounter_) return false;
     // Else the question is asked under a read lock, as SQLite asks it: this program's own
     // commits raise the counter too, and a save cut short may have left it raised.
@@ -551,21 +554,21 @@ class HistoryDatabase final : public DrawPersistence {
     else problem = ErrorOf(db_);
     return read;
   }
-  // The file change counter, bytes 24 to 27 of the file's header, read through the
-  // connection's own open file (a second descriptor of the file, once closed, would drop the
-  // locks SQLite holds on it). False when it cannot be read, or when bytes 18 and 19 say the
-  // file is no longer in the rollback-journal mode this program writes: commits in the
-  // write-ahead mode another program may switch to leave the counter as it was.
-  [[nodiscard]] bool ChangeCounter(std::uint32_t& counter) const {
+  // The file change counter with the page count and the free list beside it, bytes 24 to 39
+  // of the file's header: what SQLite itself compares to know whether its pages are still the
+  // file's. Read through the connection's own open file (a second descriptor of the file,
+  // once closed, would drop the locks SQLite holds on it). False when it cannot be read, or
+  // when bytes 18 and 19 say the file is no longer in the rollback-journal mode this program
+  // writes: commits in the write-ahead mode another program may switch to leave them as they were.
+  [[nodiscard]] bool ChangeCounter(FileChange& counter) const {
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
         file->pMethods == nullptr)
       return false;
-    std::array<unsigned char, 10> bytes{};  // header bytes 18 to 27
+    std::array<unsigned char, 22> bytes{};  // header bytes 18 to 39
     if (file->pMethods->xRead(file, bytes.data(), static_cast<int>(bytes.size()), 18) != SQLITE_OK) return false;
     if (bytes[0] != 1 || bytes[1] != 1) return false;
-    counter = static_cast<std::uint32_t>(bytes[6]) << 24 | static_cast<std::uint32_t>(bytes[7]) << 16 |
-              static_cast<std::uint32_t>(bytes[8]) << 8 | bytes[9];
+    std::copy(bytes.begin() + 6, bytes.end(), counter.begin());
     return true;
   }
 
@@ -578,8 +581,8 @@ class HistoryDatabase final : public DrawPersistence {
   ino_t inode_;
   bool journal_;
   // The change counter when the file was last found unchanged under a lock; none until then.
-  std::optional<std::uint32_t> unchangedCounter_;
-  std::optional<std::pair<std::uint32_t, JournalSize>> keptSize_;  // the journal's size at that change counter
+  std::optional<FileChange> unchangedCounter_;
+  std::optional<std::pair<FileChange, JournalSize>> keptSize_;  // the journal's size at that change counter
 };
 
 // Writes the built-in draws into a new, empty database. Returns false without a problem when
