@@ -75,6 +75,9 @@ class TWindow {
   void PaintPass(PassKind kind, bool erase);
   // Whether the canvas holds the whole picture of the window as it is now.
   [[nodiscard]] bool PictureCurrent() const;
+  // The next pass draws whatever it is asked, as a window's first pass does (for benchmarks
+  // that time a paint of a window that has not changed).
+  void ForgetPicture() { shown_.reset(); }
   // Asks for a clipped repaint when the event loop is idle; several requests merge into one.
   void RepaintClient();
   [[nodiscard]] bool RepaintPending() const { return repaintPending_; }
