@@ -293,20 +293,32 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
 }
 
 // Adds the entry of one change inside the caller's transaction; the reason it failed, or "".
+// `written` gets the entry as ReadJournal would read it back.
 [[nodiscard]] std::string WriteJournal(sqlite3* db, KeptStatements& kept, const ChangeNote& note,
-                                       const std::vector<DrawChange>& draws) {
+                                       const std::vector<DrawChange>& draws, ChangeEntry& written) {
   InUse statement(
       kept.Of("INSERT INTO changes (time, program, kind, source, undoes, touched) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
   Statement& change = *statement;
   if (!change.Ok()) return SaveErrorOf(db);
-  change.BindText(1, UtcNow());
+  const std::string time = UtcNow();
+  const std::string touched = PackedDrawChanges(draws, note.Lines);
+  change.BindText(1, time);
   change.BindText(2, note.Program);
   change.BindText(3, std::string(ChangeKindName(note.Kind)));
   change.BindText(4, note.Source);
   if (note.Undoes > 0) change.BindInt(5, note.Undoes);
   else change.BindNull(5);
-  change.BindBlob(6, PackedDrawChanges(draws, note.Lines));
+  change.BindBlob(6, touched);
   if (change.Step() != SQLITE_DONE) return SaveErrorOf(db);
+  written = ChangeEntry{};
+  written.Number = static_cast<int>(sqlite3_last_insert_rowid(db));
+  written.Time = time;
+  written.Program = note.Program;
+  written.Kind = note.Kind;
+  written.Source = note.Source;
+  written.Undoes = note.Undoes > 0 ? note.Undoes : 0;
+  written.DrawsTouched = static_cast<int>(touched.size() / kDrawChangeBytes);
+  (void)UnpackedDrawChanges(touched, written.Draws);  // the very bytes a read would unpack
   return {};
 }
 
@@ -406,6 +418,7 @@ class HistoryDatabase final : public DrawPersistence {
   HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
   CommitResult Save(int draw, const DrawRecord& numbers, const ChangeNote& note) override {
+    written_.reset();
     if (draw < 0 || draw > count_) return Refused("draw " + std::to_string(draw) + " is not in the stored history");
     Transaction transaction(db_, kept_);
     if (auto why = Begun(transaction); !why.empty()) return Refused(why);
@@ -424,14 +437,17 @@ class HistoryDatabase final : public DrawPersistence {
       write->Bind(draw, numbers);
       if (write->Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(SaveErrorOf(db_));
     }
-    if (auto why = WriteJournal(db_, kept_, note, {change}); !why.empty()) return Refused(why);
+    ChangeEntry entry;
+    if (auto why = WriteJournal(db_, kept_, note, {change}, entry); !why.empty()) return Refused(why);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     if (draw == count_) ++count_;
+    written_ = std::move(entry);
     return {true, {}};
   }
 
   CommitResult SaveArchive(const std::vector<DrawRecord>& from, const std::vector<DrawRecord>& to,
                            const ChangeNote& note) override {
+    written_.reset();
     if (static_cast<int>(from.size()) != count_) return Refused("the stored history and memory disagree");
     Transaction transaction(db_, kept_);
     if (auto why = Begun(transaction); !why.empty()) return Refused(why);
@@ -451,10 +467,12 @@ class HistoryDatabase final : public DrawPersistence {
       }
     }
     // A replacement that changes no draw leaves no entry: there would be nothing to undo.
+    std::optional<ChangeEntry> entry;
     if (!changes.empty())
-      if (auto why = WriteJournal(db_, kept_, note, changes); !why.empty()) return Refused(why);
+      if (auto why = WriteJournal(db_, kept_, note, changes, entry.emplace()); !why.empty()) return Refused(why);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     count_ = static_cast<int>(to.size());
+    written_ = std::move(entry);
     return {true, {}};
   }
 
@@ -485,6 +503,8 @@ class HistoryDatabase final : public DrawPersistence {
     if (counted) keptSize_.emplace(counter, out);
     return why;
   }
+
+  [[nodiscard]] std::optional<ChangeEntry> TakeWrittenChange() override { return std::exchange(written_, std::nullopt); }
 
   [[nodiscard]] bool ChangedElsewhere() override {
     if (Replaced()) return true;
@@ -582,6 +602,7 @@ class HistoryDatabase final : public DrawPersistence {
   bool journal_;
   // The change counter when the file was last found unchanged under a lock; none until then.
   std::optional<FileChange> unchangedCounter_;
+  std::optional<ChangeEntry> written_;  // the journal entry of the last save, until taken
   std::optional<std::pair<FileChange, JournalSize>> keptSize_;  // the journal's size at that change counter
 };
 

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace kelvask {
+namespace {
+
+// The touched draws the Edit menu's kept changes hold of each change: enough to name it.
+constexpr int kNewestDrawsEach = 3;
+
+}  // namespace
 
 HistoryStore::HistoryStore(DrawHistory history) : history_(std::move(history)) {}
 
@@ -27,12 +33,13 @@ CommitResult HistoryStore::CommitDraw(int row, const DrawRecord& numbers) {
   if (persistence_) {
     ChangeNote note(row == kRecentRows ? ChangeKind::NewDraw : ChangeKind::Correction);
     note.Program = program_;
-    newest_.reset();  // the journal may change, even when the save fails half-way
     auto saved = persistence_->Save(history_.RowDraw(row), numbers, note);
     if (!saved.Stored) {
+      newest_.reset();  // the journal is read again, as it is after a save that failed half-way
       unchangedInAction_ = false;  // it may have been refused for another program's commit
       return saved;
     }
+    KeepWrittenChange();
   }
   return history_.CommitDraw(row, numbers);
 }
@@ -46,12 +53,13 @@ CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive, const
   if (persistence_) {
     ChangeNote named = note;
     named.Program = program_;
-    newest_.reset();
     auto saved = persistence_->SaveArchive(history_.Archive(), replaced.Archive(), named);
     if (!saved.Stored) {
+      newest_.reset();
       unchangedInAction_ = false;
       return saved;
     }
+    KeepWrittenChange();
   }
   history_ = std::move(replaced);
   return {true, {}};
@@ -85,6 +93,21 @@ CommitResult HistoryStore::Undo(int number) {
   return result;
 }
 
+// The kept changes were read since the store last took in the file, and the save just made
+// found the file as the store last read it (it refuses otherwise): so the journal now holds
+// them with the written entry before them.
+void HistoryStore::KeepWrittenChange() {
+  auto written = persistence_->TakeWrittenChange();
+  if (!newest_ || !written) {
+    newest_.reset();
+    return;
+  }
+  if (std::ssize(written->Draws) > kNewestDrawsEach) written->Draws.resize(kNewestDrawsEach);
+  auto& kept = newest_->Changes;
+  kept.insert(kept.begin(), std::move(*written));
+  if (std::ssize(kept) > newest_->Asked) kept.pop_back();
+}
+
 std::optional<ChangeEntry> HistoryStore::NewestChange() {
   auto newest = NewestChanges(1);
   if (newest.empty()) return std::nullopt;
@@ -101,7 +124,7 @@ std::vector<ChangeEntry> HistoryStore::NewestChanges(int count) {
   }
   newest_.reset();
   std::vector<ChangeEntry> newest;
-  if (!persistence_->ReadChanges({1, count, 3}, newest).empty()) return {};
+  if (!persistence_->ReadChanges({1, count, kNewestDrawsEach}, newest).empty()) return {};
   newest_ = KeptChanges{count, newest};
   return newest;
 }

@@ -55,6 +55,10 @@ class DrawPersistence {
     out = {};
     return {};
   }
+  // The journal entry the last Save or SaveArchive wrote, as ReadChanges would give it, and
+  // forgets it; nothing when that save wrote none or failed, or when the persistence does not
+  // tell (then the store reads the journal again).
+  [[nodiscard]] virtual std::optional<ChangeEntry> TakeWrittenChange() { return std::nullopt; }
   // True when another program committed to the file since this one last read or wrote it.
   [[nodiscard]] virtual bool ChangedElsewhere() { return false; }
   // Reads the stored draws again; the reason they cannot be used, or "".
@@ -153,6 +157,9 @@ class HistoryStore {
     std::vector<ChangeEntry> Changes;
   };
   std::optional<KeptChanges> newest_;
+  // After a save of this store: the kept changes gain the entry the save wrote, so the Edit
+  // menu need not read the journal again; without it they are read again when asked.
+  void KeepWrittenChange();
   // Whether another program committed, asked once per action (see Action).
   [[nodiscard]] bool ChangedElsewhere();
   void KnownUnchanged() { unchangedInAction_ = actions_ > 0; }

@@ -3,7 +3,8 @@
 # STEPS), with every commit written to a history database in a fresh folder and read back.
 #   scripts/soak.sh [SEED] [STEPS] [WHERE]   (SEED defaults to the time; the run prints it)
 # WHERE is where the database lives: disk (a folder under TMPDIR, the default), shm (a memory
-# file system, /dev/shm) or memory (no database). The last line is "N steps per second".
+# file system, /dev/shm) or memory (no database; the File menu's exports and imports then use
+# /dev/shm too, so that nothing waits for a disk). The last line is "N steps per second".
 # A failure prints the broken rule and the steps that led to it; run the same seed again
 # with build/tools/soak/soak --seed SEED --steps STEPS --database FILE to see it once more.
 set -euo pipefail
@@ -16,11 +17,14 @@ build="$root/build"
 (cd "$root" && cmake --build --preset release --target soak >/dev/null)
 
 case "$where" in
-  memory) exec "$build/tools/soak/soak" --seed "$seed" --steps "$steps" ;;
-  shm) parent=/dev/shm ;;
+  memory | shm) parent=/dev/shm ;;
   disk) parent=${TMPDIR:-/tmp} ;;
   *) echo "soak.sh: WHERE is disk, shm or memory, not '$where'" >&2; exit 2 ;;
 esac
 folder=$(mktemp -d "$parent/kelvask-soak-XXXXXX")
 trap 'rm -rf "$folder"' EXIT
-"$build/tools/soak/soak" --seed "$seed" --steps "$steps" --database "$folder/history.sqlite"
+if [[ "$where" == memory ]]; then
+  "$build/tools/soak/soak" --seed "$seed" --steps "$steps" --results-folder "$folder"
+else
+  "$build/tools/soak/soak" --seed "$seed" --steps "$steps" --database "$folder/history.sqlite"
+fi

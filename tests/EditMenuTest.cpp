@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 
 #include "archive/EntryWindow.h"
 #include "history/StoredHistory.h"
@@ -331,6 +332,58 @@ TEST_F(EditMenuTest, EveryCommitBesideOursIsSeenAndNoneOfOursIsTakenForOne) {
     }
   }
   sqlite3_close(wal);
+}
+
+
+// After each save of this store the kept newest changes gain the entry the save wrote rather
+// than being read again: they must be what a read of the journal gives, field for field.
+TEST_F(EditMenuTest, TheKeptChangesAfterEachSaveAreWhatTheJournalHolds) {
+  auto ours = Open();
+  const auto same = [](const std::vector<ChangeEntry>& kept, const std::vector<ChangeEntry>& read) {
+    ASSERT_EQ(kept.size(), read.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(kept[i].Number, read[i].Number);
+      EXPECT_EQ(kept[i].Time, read[i].Time);
+      EXPECT_EQ(kept[i].Program, read[i].Program);
+      EXPECT_EQ(kept[i].Kind, read[i].Kind);
+      EXPECT_EQ(kept[i].Source, read[i].Source);
+      EXPECT_EQ(kept[i].Undoes, read[i].Undoes);
+      EXPECT_EQ(kept[i].DrawsTouched, read[i].DrawsTouched);
+      EXPECT_EQ(kept[i].Draws, read[i].Draws);
+    }
+  };
+  const auto check = [&](int asked) {
+    const auto kept = ours.Store->NewestChanges(asked);
+    auto reader = Open("reader");
+    same(kept, reader.Store->NewestChanges(asked));
+  };
+  EXPECT_TRUE(ours.Store->NewestChanges(3).empty());  // kept: none yet
+  ASSERT_TRUE(ours.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+  check(3);
+  ASSERT_TRUE(ours.Store->CommitDraw(100, MakeDraw(6, 7, 8, 9, 10)).Stored);
+  check(3);
+  // An import of five draws with their lines: the kept entry holds its first three only.
+  auto archive = ours.Store->History().Archive();
+  std::map<int, int> lines;
+  for (int d = 0; d < 5; ++d) {
+    archive.push_back(MakeDraw(1 + d, 12, 13, 14, 15));
+    lines[static_cast<int>(archive.size()) - 1] = 2 + d;
+  }
+  archive[3] = MakeDraw(30, 31, 32, 33, 34);
+  lines[3] = 9;
+  ASSERT_TRUE(ours.Store->ReplaceArchive(archive, ChangeNote(ChangeKind::Import, "more.csv", lines)).Stored);
+  check(3);
+  ASSERT_EQ(ours.Store->NewestChanges(3).front().DrawsTouched, 6);
+  ASSERT_TRUE(ours.Store->Undo().Stored);  // past three kept: the oldest drops out
+  check(3);
+  EXPECT_EQ(ours.Store->NewestChanges(3).front().Undoes, 3);
+  // A replacement that changes nothing writes no entry; a refused save writes none either.
+  ASSERT_TRUE(ours.Store->ReplaceArchive(ours.Store->History().Archive(), ChangeNote(ChangeKind::Import)).Stored);
+  check(3);
+  EXPECT_FALSE(ours.Store->CommitDraw(209, MakeDraw(5, 4, 3, 2, 1)).Stored);
+  check(3);
+  check(8);  // more than kept: read again
 }
 
 }  // namespace

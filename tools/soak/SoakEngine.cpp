@@ -493,12 +493,13 @@ class Soak final {
   }
 
   SoakOptions options_;
-  // Where the File menu's choosers point, one file per soak: beside the database, so that
-  // exports and imports go to the same file system as the commits; else beside the
-  // temporary files.
+  // Where the File menu's choosers point, one file per soak: in the folder asked for, else
+  // beside the database, so that exports and imports go to the same file system as the
+  // commits; else beside the temporary files.
   std::string resultsFile_ =
-      ((options_.DatabasePath.empty() ? std::filesystem::temp_directory_path()
-                                      : std::filesystem::path(options_.DatabasePath).parent_path()) /
+      ((!options_.ResultsFolder.empty()       ? std::filesystem::path(options_.ResultsFolder)
+        : options_.DatabasePath.empty() ? std::filesystem::temp_directory_path()
+                                        : std::filesystem::path(options_.DatabasePath).parent_path()) /
        ("kelvask-soak-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) +
         ".csv"))
           .string();

@@ -23,6 +23,9 @@ struct SoakOptions {
   // The history database the commits go to; empty keeps the history in memory.
   // The file is created from the built-in draws when it does not exist.
   std::string DatabasePath;
+  // The folder of the file the File menu's import and export use; empty for the database's
+  // folder, or the temporary files' folder when there is no database.
+  std::string ResultsFolder = {};
   // After every commit the committed row is read back from the database; every this many
   // commits (and at the end) the whole database is read back as the next start would.
   long long FullCheckEvery = 64;

@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
   program.add_option("--seed", options.Seed, "seed of the random user");
   program.add_option("--database", options.DatabasePath,
                      "history database the commits go to (created if missing); without it the history stays in memory");
+  program.add_option("--results-folder", options.ResultsFolder,
+                     "folder of the file the File menu imports and exports (the database's folder unless given)")
+      ->check(CLI::ExistingDirectory);
   program.add_option("--full-check-every", options.FullCheckEvery,
                      "commits between two read-backs of the whole database (each commit's row is always read back)")
       ->check(CLI::PositiveNumber);
