@@ -164,7 +164,7 @@ std::string ChangeTitle(const ChangeEntry& change, bool fileNameOnly) {
   return kind;
 }
 
-std::string UndoActionText(const std::vector<ChangeEntry>& newestFirst) {
+std::string UndoActionText(std::span<const ChangeEntry> newestFirst) {
   if (newestFirst.empty()) return "Undo";
   // Each undo of the one change before it turns taking back into bringing back.
   bool redo = false;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,7 +88,7 @@ struct UndoPlan {
 // Monday February 17, 1997"; right after that undo, "Redo correction of Monday February 17,
 // 1997" (undoing an undo brings its change back), and so on back and forth. `newestFirst` is
 // the newest few changes; "Undo" alone when there is none.
-[[nodiscard]] std::string UndoActionText(const std::vector<ChangeEntry>& newestFirst);
+[[nodiscard]] std::string UndoActionText(std::span<const ChangeEntry> newestFirst);
 // "1 draw", "2 draws": how the listings and undo count the draws a change touched.
 [[nodiscard]] std::string TouchedDrawsText(int draws);
 // "5 11 12 25 30", or "-" for a draw that did not exist.

@@ -109,24 +109,25 @@ void HistoryStore::KeepWrittenChange() {
 }
 
 std::optional<ChangeEntry> HistoryStore::NewestChange() {
-  auto newest = NewestChanges(1);
+  const auto newest = NewestChanges(1);
   if (newest.empty()) return std::nullopt;
-  return std::move(newest.front());
+  return newest.front();
 }
 
-std::vector<ChangeEntry> HistoryStore::NewestChanges(int count) {
+std::span<const ChangeEntry> HistoryStore::NewestChanges(int count) {
   FinishOpening();
   if (!persistence_) return {};
+  const auto first = [this](int wanted) {
+    const std::span<const ChangeEntry> kept = newest_->Changes;
+    return kept.first(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(wanted, 0, std::ssize(kept))));
+  };
   // The kept changes stand until this store writes, or another program commits to the file.
-  if (newest_ && newest_->Asked >= count && !ChangedElsewhere()) {
-    const auto& kept = newest_->Changes;
-    return {kept.begin(), kept.begin() + std::min<std::ptrdiff_t>(count, std::ssize(kept))};
-  }
+  if (newest_ && newest_->Asked >= count && !ChangedElsewhere()) return first(count);
   newest_.reset();
   std::vector<ChangeEntry> newest;
   if (!persistence_->ReadChanges({1, count, kNewestDrawsEach}, newest).empty()) return {};
-  newest_ = KeptChanges{count, newest};
-  return newest;
+  newest_ = KeptChanges{count, std::move(newest)};
+  return first(count);
 }
 
 HistoryStore::ReloadResult HistoryStore::ReloadIfChanged() {

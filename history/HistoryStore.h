@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,10 @@ class HistoryStore {
   [[nodiscard]] std::optional<ChangeEntry> NewestChange();
   // The newest `count` changes, newest first (their first few draws only); none when the
   // journal cannot be read. Kept between calls until this store writes or another program
-  // commits to the file, so the Edit menu does not read the journal at every window.
-  [[nodiscard]] std::vector<ChangeEntry> NewestChanges(int count);
+  // commits to the file, so the Edit menu does not read the journal at every window. The
+  // changes are the store's own: they stand until its next call that writes, reloads or asks
+  // for the newest changes again.
+  [[nodiscard]] std::span<const ChangeEntry> NewestChanges(int count);
 
   // Takes in what another program stored since this one read the file. Reloaded is true when
   // memory now holds the stored history; Problem says why it could not be read.

@@ -89,7 +89,7 @@ void TAnalyzerApp::RefreshEditMenu(bool mainActive) {
   if (main == nullptr) return;
   // Enough changes to name an undo undone back and forth a few times. A history still being
   // opened names none: the item stays greyed until the host has the history opened.
-  const auto newest = store_.Opening() ? std::vector<ChangeEntry>{} : store_.NewestChanges(8);
+  const auto newest = store_.Opening() ? std::span<const ChangeEntry>{} : store_.NewestChanges(8);
   main->SetMenuItemText(CommandId::UndoChange, UndoActionText(newest));
   main->SetMenuItemEnabled(CommandId::UndoChange, mainActive && !newest.empty() && store_.Refusal().empty());
   main->SetMenuItemEnabled(CommandId::OpenChangeHistory, mainActive);

@@ -339,7 +339,7 @@ TEST_F(EditMenuTest, EveryCommitBesideOursIsSeenAndNoneOfOursIsTakenForOne) {
 // than being read again: they must be what a read of the journal gives, field for field.
 TEST_F(EditMenuTest, TheKeptChangesAfterEachSaveAreWhatTheJournalHolds) {
   auto ours = Open();
-  const auto same = [](const std::vector<ChangeEntry>& kept, const std::vector<ChangeEntry>& read) {
+  const auto same = [](std::span<const ChangeEntry> kept, std::span<const ChangeEntry> read) {
     ASSERT_EQ(kept.size(), read.size());
     for (std::size_t i = 0; i < kept.size(); ++i) {
       SCOPED_TRACE(i);
