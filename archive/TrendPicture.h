@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/SegmentBatch.h"
+
 namespace kelvask {
 
 struct TrendPoint {
@@ -17,6 +19,7 @@ struct TrendPoint {
 struct TrendPicture {
   std::string Span, From, To;
   std::vector<TrendPoint> Line;
+  SegmentBatch Steps;  // the line as it is drawn, from each point to the next, 4 pixels wide in Red
 };
 
 }  // namespace kelvask
