@@ -101,10 +101,24 @@ void Painter::PrepareSegments(const SegmentBatch& batch) {
     }
     loose.push_back(static_cast<std::uint32_t>(i));
   }
+  // By row (all lie inside the raster), each row's runs in the order of the segments, which
+  // for a graph drawn from left to right is already their order along the row.
+  std::vector<int> rowStart(Raster::Height + 1, 0);
+  for (const auto& run : runs) ++rowStart[static_cast<std::size_t>(run.Row) + 1];
+  for (int y = 0; y < Raster::Height; ++y) rowStart[static_cast<std::size_t>(y) + 1] += rowStart[static_cast<std::size_t>(y)];
+  std::vector<SegmentBatch::Run> byRow(runs.size());
+  {
+    std::vector<int> next(rowStart.begin(), rowStart.end() - 1);
+    for (const auto& run : runs) byRow[static_cast<std::size_t>(next[static_cast<std::size_t>(run.Row)]++)] = run;
+  }
+  const auto byLeft = [](const auto& a, const auto& b) { return a.Left < b.Left; };
+  for (int y = 0; y < Raster::Height; ++y) {
+    const auto first = byRow.begin() + rowStart[static_cast<std::size_t>(y)];
+    const auto last = byRow.begin() + rowStart[static_cast<std::size_t>(y) + 1];
+    if (!std::is_sorted(first, last, byLeft)) std::sort(first, last, byLeft);
+  }
+  runs.swap(byRow);
   // One colour: runs of a row that overlap or touch are one run.
-  std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) {
-    return a.Row != b.Row ? a.Row < b.Row : a.Left < b.Left;
-  });
   std::size_t merged = 0;
   for (const auto& run : runs) {
     if (merged > 0 && runs[merged - 1].Row == run.Row && run.Left <= runs[merged - 1].Right) {
