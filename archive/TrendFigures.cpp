@@ -39,16 +39,14 @@ std::vector<TrendPoint> TrendLine(const DrawHistory& history, int startDraw, int
 }
 
 TrendPicture TrendPictureOf(const DrawHistory& history, int startDraw, int drawCount, int number) {
-  // The end date has two blanks after the weekday; the start date keeps one.
-  TrendPicture picture{TrendSpanText(startDraw, drawCount), DateText(startDraw),
-                       FormatDate(DateOfDraw(TrendEndDraw(startDraw, drawCount)), "  "),
-                       TrendLine(history, startDraw, drawCount, number), {}};
-  const std::vector<TrendPoint>& line = picture.Line;
+  const std::vector<TrendPoint> line = TrendLine(history, startDraw, drawCount, number);
   std::vector<SegmentBatch::Segment> steps;
   steps.reserve(line.size());
   for (std::size_t i = 1; i < line.size(); ++i) steps.push_back({{line[i - 1].X, line[i - 1].Y}, {line[i].X, line[i].Y}});
-  picture.Steps = SegmentBatch(std::move(steps), 4, Colour::Red);
-  return picture;
+  // The end date has two blanks after the weekday; the start date keeps one.
+  return {TrendSpanText(startDraw, drawCount), DateText(startDraw),
+          FormatDate(DateOfDraw(TrendEndDraw(startDraw, drawCount)), "  "),
+          SegmentBatch(std::move(steps), 4, Colour::Red)};
 }
 
 }  // namespace kelvask

@@ -76,7 +76,7 @@ void TTrendGraphWindow::Paint(Painter& painter) {
   }
 
   // One connected line; the canvas clips whatever leaves the client area.
-  painter.DrawSegments(picture.Steps);
+  painter.DrawSegments(picture.Line);
 }
 
 }  // namespace kelvask
