@@ -76,7 +76,21 @@ void Painter::PrepareSegments(const SegmentBatch& batch) {
   runs.clear(), loose.clear();
   const int width = std::max(batch.width_, 1);
   const Rect bounds = Raster::kBounds;
-  const auto emit = [&runs](int row, int left, int right) { runs.push_back({row, left, right}); };
+  // A run that overlaps or touches the last one kept on its row joins it (the next step of a
+  // line mostly does), so that few runs are left to put in order.
+  std::vector<int> lastOfRow(Raster::Height, -1);
+  const auto emit = [&runs, &lastOfRow](int row, int left, int right) {
+    int& last = lastOfRow[static_cast<std::size_t>(row)];
+    if (last >= 0) {
+      auto& kept = runs[static_cast<std::size_t>(last)];
+      if (left <= kept.Right && right >= kept.Left) {
+        kept.Left = std::min(kept.Left, left), kept.Right = std::max(kept.Right, right);
+        return;
+      }
+    }
+    last = static_cast<int>(runs.size());
+    runs.push_back({row, left, right});
+  };
   const auto& segments = batch.segments_;
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const auto& s = segments[i];
