@@ -293,15 +293,21 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
 }
 
 // Adds the entry of one change inside the caller's transaction; the reason it failed, or "".
+// A journal entry as written: the entry without its touched draws, and those as stored.
+struct WrittenEntry {
+  ChangeEntry Entry;
+  std::string Touched;
+};
+
 // `written` gets the entry as ReadJournal would read it back.
 [[nodiscard]] std::string WriteJournal(sqlite3* db, KeptStatements& kept, const ChangeNote& note,
-                                       const std::vector<DrawChange>& draws, ChangeEntry& written) {
+                                       const std::vector<DrawChange>& draws, WrittenEntry& written) {
   InUse statement(
       kept.Of("INSERT INTO changes (time, program, kind, source, undoes, touched) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
   Statement& change = *statement;
   if (!change.Ok()) return SaveErrorOf(db);
   const std::string time = UtcNow();
-  const std::string touched = PackedDrawChanges(draws, note.Lines);
+  std::string touched = PackedDrawChanges(draws, note.Lines);
   change.BindText(1, time);
   change.BindText(2, note.Program);
   change.BindText(3, std::string(ChangeKindName(note.Kind)));
@@ -310,15 +316,16 @@ enum class LeftRollbackJournal { None, OfCreation, UnfinishedSave };
   else change.BindNull(5);
   change.BindBlob(6, touched);
   if (change.Step() != SQLITE_DONE) return SaveErrorOf(db);
-  written = ChangeEntry{};
-  written.Number = static_cast<int>(sqlite3_last_insert_rowid(db));
-  written.Time = time;
-  written.Program = note.Program;
-  written.Kind = note.Kind;
-  written.Source = note.Source;
-  written.Undoes = note.Undoes > 0 ? note.Undoes : 0;
-  written.DrawsTouched = static_cast<int>(touched.size() / kDrawChangeBytes);
-  (void)UnpackedDrawChanges(touched, written.Draws);  // the very bytes a read would unpack
+  ChangeEntry& entry = written.Entry;
+  entry = ChangeEntry{};
+  entry.Number = static_cast<int>(sqlite3_last_insert_rowid(db));
+  entry.Time = time;
+  entry.Program = note.Program;
+  entry.Kind = note.Kind;
+  entry.Source = note.Source;
+  entry.Undoes = note.Undoes > 0 ? note.Undoes : 0;
+  entry.DrawsTouched = static_cast<int>(touched.size() / kDrawChangeBytes);
+  written.Touched = std::move(touched);  // unpacked when asked for, as a read unpacks it
   return {};
 }
 
@@ -437,7 +444,7 @@ class HistoryDatabase final : public DrawPersistence {
       write->Bind(draw, numbers);
       if (write->Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(SaveErrorOf(db_));
     }
-    ChangeEntry entry;
+    WrittenEntry entry;
     if (auto why = WriteJournal(db_, kept_, note, {change}, entry); !why.empty()) return Refused(why);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     if (draw == count_) ++count_;
@@ -467,7 +474,7 @@ class HistoryDatabase final : public DrawPersistence {
       }
     }
     // A replacement that changes no draw leaves no entry: there would be nothing to undo.
-    std::optional<ChangeEntry> entry;
+    std::optional<WrittenEntry> entry;
     if (!changes.empty())
       if (auto why = WriteJournal(db_, kept_, note, changes, entry.emplace()); !why.empty()) return Refused(why);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
@@ -504,7 +511,14 @@ class HistoryDatabase final : public DrawPersistence {
     return why;
   }
 
-  [[nodiscard]] std::optional<ChangeEntry> TakeWrittenChange() override { return std::exchange(written_, std::nullopt); }
+  [[nodiscard]] std::optional<ChangeEntry> TakeWrittenChange(int drawsEach) override {
+    auto written = std::exchange(written_, std::nullopt);
+    if (!written) return std::nullopt;
+    std::string_view touched = written->Touched;
+    if (drawsEach >= 0) touched = touched.substr(0, static_cast<std::size_t>(drawsEach) * kDrawChangeBytes);
+    if (!UnpackedDrawChanges(touched, written->Entry.Draws)) return std::nullopt;  // the very bytes a read unpacks
+    return std::move(written->Entry);
+  }
 
   [[nodiscard]] bool ChangedElsewhere() override {
     if (Replaced()) return true;
@@ -602,7 +616,7 @@ class HistoryDatabase final : public DrawPersistence {
   bool journal_;
   // The change counter when the file was last found unchanged under a lock; none until then.
   std::optional<FileChange> unchangedCounter_;
-  std::optional<ChangeEntry> written_;  // the journal entry of the last save, until taken
+  std::optional<WrittenEntry> written_;  // the journal entry of the last save, until taken
   std::optional<std::pair<FileChange, JournalSize>> keptSize_;  // the journal's size at that change counter
 };
 

@@ -97,12 +97,12 @@ CommitResult HistoryStore::Undo(int number) {
 // found the file as the store last read it (it refuses otherwise): so the journal now holds
 // them with the written entry before them.
 void HistoryStore::KeepWrittenChange() {
-  auto written = persistence_->TakeWrittenChange();
+  // Unpacking the touched draws of a large import takes a while: only when they are kept.
+  auto written = persistence_->TakeWrittenChange(newest_ ? kNewestDrawsEach : 0);
   if (!newest_ || !written) {
     newest_.reset();
     return;
   }
-  if (std::ssize(written->Draws) > kNewestDrawsEach) written->Draws.resize(kNewestDrawsEach);
   auto& kept = newest_->Changes;
   kept.insert(kept.begin(), std::move(*written));
   if (std::ssize(kept) > newest_->Asked) kept.pop_back();

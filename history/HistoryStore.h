@@ -56,10 +56,14 @@ class DrawPersistence {
     out = {};
     return {};
   }
-  // The journal entry the last Save or SaveArchive wrote, as ReadChanges would give it, and
-  // forgets it; nothing when that save wrote none or failed, or when the persistence does not
-  // tell (then the store reads the journal again).
-  [[nodiscard]] virtual std::optional<ChangeEntry> TakeWrittenChange() { return std::nullopt; }
+  // The journal entry the last Save or SaveArchive wrote, as ReadChanges would give it with
+  // at most `drawsEach` touched draws (-1 for all), and forgets it; nothing when that save
+  // wrote none or failed, or when the persistence does not tell (then the store reads the
+  // journal again).
+  [[nodiscard]] virtual std::optional<ChangeEntry> TakeWrittenChange(int drawsEach) {
+    (void)drawsEach;
+    return std::nullopt;
+  }
   // True when another program committed to the file since this one last read or wrote it.
   [[nodiscard]] virtual bool ChangedElsewhere() { return false; }
   // Reads the stored draws again; the reason they cannot be used, or "".
