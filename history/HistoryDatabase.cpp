@@ -446,9 +446,13 @@ class HistoryDatabase final : public DrawPersistence {
     }
     WrittenEntry entry;
     if (auto why = WriteJournal(db_, kept_, note, {change}, entry); !why.empty()) return Refused(why);
+    // Under the write lock nobody else can commit: the header as it stands before ours.
+    FileChange before{};
+    const bool counted = ChangeCounter(before);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     if (draw == count_) ++count_;
     written_ = std::move(entry);
+    KnownAfterOwnCommit(counted, before);
     return {true, {}};
   }
 
@@ -579,6 +583,19 @@ class HistoryDatabase final : public DrawPersistence {
   }
   [[nodiscard]] CommitResult Refused(const std::string& why) const {
     return {false, "the draw history could not be saved to " + path_ + ": " + why};
+  }
+  // This commit wrote a journal row, so it raised the change counter by exactly one (a save of
+  // a single draw is far too small to spill pages before its commit); any commit after it
+  // raises it once more. A counter one above `before` thus shows the file as this save left
+  // it, and the next question need not take a lock to learn what its own commit changed.
+  void KnownAfterOwnCommit(bool counted, const FileChange& before) {
+    unchangedCounter_.reset();
+    FileChange after{};
+    if (counted && ChangeCounter(after) && CounterOf(after) == CounterOf(before) + 1) unchangedCounter_ = after;
+  }
+  [[nodiscard]] static std::uint32_t CounterOf(const FileChange& header) {
+    return static_cast<std::uint32_t>(header[0]) << 24 | static_cast<std::uint32_t>(header[1]) << 16 |
+           static_cast<std::uint32_t>(header[2]) << 8 | header[3];
   }
   // PRAGMA data_version: changes when another connection committed since this one last read.
   [[nodiscard]] bool DataVersion(int& version, std::string& problem) {
