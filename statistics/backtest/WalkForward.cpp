@@ -15,19 +15,25 @@
 namespace kelvask {
 namespace {
 
-// The five numbers with the largest key; of equal keys the smaller number wins.
+// The five numbers with the largest key; of equal keys the smaller number wins. The keys held
+// are kept beside their numbers, so most numbers cost one comparison with the fifth held key.
 template <typename Key>
 WalkPick TopFive(const std::array<Key, 36>& key) {
+  std::array<Key, 5> held{};
   WalkPick top{};
-  int held = 0;
-  for (int n = 1; n <= 35; ++n) {
-    // Numbers come in ascending order, so a later number must beat a held one strictly.
-    int at = held;
-    while (at > 0 && key[static_cast<std::size_t>(n)] > key[static_cast<std::size_t>(top[static_cast<std::size_t>(at - 1)])]) --at;
-    if (at >= 5) continue;
-    for (int i = std::min(held, 4); i > at; --i) top[static_cast<std::size_t>(i)] = top[static_cast<std::size_t>(i - 1)];
+  // Places n after every held key it does not beat strictly (numbers come in ascending order).
+  const auto place = [&held, &top](int n, Key k, int at) {
+    for (; at > 0 && k > held[static_cast<std::size_t>(at - 1)]; --at) {
+      held[static_cast<std::size_t>(at)] = held[static_cast<std::size_t>(at - 1)];
+      top[static_cast<std::size_t>(at)] = top[static_cast<std::size_t>(at - 1)];
+    }
+    held[static_cast<std::size_t>(at)] = k;
     top[static_cast<std::size_t>(at)] = n;
-    held = std::min(held + 1, 5);
+  };
+  for (int n = 1; n <= 5; ++n) place(n, key[static_cast<std::size_t>(n)], n - 1);
+  for (int n = 6; n <= 35; ++n) {
+    const Key k = key[static_cast<std::size_t>(n)];
+    if (k > held[4]) place(n, k, 4);
   }
   std::sort(top.begin(), top.end());
   return top;
@@ -117,10 +123,17 @@ std::string_view WalkRuleName(WalkRule rule) {
 }
 
 WalkFigures::WalkFigures(const std::vector<DrawRecord>& archive)
-    : archive_(archive), counts_(archive.size() + 1), indexSums_(archive.size() + 1) {
-  counts_[0] = {};
-  indexSums_[0] = {};
-  for (std::size_t d = 0; d < archive.size(); ++d) {
+    : archive_(&archive), counts_(1), indexSums_(1) {
+  Follow(archive, 0);
+}
+
+void WalkFigures::Follow(const std::vector<DrawRecord>& archive, std::size_t firstChanged) {
+  // Row d of the prefixes holds the draws before d, so rows 0..firstChanged stay as they are.
+  const std::size_t first = std::min(firstChanged, counts_.size() - 1);
+  archive_ = &archive;
+  counts_.resize(archive.size() + 1);
+  indexSums_.resize(archive.size() + 1);
+  for (std::size_t d = first; d < archive.size(); ++d) {
     counts_[d + 1] = counts_[d];
     indexSums_[d + 1] = indexSums_[d];
     for (auto n : archive[d].Numbers) {
@@ -191,7 +204,7 @@ WalkPick WalkFigures::Choose(WalkRule rule, std::optional<int> window, int t) co
     }
     case WalkRule::Overdue: return TopFive(OverdueScores(t));
     case WalkRule::Trend: return TopFive(RegressionFactors(t, *window));
-    case WalkRule::Repeat: return Ascending(archive_[static_cast<std::size_t>(t - 1)]);
+    case WalkRule::Repeat: return Ascending((*archive_)[static_cast<std::size_t>(t - 1)]);
     case WalkRule::Random: {
       RandomState state;
       state.RandomSeed = RandomRuleSeed(t);
@@ -304,7 +317,7 @@ bool KeptWalkForward::Run(const std::vector<DrawRecord>& archive, int from, Walk
   if (chosen == played_.end()) {
     if (played_.size() < kKeptHistories) played_.emplace_back();
     chosen = played_.end() - 1;
-    *chosen = Played{{}, {}, from};
+    *chosen = Played{{}, {}, from, {}};
   }
   std::rotate(played_.begin(), chosen, chosen + 1);
   Played& kept = played_.front();
@@ -312,19 +325,27 @@ bool KeptWalkForward::Run(const std::vector<DrawRecord>& archive, int from, Walk
   // A pair's matches at draw t are kept while none of the draws it sees changed: draw t and
   // the pair's reach before it, at the same places.
   const int common = static_cast<int>(std::min(kept.Archive.size(), archive.size()));
+  int firstChanged = 0;
+  while (firstChanged < common && kept.Archive[static_cast<std::size_t>(firstChanged)] ==
+                                      archive[static_cast<std::size_t>(firstChanged)])
+    ++firstChanged;
+  if (kept.Figures)
+    kept.Figures->Follow(archive, static_cast<std::size_t>(firstChanged));
+  else
+    kept.Figures.emplace(archive);
+  const WalkFigures& figures = *kept.Figures;
   kept.Rows.resize(static_cast<std::size_t>(draws - from));
-  std::optional<WalkFigures> figures;
   int lastChanged = -1 - kWalkLookback;  // the latest draw at or before t that differs
-  for (int t = 0; t < draws; ++t) {
+  for (int t = firstChanged; t < draws; ++t) {
     const auto at = static_cast<std::size_t>(t);
     if (t >= common || !(kept.Archive[at] == archive[at])) lastChanged = t;
     if (t < from || lastChanged < t - kWalkLookback) continue;
-    if (!figures) figures.emplace(archive);
     WalkMatches& row = kept.Rows[static_cast<std::size_t>(t - from)];
     for (std::size_t i = 0; i < tallies.size(); ++i)
-      if (t >= common || lastChanged >= t - Reach(tallies[i])) row[i] = PlayPair(*figures, tallies[i], archive[at], t);
+      if (t >= common || lastChanged >= t - Reach(tallies[i])) row[i] = PlayPair(figures, tallies[i], archive[at], t);
   }
   kept.Archive = archive;
+  kept.Figures->Follow(kept.Archive, kept.Archive.size());  // the same draws: nothing is worked out
   SummariseRows(tallies, kept.Rows, from, draws, test);
   return true;
 }

@@ -31,10 +31,13 @@ using WalkPick = std::array<int, 5>;  // five different numbers, ascending
 // The figures the rules rank by, as the windows would show them after draws 0..t-1.
 class WalkFigures {
  public:
-  // Keeps a reference to `archive`, which must outlive this object.
+  // Keeps a reference to `archive`, which must outlive this object (or the next Follow).
   explicit WalkFigures(const std::vector<DrawRecord>& archive);
+  // Goes over to `archive`, which equals the one followed so far before draw `firstChanged`:
+  // only the prefix counts from that draw on are worked out again.
+  void Follow(const std::vector<DrawRecord>& archive, std::size_t firstChanged);
 
-  [[nodiscard]] int Draws() const { return static_cast<int>(archive_.size()); }
+  [[nodiscard]] int Draws() const { return static_cast<int>(archive_->size()); }
   // The frequency window's counts over the `window` draws before t (t >= window).
   [[nodiscard]] NumberCounts Counts(int t, int window) const;
   // Every number's raw 'OVERDUE' score over the 208 draws before t (t >= 208).
@@ -48,7 +51,7 @@ class WalkFigures {
   [[nodiscard]] WalkPick Choose(WalkRule rule, std::optional<int> window, int t) const;
 
  private:
-  const std::vector<DrawRecord>& archive_;
+  const std::vector<DrawRecord>* archive_;
   std::vector<std::array<int, 36>> counts_;            // [t][n]: draws before t holding n
   std::vector<std::array<long long, 36>> indexSums_;   // [t][n]: the sum of those draws' indexes
 };
@@ -110,6 +113,7 @@ class KeptWalkForward {
     std::vector<DrawRecord> Archive;  // the history the kept rows were played on
     std::vector<WalkMatches> Rows;    // [t - From]: draw t's matches
     int From = -1;
+    std::optional<WalkFigures> Figures;  // over Archive, followed on from the first changed draw
   };
   static constexpr std::size_t kKeptHistories = 2;
   std::vector<Played> played_;  // the one played last first
