@@ -39,6 +39,34 @@ WalkPick TopFive(const std::array<Key, 36>& key) {
   return top;
 }
 
+// Whether `pick` (five different numbers) is what TopFive gives for `key`: exactly four
+// numbers, the other members, beat its worst member, by the larger key and of equal keys the
+// smaller number. One pass without branches, so a replay whose pick a change left as it was
+// skips the ranking. A key that is no number leaves the question to TopFive.
+template <typename Key>
+bool StillTopFive(const std::array<Key, 36>& key, const WalkPick& pick) {
+  int worst = pick[0];
+  for (const int n : pick) {
+    const Key k = key[static_cast<std::size_t>(n)], w = key[static_cast<std::size_t>(worst)];
+    if (k < w || (k == w && n > worst)) worst = n;
+  }
+  const Key w = key[static_cast<std::size_t>(worst)];
+  int beating = 0, unordered = 0;
+  for (int n = 1; n <= 35; ++n) {
+    const Key k = key[static_cast<std::size_t>(n)];
+    beating += static_cast<int>((k > w) | ((k == w) & (n < worst)));
+    unordered += static_cast<int>(k != k);
+  }
+  return beating == 4 && unordered == 0;
+}
+
+// TopFive, asked first whether `candidate` (a pick played before, if any) still holds.
+template <typename Key>
+WalkPick TopFiveOr(const std::array<Key, 36>& key, const WalkPick* candidate) {
+  if (candidate && StillTopFive(key, *candidate)) return *candidate;
+  return TopFive(key);
+}
+
 WalkPick Ascending(const DrawRecord& draw) {
   WalkPick pick{};
   for (std::size_t i = 0; i < 5; ++i) pick[i] = draw.Numbers[i];
@@ -195,15 +223,19 @@ std::uint32_t RandomRuleSeed(int t) {
 }
 
 WalkPick WalkFigures::Choose(WalkRule rule, std::optional<int> window, int t) const {
+  return Choose(rule, window, t, nullptr);
+}
+
+WalkPick WalkFigures::Choose(WalkRule rule, std::optional<int> window, int t, const WalkPick* candidate) const {
   switch (rule) {
-    case WalkRule::Hot: return TopFive(Counts(t, *window));
+    case WalkRule::Hot: return TopFiveOr(Counts(t, *window), candidate);
     case WalkRule::Cold: {
       auto counts = Counts(t, *window);
       for (auto& c : counts) c = -c;
-      return TopFive(counts);
+      return TopFiveOr(counts, candidate);
     }
-    case WalkRule::Overdue: return TopFive(OverdueScores(t));
-    case WalkRule::Trend: return TopFive(RegressionFactors(t, *window));
+    case WalkRule::Overdue: return TopFiveOr(OverdueScores(t), candidate);
+    case WalkRule::Trend: return TopFiveOr(RegressionFactors(t, *window), candidate);
     case WalkRule::Repeat: return Ascending((*archive_)[static_cast<std::size_t>(t - 1)]);
     case WalkRule::Random: {
       RandomState state;
@@ -244,6 +276,14 @@ bool FirstTestedDrawProblem(int draws, int from, std::string& problem) {
 std::int8_t PlayPair(const WalkFigures& figures, const Tally& pair, const DrawRecord& draw, int t) {
   if (!WalkFigures::Applies(pair.Rule, pair.Window, t)) return -1;
   return static_cast<std::int8_t>(Matches(figures.Choose(pair.Rule, pair.Window, t), draw));
+}
+
+// The same, with the pair's pick at t kept in `kept` (all zero: none yet): a pick played
+// before is tried first, and the pick played now is kept for the next time.
+std::int8_t PlayPair(const WalkFigures& figures, const Tally& pair, const DrawRecord& draw, int t, WalkPick& kept) {
+  if (!WalkFigures::Applies(pair.Rule, pair.Window, t)) return -1;
+  kept = figures.Choose(pair.Rule, pair.Window, t, kept[0] != 0 ? &kept : nullptr);
+  return static_cast<std::int8_t>(Matches(kept, draw));
 }
 
 // How many draws before t the pair's pick at t looks at: its window, the overdue score's 208,
@@ -317,7 +357,7 @@ bool KeptWalkForward::Run(const std::vector<DrawRecord>& archive, int from, Walk
   if (chosen == played_.end()) {
     if (played_.size() < kKeptHistories) played_.emplace_back();
     chosen = played_.end() - 1;
-    *chosen = Played{{}, {}, from, {}};
+    *chosen = Played{{}, {}, {}, from, {}};
   }
   std::rotate(played_.begin(), chosen, chosen + 1);
   Played& kept = played_.front();
@@ -335,14 +375,17 @@ bool KeptWalkForward::Run(const std::vector<DrawRecord>& archive, int from, Walk
     kept.Figures.emplace(archive);
   const WalkFigures& figures = *kept.Figures;
   kept.Rows.resize(static_cast<std::size_t>(draws - from));
+  kept.Picks.resize(kept.Rows.size());
   int lastChanged = -1 - kWalkLookback;  // the latest draw at or before t that differs
   for (int t = firstChanged; t < draws; ++t) {
     const auto at = static_cast<std::size_t>(t);
     if (t >= common || !(kept.Archive[at] == archive[at])) lastChanged = t;
     if (t < from || lastChanged < t - kWalkLookback) continue;
     WalkMatches& row = kept.Rows[static_cast<std::size_t>(t - from)];
+    WalkPicks& picks = kept.Picks[static_cast<std::size_t>(t - from)];
     for (std::size_t i = 0; i < tallies.size(); ++i)
-      if (t >= common || lastChanged >= t - Reach(tallies[i])) row[i] = PlayPair(figures, tallies[i], archive[at], t);
+      if (t >= common || lastChanged >= t - Reach(tallies[i]))
+        row[i] = PlayPair(figures, tallies[i], archive[at], t, picks[i]);
   }
   kept.Archive = archive;
   kept.Figures->Follow(kept.Archive, kept.Archive.size());  // the same draws: nothing is worked out
