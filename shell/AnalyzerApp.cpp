@@ -19,11 +19,15 @@ void TAnalyzerApp::ShowFairMachine(bool on) {
     twin_.reset();
     return;
   }
-  DrawHistory twin;
-  std::string problem;
-  // A twin as long as a valid history is always a valid history.
-  (void)DrawHistory::FromArchive(TwinArchive(kFairMachineSeed, store_.History().TotalDraws()), twin, problem);
-  twin_ = std::make_unique<HistoryStore>(std::move(twin), nullptr, std::string(kFairMachineRefusal));
+  const int draws = store_.History().TotalDraws();
+  if (!lastTwin_ || lastTwin_->TotalDraws() != draws) {
+    DrawHistory twin;
+    std::string problem;
+    // A twin as long as a valid history is always a valid history.
+    (void)DrawHistory::FromArchive(TwinArchive(kFairMachineSeed, draws), twin, problem);
+    lastTwin_ = std::move(twin);
+  }
+  twin_ = std::make_unique<HistoryStore>(*lastTwin_, nullptr, std::string(kFairMachineRefusal));
 }
 
 TMainWindow& TAnalyzerApp::Start() {
