@@ -62,9 +62,15 @@ struct Session {
       while (cache.Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
+  // A paint that draws: the window has not changed since its last one, which would
+  // otherwise leave its picture as it is.
   void Run() {
-    if (immediate != CommandId::None) window->RunInternal(immediate);
-    else window->PaintPass(PassKind::Paint, true);
+    if (immediate != CommandId::None) {
+      window->RunInternal(immediate);
+      return;
+    }
+    window->ForgetPicture();
+    window->PaintPass(PassKind::Paint, true);
   }
   static constexpr TimeOfDay kTime{12, 0, 0, 0};
   std::unique_ptr<ShellFixture> own;

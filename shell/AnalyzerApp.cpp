@@ -164,6 +164,7 @@ void TAnalyzerApp::Give(TWindow& window, CommandId id) {
 void TAnalyzerApp::LeftClicked(TWindow& window, int x, int y) {
   const HistoryStore::Action action(store_);
   if (!IsOpen(&window)) return;
+  window.OwnStateChanged();  // a click may pick something the next paint shows
   window.LeftButtonDown(x, y);
 }
 

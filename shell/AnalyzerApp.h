@@ -56,6 +56,12 @@ class TAnalyzerApp {
   PendingImport Import;  // what the import preview shows
   RandomState Random;
 
+  // For checks of the program: every paint that draws nothing since the canvas already holds
+  // the window's picture (TWindow::PaintPass) is drawn all the same, and KeptPictureWrong
+  // runs when the pixels kept differ from those drawn.
+  bool CheckKeptPictures = false;
+  std::function<void(TWindow&)> KeptPictureWrong = [](TWindow&) {};
+
   // --- Window stack, bottom (main window) first.
   [[nodiscard]] TWindow* MainWindow() const;
   [[nodiscard]] TWindow& ActiveWindow() const;

@@ -15,6 +15,7 @@ Canvas& Canvas::operator=(const Canvas& other) {
   recorder_ = other.recorder_;
   painter_ = other.painter_;
   painter_.Rebind(raster_, &recorder_);
+  ++drawings_;  // the pixels are another canvas's now
   return *this;
 }
 

@@ -24,6 +24,7 @@ constexpr CommandId kGoItems[] = {CommandId::GoBack100,    CommandId::GoForward1
 }  // namespace
 
 void TWindow::Command(CommandId id) {
+  OwnStateChanged();  // a command may change what the window keeps of its own
   if (OwnCommand(id)) return;
   SharedCommand(id);
 }
@@ -161,6 +162,7 @@ void TWindow::ExitToDateWindow() {
     s.ViewState = app_.Catalog().Row(s.ViewState).OpenedFrom;
     owner_->SetMenuItemEnabled(app_.Catalog().Row(s.ViewState).OwnHelp, true);
   }
+  owner_->OwnStateChanged();
   owner_->ControlReturned();
   app_.Close(*this);  // this window is gone afterwards
 }

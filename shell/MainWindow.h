@@ -12,6 +12,8 @@ class TMainWindow final : public TWindow {
 
  protected:
   void Paint(Painter& painter) override;
+  // The logo on its box, whatever the history and the selection.
+  [[nodiscard]] bool PictureNeverChanges() const override { return true; }
 };
 
 }  // namespace kelvask

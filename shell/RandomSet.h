@@ -14,6 +14,8 @@ struct TimeOfDay {
 struct RandomState {
   std::array<std::uint8_t, 5> RandomSet{};  // in the order drawn; the window shows it sorted
   std::uint32_t RandomSeed = 0;
+
+  friend bool operator==(const RandomState&, const RandomState&) = default;
 };
 
 // Low 16 bits hour x 256 + minute, high 16 bits second x 256 + hundredths.

@@ -16,6 +16,8 @@ struct SelectionState {
   int EntryRow = 208;    // entry-date window: the `Recent` row 1..209 it points at
   int EntryTotal = 0;    // entry-date window: the draw count its rows are reckoned from
   bool ShowChance = false;  // "Show What Chance Gives", one check for every window
+
+  friend bool operator==(const SelectionState&, const SelectionState&) = default;
 };
 
 }  // namespace kelvask

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/AnalyzerApp.h"
+#include "statistics/SimulationCache.h"
 
 namespace kelvask {
 
@@ -86,14 +87,56 @@ bool TWindow::MenuItemChecked(CommandId id) const {
 
 void TWindow::LeftButtonDown(int, int) {}
 
+TWindow::PictureInputs TWindow::CurrentInputs() const {
+  if (PictureNeverChanges()) return {};
+  // A history still being opened is not opened for this: no picture has drawn from it yet.
+  const std::uint64_t version = app_.Store().Opening() ? 0 : app_.History().Version();
+  return PictureInputs{version, app_.State, SimulationCache::Shared().Finished(), app_.Random, ownChanges_};
+}
+
+bool TWindow::PictureCurrent() const {
+  return shown_ && canvas_.Drawings() == drawingsAfterPass_ && *shown_ == CurrentInputs();
+}
+
 void TWindow::PaintPass(PassKind kind, bool erase) {
   // A full paint covers the repaint rectangle too, so a waiting request merges into it.
   repaintPending_ = false;
+  // Read before drawing: a simulation the worker finishes while this pass draws is then
+  // still new to the next one.
+  const PictureInputs before = CurrentInputs();
+  if (shown_ && canvas_.Drawings() == drawingsAfterPass_ && *shown_ == before && !canvas_.Tracing()) {
+    if (app_.CheckKeptPictures) CheckKeptPicture(kind, erase);
+    app_.Host().Present(*this);
+    return;
+  }
+  const std::uint64_t drawingsBefore = canvas_.Drawings();
+  DrawPass(kind, erase);
+  // What the picture now shows: the state after BeforePaint took in the clicks it applies.
+  PictureInputs after = CurrentInputs();
+  after.SimulationsFinished = before.SimulationsFinished;
+  const bool whole = kind == PassKind::Paint && erase;
+  // An unerased pass over the whole picture of the same inputs draws the same pixels again;
+  // over anything else (or over drawing that was not the window's) it leaves pixels of the
+  // old picture where the new one draws nothing.
+  const bool overItsPicture = shown_ && *shown_ == after && drawingsBefore == drawingsAfterPass_;
+  if (whole || overItsPicture) shown_ = after;
+  else shown_.reset();
+  drawingsAfterPass_ = canvas_.Drawings();
+  app_.Host().Present(*this);
+}
+
+void TWindow::DrawPass(PassKind kind, bool erase) {
   BeforePaint();
   Painter& painter = canvas_.Draw();
   painter.BeginPass(kind, erase);
   Paint(painter);
-  app_.Host().Present(*this);
+}
+
+void TWindow::CheckKeptPicture(PassKind kind, bool erase) {
+  const Canvas kept = canvas_;
+  DrawPass(kind, erase);
+  drawingsAfterPass_ = canvas_.Drawings();
+  if (kept.Pixels() != canvas_.Pixels()) app_.KeptPictureWrong(*this);
 }
 
 void TWindow::RepaintClient() {
@@ -103,6 +146,8 @@ void TWindow::RepaintClient() {
 }
 
 void TWindow::RunInternal(CommandId command) {
+  shown_.reset();  // an immediate pass draws a part over the picture, from state of its own
+  OwnStateChanged();
   Painter& painter = canvas_.Draw();
   painter.BeginPass(PassKind::Immediate, false);
   if (!IsRedrawCommand(command)) return;

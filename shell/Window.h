@@ -5,13 +5,17 @@
 // window table gives its title, menu and `ViewState`; derived classes add their buttons and
 // a paint, and a few a left-button handler, an immediate operation or a command of their own.
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "resources/CommandId.h"
 #include "resources/Menus.h"
 #include "shell/Canvas.h"
+#include "shell/RandomSet.h"
+#include "shell/SelectionState.h"
 #include "shell/WindowTable.h"
 
 namespace kelvask {
@@ -64,8 +68,16 @@ class TWindow {
 
   // --- Painting.
   // A paint pass: `erase` when the window is shown or uncovered; after RepaintClient it is a
-  // Repaint pass clipped to (3, 3)-(637, 394) without erasing.
+  // Repaint pass clipped to (3, 3)-(637, 394) without erasing. A pass asked for while the
+  // canvas still holds the whole picture of the window as it is now (nothing it is drawn
+  // from has changed since: see PictureInputs) draws nothing, since every pixel is already
+  // right; so does a window uncovered unchanged. A canvas whose drawing is traced always draws.
   void PaintPass(PassKind kind, bool erase);
+  // Whether the canvas holds the whole picture of the window as it is now.
+  [[nodiscard]] bool PictureCurrent() const;
+  // The next pass draws whatever it is asked, as a window's first pass does (for benchmarks
+  // that time a paint of a window that has not changed).
+  void ForgetPicture() { shown_.reset(); }
   // Asks for a clipped repaint when the event loop is idle; several requests merge into one.
   void RepaintClient();
   [[nodiscard]] bool RepaintPending() const { return repaintPending_; }
@@ -89,6 +101,8 @@ class TWindow {
   virtual void BeforeImmediate(CommandId /*operation*/) {}
 
   virtual void Paint(Painter& painter) = 0;
+  // True for a window whose picture depends on nothing that changes (the main window's logo).
+  [[nodiscard]] virtual bool PictureNeverChanges() const { return false; }
   // The immediate operations; each class overrides only the one it was written for.
   virtual void DrawCalendarMonth(Painter&) {}
   virtual void DrawPatternField(Painter&) {}
@@ -131,6 +145,30 @@ class TWindow {
   std::map<CommandId, std::string> menuText_;
   Canvas canvas_;
   bool repaintPending_ = false;
+
+  // What a window's picture is drawn from: the history (every change gives it a new version,
+  // the fair machine's twin has versions of its own), the shared selection, the simulated
+  // figures finished so far, the random set, and the window's own state, which only its
+  // commands, clicks and the return of control from a sub-window change.
+  struct PictureInputs {
+    std::uint64_t HistoryVersion = 0;
+    SelectionState Selection;
+    int SimulationsFinished = 0;
+    RandomState Random;
+    std::uint64_t OwnChanges = 0;
+    friend bool operator==(const PictureInputs&, const PictureInputs&) = default;
+  };
+  [[nodiscard]] PictureInputs CurrentInputs() const;
+  void DrawPass(PassKind kind, bool erase);
+  // Draws a pass that was not needed and tells the program when its pixels differ from those
+  // kept (TAnalyzerApp::CheckKeptPictures).
+  void CheckKeptPicture(PassKind kind, bool erase);
+  void OwnStateChanged() { ++ownChanges_; }
+  // What the whole picture on the canvas was drawn from; none when the canvas may not hold
+  // one (never painted whole, or drawn on since by an immediate pass or an unerased pass).
+  std::optional<PictureInputs> shown_;
+  std::uint64_t drawingsAfterPass_ = 0;  // the canvas's Drawings() when the window's last pass ended
+  std::uint64_t ownChanges_ = 0;
 };
 
 }  // namespace kelvask

@@ -124,10 +124,11 @@ DrawRecord BrokenDraw(Dice& dice) {
 struct Session {
   // The file choosers of the File menu are answered with `resultsFile` (now and then
   // cancelled); an import gets the stored history's own export, so it changes nothing.
-  Session(HistoryStore& store, Dice& dice, const std::string& resultsFile)
+  Session(HistoryStore& store, Dice& dice, const std::string& resultsFile, bool checkKeptPictures)
       : app(store, host, catalog, [&dice] {
           return TimeOfDay{dice.Below(24), dice.Below(60), dice.Below(60), dice.Below(100)};
         }) {
+    app.CheckKeptPictures = checkKeptPictures;
     host.Attach(app);
     host.Chooser = [&store, &dice, resultsFile](FileChoice choice) {
       if (dice.Chance(20)) return std::string();
@@ -172,7 +173,7 @@ class Soak final {
 
   SoakReport Run() {
     if (!Open()) return report_;
-    session_ = std::make_unique<Session>(*store_, dice_, resultsFile_);
+    StartSession();
     model_ = store_->History();
     modelStates_ = {model_.Archive()};
     for (long long step = 1; step <= options_.Steps && report_.Ok; ++step) {
@@ -185,7 +186,7 @@ class Soak final {
       bool restarted = false;
       if (!session_->app.Running()) {
         session_.reset();  // the main window was closed: the program ended; start it again
-        session_ = std::make_unique<Session>(*store_, dice_, resultsFile_);
+        StartSession();
         ++report_.Restarts;
         restarted = true;
       }
@@ -209,6 +210,13 @@ class Soak final {
     }
     store_ = std::move(stored_.Store);
     return true;
+  }
+
+  void StartSession() {
+    session_ = std::make_unique<Session>(*store_, dice_, resultsFile_, options_.CheckKeptPictures);
+    session_->app.KeptPictureWrong = [this](TWindow& window) {
+      Fail("the picture kept by \"" + window.Title() + "\" differs from the one its paint draws");
+    };
   }
 
   SelectionState& State() { return session_->app.State; }

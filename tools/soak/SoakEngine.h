@@ -30,6 +30,9 @@ struct SoakOptions {
   // before its row is read back, with the step and the draw index the commit wrote. A test
   // damages the file there to see the soak catch it.
   std::function<void(long long step, int draw)> AfterCommit = {};
+  // Draws every paint the program leaves out because the canvas still holds the window's
+  // picture, and fails the run where the kept pixels differ from those drawn.
+  bool CheckKeptPictures = false;
 };
 
 struct SoakReport {

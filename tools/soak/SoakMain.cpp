@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   program.add_option("--full-check-every", options.FullCheckEvery,
                      "commits between two read-backs of the whole database (each commit's row is always read back)")
       ->check(CLI::PositiveNumber);
+  program.add_flag("--check-kept-pictures", options.CheckKeptPictures,
+                   "draw every paint left out because the window's picture was kept, and fail where it differs");
   CLI11_PARSE(program, argc, argv);
 
   const auto start = std::chrono::steady_clock::now();
