@@ -8,7 +8,6 @@
 #include <functional>
 #include <string_view>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "history/HistoryStore.h"
@@ -107,9 +106,6 @@ class TAnalyzerApp {
  private:
   HistoryStore& store_;
   std::unique_ptr<HistoryStore> twin_;  // while a fair machine's history is shown
-  // The fair machine's history shown last: it depends on nothing but its length, so showing
-  // it again at the same length copies it (its version too, so kept figures stay good).
-  std::optional<DrawHistory> lastTwin_;
   kelvask::Host& host_;
   const WindowTable& catalog_;
   Clock clock_;

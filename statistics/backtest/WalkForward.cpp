@@ -238,6 +238,7 @@ WalkPick WalkFigures::Choose(WalkRule rule, std::optional<int> window, int t, co
     case WalkRule::Trend: return TopFiveOr(RegressionFactors(t, *window), candidate);
     case WalkRule::Repeat: return Ascending((*archive_)[static_cast<std::size_t>(t - 1)]);
     case WalkRule::Random: {
+      if (candidate) return *candidate;  // the draw's own seed alone makes the pick
       RandomState state;
       state.RandomSeed = RandomRuleSeed(t);
       DrawRandomSet(state);

@@ -50,7 +50,8 @@ class WalkFigures {
   // The rule's five numbers for draw t; ties always go to the smaller number.
   [[nodiscard]] WalkPick Choose(WalkRule rule, std::optional<int> window, int t) const;
   // The same, trying `candidate` first (when given): a pick of the same rule at the same draw
-  // on a history that differs a little, which is kept whenever it is still the right one.
+  // on a history that differs a little, which is kept whenever it is still the right one (the
+  // random rule's always is: it depends on the draw's index alone).
   [[nodiscard]] WalkPick Choose(WalkRule rule, std::optional<int> window, int t, const WalkPick* candidate) const;
 
  private:
