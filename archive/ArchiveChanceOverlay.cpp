@@ -1,12 +1,14 @@
 #include "archive/ArchiveChanceOverlay.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "archive/ArchiveChance.h"
 #include "archive/TrendFigures.h"
-#include "shell/ChanceDrawing.h"
 #include "shell/Font.h"
 #include "statistics/TrendFunnel.h"
 
@@ -42,24 +44,34 @@ int FunnelPixels(int n) {
 
 }  // namespace
 
-void DrawTrendChance(Painter& painter, const DrawHistory& history, int startDraw, int drawCount, int number) {
+TrendChancePicture TrendChancePictureOf(const DrawHistory& history, int startDraw, int drawCount, int number) {
   const auto ref = TrendViewChance(history, startDraw, drawCount, number);
+  std::vector<SegmentBatch::Segment> funnel;
+  funnel.reserve(2 * static_cast<std::size_t>(std::max(ref.Draws, 0)));
   int previousUpper = 220, previousLower = 220;
   for (int n = 1; n <= ref.Draws; ++n) {
     const int half = FunnelPixels(n);
     const int x = 7 + n;
-    painter.DrawLine({x - 1, previousUpper}, {x, 220 - half}, PenStyle::Solid, 1, kChanceBandColour);
-    painter.DrawLine({x - 1, previousLower}, {x, 220 + half}, PenStyle::Solid, 1, kChanceBandColour);
+    funnel.push_back({{x - 1, previousUpper}, {x, 220 - half}});
+    funnel.push_back({{x - 1, previousLower}, {x, 220 + half}});
     previousUpper = 220 - half;
     previousLower = 220 + half;
   }
+  TrendChancePicture picture;
+  picture.Funnel = SegmentBatch(std::move(funnel), 1, kChanceBandColour);
   const bool inside = std::fabs(ref.Level) <= ref.HalfWidth;
   const std::string verdict = inside ? "as chance gives" : ChanceVerdict(ref.Test.P);
-  std::string funnel = "chance funnel 95%";
-  PutFittingCaption(painter, 372, 20, 630,
-                    {{{funnel, kChanceBandColour}, {std::string(": ").append(verdict), kChanceVerdictColour}},
-                     {{"funnel", kChanceBandColour}, {std::string(": ").append(verdict), kChanceVerdictColour}},
-                     {{verdict, kChanceVerdictColour}}});
+  picture.Caption =
+      FitCaption(372, 20, 630,
+                 {{{"chance funnel 95%", kChanceBandColour}, {std::string(": ").append(verdict), kChanceVerdictColour}},
+                  {{"funnel", kChanceBandColour}, {std::string(": ").append(verdict), kChanceVerdictColour}},
+                  {{verdict, kChanceVerdictColour}}});
+  return picture;
+}
+
+void DrawTrendChance(Painter& painter, const TrendChancePicture& picture) {
+  painter.DrawSegments(picture.Funnel);
+  PutCaption(painter, picture.Caption);
 }
 
 }  // namespace kelvask

@@ -6,13 +6,22 @@
 #include "archive/FreqChartFigures.h"
 #include "history/DrawHistory.h"
 #include "shell/Canvas.h"
+#include "shell/ChanceDrawing.h"
+#include "shell/SegmentBatch.h"
 #include "statistics/ExtremeRanges.h"
 
 namespace kelvask {
 
 // The frequency chart's reference (FreqChartViewChance), which the window keeps between paints.
 void DrawFreqChartChance(Painter& painter, const CountsReference& ref, const FreqChartScale& scale);
-// The funnel about the zero line from (7, 220), one point per plotted draw, and its caption.
-void DrawTrendChance(Painter& painter, const DrawHistory& history, int startDraw, int drawCount, int number);
+// What the trend graph draws of chance: the funnel about the zero line from (7, 220), one
+// step of each edge per plotted draw, and its caption. The window keeps it between paints.
+struct TrendChancePicture {
+  SegmentBatch Funnel;  // each draw's step of the upper edge, then of the lower one
+  PlacedCaption Caption;
+};
+[[nodiscard]] TrendChancePicture TrendChancePictureOf(const DrawHistory& history, int startDraw, int drawCount,
+                                                      int number);
+void DrawTrendChance(Painter& painter, const TrendChancePicture& picture);
 
 }  // namespace kelvask

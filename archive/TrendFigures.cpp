@@ -1,6 +1,7 @@
 #include "archive/TrendFigures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "history/Calendar.h"
 #include "history/TextPadding.h"
@@ -38,10 +39,14 @@ std::vector<TrendPoint> TrendLine(const DrawHistory& history, int startDraw, int
 }
 
 TrendPicture TrendPictureOf(const DrawHistory& history, int startDraw, int drawCount, int number) {
+  const std::vector<TrendPoint> line = TrendLine(history, startDraw, drawCount, number);
+  std::vector<SegmentBatch::Segment> steps;
+  steps.reserve(line.size());
+  for (std::size_t i = 1; i < line.size(); ++i) steps.push_back({{line[i - 1].X, line[i - 1].Y}, {line[i].X, line[i].Y}});
   // The end date has two blanks after the weekday; the start date keeps one.
   return {TrendSpanText(startDraw, drawCount), DateText(startDraw),
           FormatDate(DateOfDraw(TrendEndDraw(startDraw, drawCount)), "  "),
-          TrendLine(history, startDraw, drawCount, number)};
+          SegmentBatch(std::move(steps), 4, Colour::Red)};
 }
 
 }  // namespace kelvask

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "archive/ArchiveChanceOverlay.h"
 #include "archive/TrendFigures.h"
 #include "history/TextPadding.h"
 #include "shell/AnalyzerApp.h"
@@ -42,9 +41,9 @@ const GridLabels& TrendGridLabels() {
 void TTrendGraphWindow::Paint(Painter& painter) {
   const SelectionState& s = app_.State;
   const int start = s.SelectedDraw;
-  const TrendPicture& picture = figures_.For({app_.History().Version(), start, s.DrawCount, s.TestedNumber}, [&] {
-    return TrendPictureOf(app_.History(), start, s.DrawCount, s.TestedNumber);
-  });
+  const FiguresKey<int, int, int> key{app_.History().Version(), start, s.DrawCount, s.TestedNumber};
+  const TrendPicture& picture =
+      figures_.For(key, [&] { return TrendPictureOf(app_.History(), start, s.DrawCount, s.TestedNumber); });
   painter.FillBox({1, 1, 637, 439}, 3, Colour::Red);
 
   painter.SetTextColour(Colour::Navy);
@@ -58,7 +57,11 @@ void TTrendGraphWindow::Paint(Painter& painter) {
   painter.PutText({140, 20}, picture.To);
 
   // The funnel goes under the zero line, the grid and the trend line.
-  if (s.ShowChance) DrawTrendChance(painter, app_.History(), start, s.DrawCount, s.TestedNumber);
+  if (s.ShowChance) {
+    DrawTrendChance(painter, chance_.For(key, [&] {
+      return TrendChancePictureOf(app_.History(), start, s.DrawCount, s.TestedNumber);
+    }));
+  }
 
   painter.SetTextColour(Colour::Blue);
   painter.PutText({610, 5}, NumText(s.TestedNumber, 2), 2);
@@ -73,9 +76,7 @@ void TTrendGraphWindow::Paint(Painter& painter) {
   }
 
   // One connected line; the canvas clips whatever leaves the client area.
-  const std::vector<TrendPoint>& line = picture.Line;
-  for (std::size_t i = 1; i < line.size(); ++i)
-    painter.DrawLine({line[i - 1].X, line[i - 1].Y}, {line[i].X, line[i].Y}, PenStyle::Solid, 4, Colour::Red);
+  painter.DrawSegments(picture.Line);
 }
 
 }  // namespace kelvask

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/SegmentBatch.h"
+
 namespace kelvask {
 
 struct TrendPoint {
@@ -13,10 +15,10 @@ struct TrendPoint {
 };
 
 // Everything the graph draws from the history and the selection: the span, the first and the
-// last date, and the line.
+// last date, and the line, drawn from each of its points to the next, 4 pixels wide in Red.
 struct TrendPicture {
   std::string Span, From, To;
-  std::vector<TrendPoint> Line;
+  SegmentBatch Line;
 };
 
 }  // namespace kelvask

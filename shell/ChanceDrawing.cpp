@@ -25,19 +25,41 @@ int CaptionWidth(const Caption& caption) {
   return width;
 }
 
+const Caption* FittingCaption(int x, int right, const std::vector<Caption>& captions) {
+  for (const auto& caption : captions)
+    if (x + CaptionWidth(caption) <= right) return &caption;
+  return nullptr;
+}
+
 int PutFittingCaption(Painter& painter, int x, int y, int right, const std::vector<Caption>& captions) {
-  for (const auto& caption : captions) {
-    const int width = CaptionWidth(caption);
-    if (x + width > right) continue;
-    int at = x;
-    for (const auto& part : caption) {
-      painter.SetTextColour(part.Ink);
-      painter.PutText({at, y}, part.Text);
-      at += TextWidth(part.Text);
-    }
-    return width;
+  const Caption* caption = FittingCaption(x, right, captions);
+  if (caption == nullptr) return 0;
+  int at = x;
+  for (const auto& part : *caption) {
+    painter.SetTextColour(part.Ink);
+    painter.PutText({at, y}, part.Text);
+    at += TextWidth(part.Text);
   }
-  return 0;
+  return at - x;
+}
+
+PlacedCaption FitCaption(int x, int y, int right, const std::vector<Caption>& captions) {
+  PlacedCaption placed;
+  const Caption* caption = FittingCaption(x, right, captions);
+  if (caption == nullptr) return placed;
+  int at = x;
+  for (const auto& part : *caption) {
+    placed.push_back({{at, y}, part.Text, part.Ink});
+    at += TextWidth(part.Text);
+  }
+  return placed;
+}
+
+void PutCaption(Painter& painter, const PlacedCaption& caption) {
+  for (const auto& part : caption) {
+    painter.SetTextColour(part.Ink);
+    painter.PutText(part.At, part.Text);
+  }
 }
 
 std::string ChanceNumber(double v, int decimals) {

@@ -25,8 +25,22 @@ struct CaptionPart {
 using Caption = std::vector<CaptionPart>;
 
 [[nodiscard]] int CaptionWidth(const Caption& caption);
+// The first caption whose width fits from x to `right`; null when none does.
+[[nodiscard]] const Caption* FittingCaption(int x, int right, const std::vector<Caption>& captions);
 // Draws the first caption whose width fits from x to `right` at y; the chosen one's width.
 int PutFittingCaption(Painter& painter, int x, int y, int right, const std::vector<Caption>& captions);
+
+// A caption laid out for a window to keep between paints: each part where it is drawn.
+struct PlacedCaptionPart {
+  Point At;
+  std::string Text;
+  Colour Ink = Colour::Navy;
+};
+using PlacedCaption = std::vector<PlacedCaptionPart>;
+// The caption PutFittingCaption would draw, laid out; empty when none fits.
+[[nodiscard]] PlacedCaption FitCaption(int x, int y, int right, const std::vector<Caption>& captions);
+// Draws it as PutFittingCaption does: each part in its ink.
+void PutCaption(Painter& painter, const PlacedCaption& caption);
 
 // A count or level as the captions write it: whole numbers plain, others with `decimals`.
 [[nodiscard]] std::string ChanceNumber(double v, int decimals = 1);

@@ -41,6 +41,7 @@
 #include "shell/PaintObserver.h"
 #include "shell/PaintTypes.h"
 #include "shell/Raster.h"
+#include "shell/SegmentBatch.h"
 
 namespace kelvask {
 
@@ -77,6 +78,10 @@ class Painter {
   // does not show, and lines side by side are one run of a row): a chart of many uprights, or
   // a block of one-pixel lines, walks the raster once, not once per line.
   void DrawUprights(std::span<const int> xs, int fromY, int toY, int width, Colour colour);
+  // DrawLine(s.From, s.To, PenStyle::Solid, batch.Width(), batch.Ink()) for each segment of
+  // the batch in turn, with the same pixels and trace: a graph of hundreds of short steps pays
+  // for its runs of pixels, worked out once, not for each step at every paint.
+  void DrawSegments(const SegmentBatch& batch);
   void FillBox(const Rect& box, int width, Colour colour);
   // A box for FillBoxes, in its own colour.
   struct InkedBox {
@@ -107,6 +112,10 @@ class Painter {
   void Line(int x1, int y1, int x2, int y2, PenStyle style, int width, Rgb colour);
   void ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour);
   void WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour);
+  // Works out the runs of a batch's segments that lie inside the raster (shell/SegmentBatch.h).
+  void PrepareSegments(const SegmentBatch& batch);
+  // Writes the batch's runs cut to the clip, the one pixel-writing loop of DrawSegments.
+  void WriteSegmentRuns(const SegmentBatch& batch, Rgb colour);
   [[nodiscard]] bool Describing() const { return describing_; }
 
   // The rows of a wide slanted segment relative to its start point, unclipped: the same for

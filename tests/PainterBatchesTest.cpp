@@ -1,10 +1,11 @@
 // The painter's batch calls are exactly their single calls one by one: uprights drawn together
 // are the lines drawn one by one, boxes filled together the boxes filled one by one (later ones
-// over earlier ones). The same pixels and the same trace, whatever the pen, the direction, the
+// over earlier ones), a kept batch of segments the segments drawn one by one. The same pixels and the same trace, whatever the pen, the direction, the
 // size, the clip or coordinates off the raster.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,6 +124,79 @@ TEST(PainterBoxes, AreTheBoxesFilledOneByOne) {
                   Draw(c.Repaint, Colour::Cyan, [&](Painter& p) {
                     for (const auto& box : c.Boxes) p.FillBox(box.Box, c.Width, box.Ink);
                   }));
+  }
+}
+
+struct SegmentsCase {
+  const char* Name;
+  std::vector<SegmentBatch::Segment> Segments;
+  int Width;
+};
+
+// A funnel's edges as the trend graph draws them: one step per column, steep at first.
+std::vector<SegmentBatch::Segment> FunnelEdges(int steps) {
+  std::vector<SegmentBatch::Segment> edges;
+  int upper = 220, lower = 220;
+  for (int n = 1; n <= steps; ++n) {
+    const int half = static_cast<int>(5.3 * std::sqrt(n));
+    edges.push_back({{6 + n, upper}, {7 + n, 220 - half}});
+    edges.push_back({{6 + n, lower}, {7 + n, 220 + half}});
+    upper = 220 - half, lower = 220 + half;
+  }
+  return edges;
+}
+
+// A running line of width-4 steps that climbs off the top of the raster and comes back.
+std::vector<SegmentBatch::Segment> RunningLine() {
+  std::vector<SegmentBatch::Segment> line;
+  int y = 30;
+  for (int x = 7; x < 300; ++x) {
+    const int next = y + (x % 7 == 0 ? 6 : (x < 150 ? -2 : 1));
+    line.push_back({{x, y}, {x + 1, next}});
+    y = next;
+  }
+  return line;
+}
+
+// The batch is worked out on its first paint; each later paint, whatever its clip, must
+// still draw exactly what the segments drawn one by one under that clip draw.
+TEST(PainterSegments, AreTheLinesDrawnOneByOne) {
+  const std::vector<SegmentsCase> cases = {
+      {"a funnel of one-pixel steps", FunnelEdges(600), 1},
+      {"thin steps every way",
+       {{{100, 100}, {140, 90}}, {{100, 100}, {60, 125}}, {{100, 100}, {103, 160}}, {{100, 100}, {98, 20}},
+        {{100, 100}, {141, 141}}, {{100, 100}, {59, 59}}, {{100, 100}, {101, 99}}, {{100, 100}, {99, 101}}},
+       1},
+      {"thin level and upright lines", {{{10, 10}, {50, 10}}, {{50, 12}, {10, 12}}, {{5, 5}, {5, 40}}, {{7, 40}, {7, 5}}}, 1},
+      {"no length", {{{10, 10}, {10, 10}}, {{20, 20}, {21, 20}}}, 1},
+      {"thin across the edges and off the raster",
+       {{{-5, 10}, {5, 12}}, {{635, 430}, {645, 445}}, {{-40000, 200}, {40000, 210}}, {{320, -50000}, {330, 50000}},
+        {{0, 0}, {639, 439}}, {{639, 0}, {0, 439}}},
+       1},
+      {"a pen of no width draws as one pixel", {{{10, 10}, {30, 17}}, {{30, 17}, {31, 40}}}, 0},
+      {"a running line of width 4", RunningLine(), 4},
+      {"odd and even wide pens", {{{50, 50}, {51, 57}}, {{51, 57}, {52, 58}}, {{200, 200}, {260, 230}}}, 3},
+      {"wide level, upright and long lines",
+       {{{10, 300}, {90, 300}}, {{95, 300}, {95, 380}}, {{100, 100}, {400, 180}}, {{400, 180}, {300, 420}}},
+       2},
+      {"wide at the edges and off the raster",
+       {{{1, 5}, {2, -1}}, {{637, 436}, {638, 441}}, {{-40000, 10}, {40000, 12}}, {{600, -3733}, {601, -3740}}},
+       4},
+      {"none", {}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (const bool firstRepaint : {false, true}) {
+      // Each paint has a painter of its own, as each paint of a window does.
+      const SegmentBatch batch(c.Segments, c.Width, Colour::Navy);
+      for (const bool repaint : {firstRepaint, !firstRepaint, firstRepaint}) {
+        SCOPED_TRACE(repaint ? "repaint" : "paint");
+        ExpectTheSame(Draw(repaint, Colour::LightGray, [&](Painter& p) { p.DrawSegments(batch); }),
+                      Draw(repaint, Colour::LightGray, [&](Painter& p) {
+                        for (const auto& s : c.Segments) p.DrawLine(s.From, s.To, PenStyle::Solid, c.Width, Colour::Navy);
+                      }));
+      }
+    }
   }
 }
 
