@@ -104,12 +104,27 @@ const bool kWideStores = [] {
 
 }  // namespace
 
-void CopyTextCells(Rgb* origin, const FontInks::Inked& glyphs, std::string_view text, int count, int firstRow, int rows,
-                   int shownLeft, int shownRight) {
+bool HasWideGlyphStores() {
 #ifdef KELVASK_WIDE_GLYPH_ROWS
-  if (kWideStores) return CopyCellsWide(origin, glyphs, text, count, firstRow, rows, shownLeft, shownRight);
+  return kWideStores;
+#else
+  return false;
+#endif
+}
+
+void CopyTextCellsWith(GlyphStores stores, Rgb* origin, const FontInks::Inked& glyphs, std::string_view text, int count,
+                       int firstRow, int rows, int shownLeft, int shownRight) {
+#ifdef KELVASK_WIDE_GLYPH_ROWS
+  if (stores == GlyphStores::Wide && kWideStores)
+    return CopyCellsWide(origin, glyphs, text, count, firstRow, rows, shownLeft, shownRight);
 #endif
   CopyCellsNarrow(origin, glyphs, text, count, firstRow, rows, shownLeft, shownRight);
+}
+
+void CopyTextCells(Rgb* origin, const FontInks::Inked& glyphs, std::string_view text, int count, int firstRow, int rows,
+                   int shownLeft, int shownRight) {
+  CopyTextCellsWith(HasWideGlyphStores() ? GlyphStores::Wide : GlyphStores::Narrow, origin, glyphs, text, count,
+                    firstRow, rows, shownLeft, shownRight);
 }
 
 }  // namespace kelvask

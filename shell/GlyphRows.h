@@ -3,6 +3,7 @@
 // text's ink (shell/FontInks.h). Kept apart from the painter because it writes raster rows
 // itself, through the pointer PutText hands it.
 
+#include <cstdint>
 #include <string_view>
 
 #include "shell/Colour.h"
@@ -16,5 +17,13 @@ namespace kelvask {
 // shownRight - 1 (from that edge; shownLeft >= 0) are written, every one of them.
 void CopyTextCells(Rgb* origin, const FontInks::Inked& glyphs, std::string_view text, int count, int firstRow, int rows,
                    int shownLeft, int shownRight);
+
+// The stores the copy is made with: 32-byte ones where the processor has them (AVX2), which
+// CopyTextCells then takes, or the 16-byte ones of every x86-64 processor. Both write the same
+// pixels; the choice is open for the tests, which hold every way to the same picture.
+enum class GlyphStores : std::uint8_t { Narrow = 0, Wide = 1 };
+[[nodiscard]] bool HasWideGlyphStores();
+void CopyTextCellsWith(GlyphStores stores, Rgb* origin, const FontInks::Inked& glyphs, std::string_view text, int count,
+                       int firstRow, int rows, int shownLeft, int shownRight);
 
 }  // namespace kelvask
