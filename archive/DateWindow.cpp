@@ -52,7 +52,9 @@ void TDateWindow::DrawCalendarFrame(Painter& painter) const {
 }
 
 void TDateWindow::DrawCalendarMonth(Painter& painter) {
-  const CalendarMonthFigures month = CalendarMonth(app_.State.SelectedDraw, ShownNumbers());
+  const int draw = app_.State.SelectedDraw;
+  const DrawRecord shown = ShownNumbers();
+  const CalendarMonthFigures& month = month_.For({draw, shown}, [&] { return CalendarMonth(draw, shown); });
   painter.SetTextColour(Colour::Yellow);
   painter.PutText({320, 96}, month.DateLine);
   painter.SetTextColour(Colour::Black);

@@ -5,7 +5,10 @@
 // constructor, its prompt and the numbers it shows beside the calendar.
 
 #include <string>
+#include <tuple>
 
+#include "archive/CalendarFigures.h"
+#include "charts/KeptFigures.h"
 #include "history/DrawRecord.h"
 #include "shell/Window.h"
 
@@ -34,6 +37,8 @@ class TDateWindow : public TWindow {
   void DrawCalendarFrame(Painter& painter) const;
 
   DatePrompt prompt_;
+  // The month's texts depend on nothing but the selected draw and the numbers shown beside it.
+  KeptFigures<std::tuple<int, DrawRecord>, CalendarMonthFigures> month_;
 };
 
 }  // namespace kelvask

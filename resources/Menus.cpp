@@ -1,5 +1,6 @@
 #include "resources/Menus.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelvask {
@@ -36,10 +37,22 @@ std::vector<MenuItem> GoBackAndForward() {
                  Item(CommandId::GoForward500, "  500 Draws"), Item(CommandId::GoForward1000, "1000 Draws")})};
 }
 
+void CollectIds(const MenuItem& item, std::vector<CommandId>& ids) {
+  if (item.Id != CommandId::None) ids.push_back(item.Id);
+  for (const auto& child : item.Items) CollectIds(child, ids);
+}
+
+MenuBar WithSortedIds(MenuBar bar) {
+  for (const auto& popup : bar.Popups) CollectIds(popup, bar.SortedIds);
+  std::sort(bar.SortedIds.begin(), bar.SortedIds.end());
+  bar.SortedIds.erase(std::unique(bar.SortedIds.begin(), bar.SortedIds.end()), bar.SortedIds.end());
+  return bar;
+}
+
 // The Help popup is always the last one and stands at the right end.
 MenuBar Bar(std::string name, std::vector<MenuItem> popups) {
   const int help = static_cast<int>(popups.size()) - 1;
-  return MenuBar{std::move(name), std::move(popups), help};
+  return WithSortedIds(MenuBar{std::move(name), std::move(popups), help, {}});
 }
 
 // An analysis window's bar: the "Chance" popup stands left of Help, both at the right end.
@@ -48,7 +61,7 @@ MenuBar BarWithChance(std::string name, std::vector<MenuItem> popups) {
   show.Checkable = true;
   popups.insert(popups.end() - 1, Popup("Chance", {std::move(show), Item(CommandId::ChanceHelp, "What Chance Gives Help")}));
   const int chance = static_cast<int>(popups.size()) - 2;
-  return MenuBar{std::move(name), std::move(popups), chance};
+  return WithSortedIds(MenuBar{std::move(name), std::move(popups), chance, {}});
 }
 
 std::vector<MenuBar> BuildMenus() {
@@ -102,11 +115,6 @@ std::vector<MenuBar> BuildMenus() {
   menus.push_back(Bar("menuf", {Help(CommandId::FairnessReportHelp, "Fairness Report Help")}));
   menus.push_back(Bar("menuw", {Help(CommandId::WalkForwardHelp, "Walk-Forward Test Help")}));
   return menus;
-}
-
-void CollectIds(const MenuItem& item, std::vector<CommandId>& ids) {
-  if (item.Id != CommandId::None) ids.push_back(item.Id);
-  for (const auto& child : item.Items) CollectIds(child, ids);
 }
 
 }  // namespace

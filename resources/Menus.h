@@ -21,6 +21,9 @@ struct MenuBar {
   std::string Name;             // resource name, e.g. "menum"
   std::vector<MenuItem> Popups;  // left to right
   int RightAlignedFrom = -1;     // index of the first popup pushed to the right end, or -1
+  // Every command id of the bar once, in ascending order: worked out with the menu table, so
+  // that a window looks its items up in it instead of collecting them again at every open.
+  std::vector<CommandId> SortedIds;
 };
 
 // The menu of the given resource name; an empty bar for an unknown name.

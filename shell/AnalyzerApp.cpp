@@ -1,6 +1,8 @@
 #include "shell/AnalyzerApp.h"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
 
 #include "shell/MessageText.h"
 #include "shell/Navigation.h"
@@ -13,17 +15,35 @@ TAnalyzerApp::TAnalyzerApp(HistoryStore& store, kelvask::Host& host, const Windo
 
 TAnalyzerApp::~TAnalyzerApp() = default;
 
+namespace {
+
+// The fair machine's history of `draws` draws. It depends on nothing but its length, so the
+// one made last is kept for the whole program and shown again as a copy, its version too:
+// figures kept for it stay good.
+DrawHistory FairMachineHistory(int draws) {
+  static std::mutex guard;
+  static std::optional<DrawHistory> last;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (!last || last->TotalDraws() != draws) {
+    DrawHistory twin;
+    std::string problem;
+    // A twin as long as a valid history is always a valid history.
+    (void)DrawHistory::FromArchive(TwinArchive(kFairMachineSeed, draws), twin, problem);
+    last = std::move(twin);
+  }
+  return *last;
+}
+
+}  // namespace
+
 void TAnalyzerApp::ShowFairMachine(bool on) {
   if (on == ShowingFairMachine()) return;
   if (!on) {
     twin_.reset();
     return;
   }
-  DrawHistory twin;
-  std::string problem;
-  // A twin as long as a valid history is always a valid history.
-  (void)DrawHistory::FromArchive(TwinArchive(kFairMachineSeed, store_.History().TotalDraws()), twin, problem);
-  twin_ = std::make_unique<HistoryStore>(std::move(twin), nullptr, std::string(kFairMachineRefusal));
+  twin_ = std::make_unique<HistoryStore>(FairMachineHistory(store_.History().TotalDraws()), nullptr,
+                                         std::string(kFairMachineRefusal));
 }
 
 TMainWindow& TAnalyzerApp::Start() {

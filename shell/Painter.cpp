@@ -287,6 +287,8 @@ void Painter::RoundRect(const Rect& box, int ellipseWidth, int ellipseHeight, Co
   const double b = std::min(std::abs(ellipseHeight), bottom - top) / 2.0;
   const Rgb ink = ToRgb(colour);
   const int y0 = std::max(top, clip_.Top), y1 = std::min(bottom, clip_.Bottom);
+  // Rows of the same inset (the whole straight middle) are filled as one rectangle.
+  int runTop = y0, runInset = 0;
   for (int y = y0; y < y1; ++y) {
     int inset = 0;
     const double cy = y + 0.5;
@@ -300,8 +302,13 @@ void Painter::RoundRect(const Rect& box, int ellipseWidth, int ellipseHeight, Co
       inset = static_cast<int>(std::ceil(a - half - 0.5));
       if (inset < 0) inset = 0;
     }
-    FillRect(Rect{left + inset, y, right - inset, y + 1}, ink);
+    if (inset != runInset) {
+      FillRect(Rect{left + runInset, runTop, right - runInset, y}, ink);
+      runTop = y;
+      runInset = inset;
+    }
   }
+  FillRect(Rect{left + runInset, runTop, right - runInset, y1}, ink);
 }
 
 // --- Rasterising --------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "shell/Window.h"
 
+#include <algorithm>
+
 #include "shell/AnalyzerApp.h"
 #include "statistics/SimulationCache.h"
 
@@ -11,8 +13,8 @@ TWindow::TWindow(TAnalyzerApp& app, TWindow* owner, const WindowRow& row)
       style_(owner ? FrameStyle::Child : FrameStyle::Main),
       menu_(FindMenu(row.Menu)),
       owner_(owner),
-      rowTitle_(row.Title) {
-  for (CommandId id : MenuCommandIds(menu_)) menuEnabled_[id] = true;
+      rowTitle_(row.Title),
+      menuEnabled_(menu_.SortedIds.size(), 1) {
   app_.State.ViewState = row.Shows;
 }
 
@@ -26,17 +28,23 @@ void TWindow::AddNumberButtons(std::string downCaption, CommandId exit) {
   AddButton(exit, "Exit", 423, 395, 209, 40);
 }
 
-bool TWindow::HasMenuItem(CommandId id) const { return menuEnabled_.contains(id); }
+std::ptrdiff_t TWindow::MenuItemIndex(CommandId id) const {
+  const auto& ids = menu_.SortedIds;
+  const auto it = std::lower_bound(ids.begin(), ids.end(), id);
+  return it != ids.end() && *it == id ? it - ids.begin() : -1;
+}
+
+bool TWindow::HasMenuItem(CommandId id) const { return MenuItemIndex(id) >= 0; }
 
 bool TWindow::MenuItemEnabled(CommandId id) const {
-  auto it = menuEnabled_.find(id);
-  return it != menuEnabled_.end() && it->second;
+  const auto at = MenuItemIndex(id);
+  return at >= 0 && menuEnabled_[static_cast<std::size_t>(at)] != 0;
 }
 
 void TWindow::SetMenuItemEnabled(CommandId id, bool enabled) {
-  auto it = menuEnabled_.find(id);
-  if (it == menuEnabled_.end()) return;
-  it->second = enabled;
+  const auto at = MenuItemIndex(id);
+  if (at < 0) return;
+  menuEnabled_[static_cast<std::size_t>(at)] = enabled ? 1 : 0;
   app_.Host().MenuItemChanged(*this, id, enabled);
 }
 

@@ -139,7 +139,9 @@ class TWindow {
   std::vector<ButtonLayout> buttons_;
   TWindow* owner_ = nullptr;
   std::string rowTitle_;
-  std::map<CommandId, bool> menuEnabled_;
+  // Item i of menu_.SortedIds is enabled: a flat copy per window, not a tree built at each open.
+  std::vector<char> menuEnabled_;
+  [[nodiscard]] std::ptrdiff_t MenuItemIndex(CommandId id) const;  // -1 when the menu lacks it
   std::map<CommandId, std::string> menuText_;
   Canvas canvas_;
   bool repaintPending_ = false;

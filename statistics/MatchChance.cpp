@@ -8,10 +8,14 @@
 namespace kelvask {
 
 std::array<double, 6> MatchChances() {
-  const boost::math::hypergeometric matches(5, 5, 35);  // 5 in the set, 5 drawn, of 35
-  std::array<double, 6> chances{};
-  for (unsigned k = 0; k <= 5; ++k) chances[k] = boost::math::pdf(matches, k);
-  return chances;
+  // The same six figures for the whole run: every walk-forward summary and chance panel asks.
+  static const std::array<double, 6> kept = [] {
+    const boost::math::hypergeometric matches(5, 5, 35);  // 5 in the set, 5 drawn, of 35
+    std::array<double, 6> chances{};
+    for (unsigned k = 0; k <= 5; ++k) chances[k] = boost::math::pdf(matches, k);
+    return chances;
+  }();
+  return kept;
 }
 
 std::string OddsText(double chance) {

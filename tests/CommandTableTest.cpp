@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "support/ShellFixture.h"
 
 namespace kelvask {
@@ -289,6 +292,37 @@ TEST(CommandTable, EventsForClosedWindowsAndMissingControlsAreDropped) {
   EXPECT_EQ(f.app.State.DrawsToTest, 1);
   f.host.ChooseMenuItem(f.Main(), TestedNumberCommand(1));  // not in the main menu
   EXPECT_EQ(f.app.State.TestedNumber, 1);
+}
+
+}  // namespace
+}  // namespace kelvask
+
+namespace kelvask {
+namespace {
+
+// A window knows exactly the items of its menu, however deep they sit, and each item greys
+// and enables on its own: every analysis window's bar, with ids from below the first item to
+// past the last.
+TEST(CommandTable, AWindowsMenuItemsAreExactlyItsBarsAndGreyOneByOne) {
+  ShellFixture f;
+  for (const auto& row : kMainButtons) {
+    TWindow& window = f.OpenFromMain(row.Button);
+    SCOPED_TRACE(row.Title);
+    const auto listed = MenuCommandIds(window.Menu());
+    ASSERT_FALSE(listed.empty());
+    for (int value = -2; value <= 1200; ++value) {
+      const CommandId id = CommandFromValue(value);
+      const bool inMenu = std::find(listed.begin(), listed.end(), id) != listed.end();
+      ASSERT_EQ(window.HasMenuItem(id), inMenu) << value;
+      ASSERT_EQ(window.MenuItemEnabled(id), inMenu) << value;
+    }
+    for (const CommandId id : listed) {
+      window.SetMenuItemEnabled(id, false);
+      for (const CommandId other : listed) ASSERT_EQ(window.MenuItemEnabled(other), other != id);
+      window.SetMenuItemEnabled(id, true);
+    }
+    f.host.ClickButton(window, CommandId::Exit);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "archive/EntryWindow.h"
 #include "statistics/TwinHistory.h"
 #include "support/ShellFixture.h"
+#include "tests/HandMadeHistory.h"
 
 namespace kelvask {
 namespace {
@@ -76,6 +77,26 @@ TEST(FairMachineShown, EveryWindowShowsTheTwinAndSaysSoUntilSwitchedOff) {
   EXPECT_EQ(f.Main().Title(), "Kelvask");
   EXPECT_EQ(&f.app.History(), &f.store.History());
   EXPECT_EQ(PictureOf(f, CommandId::OpenFrequency).Pixels(), storedFrequency.Pixels());
+}
+
+// Shown again, the fair machine's history is the twin of the stored history as it is then:
+// the same draws at the same length, and a longer twin once a draw has been added.
+TEST(FairMachineShown, ShownAgainItIsTheTwinOfTheStoredHistoryAsItIsThen) {
+  ShellFixture f;
+  const auto toggle = [&f] { f.host.ChooseMenuItem(f.Main(), CommandId::ShowFairMachine); };
+  toggle();
+  const auto first = f.app.History().Archive();
+  toggle();
+  toggle();
+  EXPECT_EQ(f.app.History().Archive(), first);
+  toggle();
+  const int draws = f.store.History().TotalDraws();
+  ASSERT_TRUE(f.store.CommitDraw(kRingSize + 1, MakeDraw(3, 9, 14, 27, 33)).Stored);
+  ASSERT_EQ(f.store.History().TotalDraws(), draws + 1);
+  toggle();
+  EXPECT_EQ(f.app.History().Archive(), TwinArchive(kFairMachineSeed, draws + 1));
+  toggle();
+  EXPECT_EQ(&f.app.History(), &f.store.History());
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "history/TextPadding.h"
@@ -95,6 +99,27 @@ TEST(RegressionFigures, FixedRoundsAndPadPrependsBlanks) {
   EXPECT_EQ(Pad("0.18", 7), "   0.18");
   EXPECT_EQ(Pad("-60.44", 7), " -60.44");
   EXPECT_EQ(Pad("100.00", 5), "100.00");
+}
+
+// Fixed writes the digits printf writes for every figure the windows show: exact halves
+// (which go to the even digit), long fractions, large and tiny values, and what is no number.
+TEST(RegressionFigures, FixedWritesWhatPrintfWrites) {
+  std::vector<double> values = {0.125, 0.375, 2.5, -2.5, 1.005, 0.045, 1e21, 1e300, -1e-7, 5e-324,
+                                123456.789, std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL};
+  std::uint64_t state = 12345;
+  for (int i = 0; i < 2000; ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+    values.push_back((unit - 0.5) * std::pow(10.0, i % 9 - 3));
+  }
+  for (const double v : values)
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      char want[400];
+      std::snprintf(want, sizeof want, "%.*f", decimals, v);
+      std::string text = want;
+      if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+      ASSERT_EQ(Fixed(v, decimals), text) << v << " to " << decimals << " decimals";
+    }
 }
 
 // Appearances that lie symmetrically in a window have no trend at all: the figures read zero

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analyses/OverdueFigures.h"
 #include "analyses/RegressionFigures.h"
 #include "shell/RandomSet.h"
@@ -95,6 +97,45 @@ TEST(WalkForward, FiguresAreTheAnalysesOwn) {
   const auto pick = figures.Choose(WalkRule::Random, std::nullopt, 300);
   for (auto n : state.RandomSet) EXPECT_NE(std::find(pick.begin(), pick.end(), n), pick.end());
   EXPECT_NE(RandomRuleSeed(300), RandomRuleSeed(301));
+}
+
+// A pick tried first is kept only when it is the rule's own pick: asked with the right pick,
+// with the pick of the draw before, of another rule, and with one number swapped for its
+// neighbour (which on the hand-made history meets ties, where the smaller number must win),
+// Choose gives what it gives when asked afresh.
+TEST(WalkForward, ACandidatePickIsKeptOnlyWhenItIsTheRulesOwn) {
+  const auto handMade = HandMadeDraws();
+  const auto builtin = DrawHistory::Builtin().Archive();
+  struct Pair {
+    WalkRule Rule;
+    std::optional<int> Window;
+  };
+  std::vector<Pair> pairs;
+  for (WalkRule rule : {WalkRule::Hot, WalkRule::Cold, WalkRule::Trend})
+    for (int w : {52, 26, 13}) pairs.push_back({rule, w});
+  pairs.push_back({WalkRule::Overdue, std::nullopt});
+  for (const auto* archive : {&handMade, &builtin}) {
+    const WalkFigures figures(*archive);
+    for (int t = 53; t < figures.Draws(); ++t) {
+      for (const Pair& pair : pairs) {
+        if (!WalkFigures::Applies(pair.Rule, pair.Window, t)) continue;
+        const WalkPick want = figures.Choose(pair.Rule, pair.Window, t);
+        std::vector<WalkPick> candidates = {want, figures.Choose(pair.Rule, pair.Window, t - 1),
+                                            figures.Choose(WalkRule::Repeat, std::nullopt, t)};
+        for (std::size_t i = 0; i < 5; ++i) {
+          WalkPick swapped = want;
+          const int neighbour = swapped[i] + (swapped[i] < 35 ? 1 : -1);
+          if (std::find(want.begin(), want.end(), neighbour) != want.end()) continue;
+          swapped[i] = neighbour;
+          std::sort(swapped.begin(), swapped.end());
+          candidates.push_back(swapped);
+        }
+        for (const WalkPick& candidate : candidates)
+          ASSERT_EQ(figures.Choose(pair.Rule, pair.Window, t, &candidate), want)
+              << WalkRuleName(pair.Rule) << " at draw " << t << " of " << figures.Draws();
+      }
+    }
+  }
 }
 
 // A machine that draws number 1 twice as often as chance gives.

@@ -15,22 +15,56 @@
 namespace kelvask {
 namespace {
 
-// The five numbers with the largest key; of equal keys the smaller number wins.
+// The five numbers with the largest key; of equal keys the smaller number wins. The keys held
+// are kept beside their numbers, so most numbers cost one comparison with the fifth held key.
 template <typename Key>
 WalkPick TopFive(const std::array<Key, 36>& key) {
+  std::array<Key, 5> held{};
   WalkPick top{};
-  int held = 0;
-  for (int n = 1; n <= 35; ++n) {
-    // Numbers come in ascending order, so a later number must beat a held one strictly.
-    int at = held;
-    while (at > 0 && key[static_cast<std::size_t>(n)] > key[static_cast<std::size_t>(top[static_cast<std::size_t>(at - 1)])]) --at;
-    if (at >= 5) continue;
-    for (int i = std::min(held, 4); i > at; --i) top[static_cast<std::size_t>(i)] = top[static_cast<std::size_t>(i - 1)];
+  // Places n after every held key it does not beat strictly (numbers come in ascending order).
+  const auto place = [&held, &top](int n, Key k, int at) {
+    for (; at > 0 && k > held[static_cast<std::size_t>(at - 1)]; --at) {
+      held[static_cast<std::size_t>(at)] = held[static_cast<std::size_t>(at - 1)];
+      top[static_cast<std::size_t>(at)] = top[static_cast<std::size_t>(at - 1)];
+    }
+    held[static_cast<std::size_t>(at)] = k;
     top[static_cast<std::size_t>(at)] = n;
-    held = std::min(held + 1, 5);
+  };
+  for (int n = 1; n <= 5; ++n) place(n, key[static_cast<std::size_t>(n)], n - 1);
+  for (int n = 6; n <= 35; ++n) {
+    const Key k = key[static_cast<std::size_t>(n)];
+    if (k > held[4]) place(n, k, 4);
   }
   std::sort(top.begin(), top.end());
   return top;
+}
+
+// Whether `pick` (five different numbers) is what TopFive gives for `key`: exactly four
+// numbers, the other members, beat its worst member, by the larger key and of equal keys the
+// smaller number. One pass without branches, so a replay whose pick a change left as it was
+// skips the ranking. A key that is no number leaves the question to TopFive.
+template <typename Key>
+bool StillTopFive(const std::array<Key, 36>& key, const WalkPick& pick) {
+  int worst = pick[0];
+  for (const int n : pick) {
+    const Key k = key[static_cast<std::size_t>(n)], w = key[static_cast<std::size_t>(worst)];
+    if (k < w || (k == w && n > worst)) worst = n;
+  }
+  const Key w = key[static_cast<std::size_t>(worst)];
+  int beating = 0, unordered = 0;
+  for (int n = 1; n <= 35; ++n) {
+    const Key k = key[static_cast<std::size_t>(n)];
+    beating += static_cast<int>((k > w) | ((k == w) & (n < worst)));
+    unordered += static_cast<int>(k != k);
+  }
+  return beating == 4 && unordered == 0;
+}
+
+// TopFive, asked first whether `candidate` (a pick played before, if any) still holds.
+template <typename Key>
+WalkPick TopFiveOr(const std::array<Key, 36>& key, const WalkPick* candidate) {
+  if (candidate && StillTopFive(key, *candidate)) return *candidate;
+  return TopFive(key);
 }
 
 WalkPick Ascending(const DrawRecord& draw) {
@@ -117,10 +151,17 @@ std::string_view WalkRuleName(WalkRule rule) {
 }
 
 WalkFigures::WalkFigures(const std::vector<DrawRecord>& archive)
-    : archive_(archive), counts_(archive.size() + 1), indexSums_(archive.size() + 1) {
-  counts_[0] = {};
-  indexSums_[0] = {};
-  for (std::size_t d = 0; d < archive.size(); ++d) {
+    : archive_(&archive), counts_(1), indexSums_(1) {
+  Follow(archive, 0);
+}
+
+void WalkFigures::Follow(const std::vector<DrawRecord>& archive, std::size_t firstChanged) {
+  // Row d of the prefixes holds the draws before d, so rows 0..firstChanged stay as they are.
+  const std::size_t first = std::min(firstChanged, counts_.size() - 1);
+  archive_ = &archive;
+  counts_.resize(archive.size() + 1);
+  indexSums_.resize(archive.size() + 1);
+  for (std::size_t d = first; d < archive.size(); ++d) {
     counts_[d + 1] = counts_[d];
     indexSums_[d + 1] = indexSums_[d];
     for (auto n : archive[d].Numbers) {
@@ -182,17 +223,22 @@ std::uint32_t RandomRuleSeed(int t) {
 }
 
 WalkPick WalkFigures::Choose(WalkRule rule, std::optional<int> window, int t) const {
+  return Choose(rule, window, t, nullptr);
+}
+
+WalkPick WalkFigures::Choose(WalkRule rule, std::optional<int> window, int t, const WalkPick* candidate) const {
   switch (rule) {
-    case WalkRule::Hot: return TopFive(Counts(t, *window));
+    case WalkRule::Hot: return TopFiveOr(Counts(t, *window), candidate);
     case WalkRule::Cold: {
       auto counts = Counts(t, *window);
       for (auto& c : counts) c = -c;
-      return TopFive(counts);
+      return TopFiveOr(counts, candidate);
     }
-    case WalkRule::Overdue: return TopFive(OverdueScores(t));
-    case WalkRule::Trend: return TopFive(RegressionFactors(t, *window));
-    case WalkRule::Repeat: return Ascending(archive_[static_cast<std::size_t>(t - 1)]);
+    case WalkRule::Overdue: return TopFiveOr(OverdueScores(t), candidate);
+    case WalkRule::Trend: return TopFiveOr(RegressionFactors(t, *window), candidate);
+    case WalkRule::Repeat: return Ascending((*archive_)[static_cast<std::size_t>(t - 1)]);
     case WalkRule::Random: {
+      if (candidate) return *candidate;  // the draw's own seed alone makes the pick
       RandomState state;
       state.RandomSeed = RandomRuleSeed(t);
       DrawRandomSet(state);
@@ -231,6 +277,14 @@ bool FirstTestedDrawProblem(int draws, int from, std::string& problem) {
 std::int8_t PlayPair(const WalkFigures& figures, const Tally& pair, const DrawRecord& draw, int t) {
   if (!WalkFigures::Applies(pair.Rule, pair.Window, t)) return -1;
   return static_cast<std::int8_t>(Matches(figures.Choose(pair.Rule, pair.Window, t), draw));
+}
+
+// The same, with the pair's pick at t kept in `kept` (all zero: none yet): a pick played
+// before is tried first, and the pick played now is kept for the next time.
+std::int8_t PlayPair(const WalkFigures& figures, const Tally& pair, const DrawRecord& draw, int t, WalkPick& kept) {
+  if (!WalkFigures::Applies(pair.Rule, pair.Window, t)) return -1;
+  kept = figures.Choose(pair.Rule, pair.Window, t, kept[0] != 0 ? &kept : nullptr);
+  return static_cast<std::int8_t>(Matches(kept, draw));
 }
 
 // How many draws before t the pair's pick at t looks at: its window, the overdue score's 208,
@@ -304,7 +358,7 @@ bool KeptWalkForward::Run(const std::vector<DrawRecord>& archive, int from, Walk
   if (chosen == played_.end()) {
     if (played_.size() < kKeptHistories) played_.emplace_back();
     chosen = played_.end() - 1;
-    *chosen = Played{{}, {}, from};
+    *chosen = Played{{}, {}, {}, from, {}};
   }
   std::rotate(played_.begin(), chosen, chosen + 1);
   Played& kept = played_.front();
@@ -312,19 +366,30 @@ bool KeptWalkForward::Run(const std::vector<DrawRecord>& archive, int from, Walk
   // A pair's matches at draw t are kept while none of the draws it sees changed: draw t and
   // the pair's reach before it, at the same places.
   const int common = static_cast<int>(std::min(kept.Archive.size(), archive.size()));
+  int firstChanged = 0;
+  while (firstChanged < common && kept.Archive[static_cast<std::size_t>(firstChanged)] ==
+                                      archive[static_cast<std::size_t>(firstChanged)])
+    ++firstChanged;
+  if (kept.Figures)
+    kept.Figures->Follow(archive, static_cast<std::size_t>(firstChanged));
+  else
+    kept.Figures.emplace(archive);
+  const WalkFigures& figures = *kept.Figures;
   kept.Rows.resize(static_cast<std::size_t>(draws - from));
-  std::optional<WalkFigures> figures;
+  kept.Picks.resize(kept.Rows.size());
   int lastChanged = -1 - kWalkLookback;  // the latest draw at or before t that differs
-  for (int t = 0; t < draws; ++t) {
+  for (int t = firstChanged; t < draws; ++t) {
     const auto at = static_cast<std::size_t>(t);
     if (t >= common || !(kept.Archive[at] == archive[at])) lastChanged = t;
     if (t < from || lastChanged < t - kWalkLookback) continue;
-    if (!figures) figures.emplace(archive);
     WalkMatches& row = kept.Rows[static_cast<std::size_t>(t - from)];
+    WalkPicks& picks = kept.Picks[static_cast<std::size_t>(t - from)];
     for (std::size_t i = 0; i < tallies.size(); ++i)
-      if (t >= common || lastChanged >= t - Reach(tallies[i])) row[i] = PlayPair(*figures, tallies[i], archive[at], t);
+      if (t >= common || lastChanged >= t - Reach(tallies[i]))
+        row[i] = PlayPair(figures, tallies[i], archive[at], t, picks[i]);
   }
   kept.Archive = archive;
+  kept.Figures->Follow(kept.Archive, kept.Archive.size());  // the same draws: nothing is worked out
   SummariseRows(tallies, kept.Rows, from, draws, test);
   return true;
 }

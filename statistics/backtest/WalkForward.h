@@ -31,10 +31,13 @@ using WalkPick = std::array<int, 5>;  // five different numbers, ascending
 // The figures the rules rank by, as the windows would show them after draws 0..t-1.
 class WalkFigures {
  public:
-  // Keeps a reference to `archive`, which must outlive this object.
+  // Keeps a reference to `archive`, which must outlive this object (or the next Follow).
   explicit WalkFigures(const std::vector<DrawRecord>& archive);
+  // Goes over to `archive`, which equals the one followed so far before draw `firstChanged`:
+  // only the prefix counts from that draw on are worked out again.
+  void Follow(const std::vector<DrawRecord>& archive, std::size_t firstChanged);
 
-  [[nodiscard]] int Draws() const { return static_cast<int>(archive_.size()); }
+  [[nodiscard]] int Draws() const { return static_cast<int>(archive_->size()); }
   // The frequency window's counts over the `window` draws before t (t >= window).
   [[nodiscard]] NumberCounts Counts(int t, int window) const;
   // Every number's raw 'OVERDUE' score over the 208 draws before t (t >= 208).
@@ -46,9 +49,13 @@ class WalkFigures {
   [[nodiscard]] static bool Applies(WalkRule rule, std::optional<int> window, int t);
   // The rule's five numbers for draw t; ties always go to the smaller number.
   [[nodiscard]] WalkPick Choose(WalkRule rule, std::optional<int> window, int t) const;
+  // The same, trying `candidate` first (when given): a pick of the same rule at the same draw
+  // on a history that differs a little, which is kept whenever it is still the right one (the
+  // random rule's always is: it depends on the draw's index alone).
+  [[nodiscard]] WalkPick Choose(WalkRule rule, std::optional<int> window, int t, const WalkPick* candidate) const;
 
  private:
-  const std::vector<DrawRecord>& archive_;
+  const std::vector<DrawRecord>* archive_;
   std::vector<std::array<int, 36>> counts_;            // [t][n]: draws before t holding n
   std::vector<std::array<long long, 36>> indexSums_;   // [t][n]: the sum of those draws' indexes
 };
@@ -93,13 +100,16 @@ inline constexpr std::string_view kBestAdjustment = "Bonferroni";
 inline constexpr int kWalkLookback = 208;
 // One draw's matches under each rule-and-window pair, -1 where the pair does not apply.
 using WalkMatches = std::array<std::int8_t, 3 * kWalkWindows.size() + 3>;
+// One draw's picks under each pair, all zero where none was played.
+using WalkPicks = std::array<WalkPick, std::tuple_size_v<WalkMatches>>;
 
 // The walk-forward test played again as the history changes: each draw's matches are kept,
 // and after a change only the pairs whose picks see a changed draw (each within its own
 // window) are played again, so a commit costs a few hundred picks rather than the whole
-// history. A few histories are kept, each played on from the one most like it, so going back
-// and forth between the stored history and a fair machine's plays neither again. Run gives
-// what RunWalkForward gives for the same history.
+// history; each of those first asks whether the pick it made before still holds. A few
+// histories are kept, each played on from the one most like it, so going back and forth
+// between the stored history and a fair machine's plays neither again. Run gives what
+// RunWalkForward gives for the same history.
 class KeptWalkForward {
  public:
   [[nodiscard]] bool Run(const std::vector<DrawRecord>& archive, int from, WalkForwardTest& test,
@@ -109,7 +119,9 @@ class KeptWalkForward {
   struct Played {
     std::vector<DrawRecord> Archive;  // the history the kept rows were played on
     std::vector<WalkMatches> Rows;    // [t - From]: draw t's matches
+    std::vector<WalkPicks> Picks;     // [t - From]: the picks they came from
     int From = -1;
+    std::optional<WalkFigures> Figures;  // over Archive, followed on from the first changed draw
   };
   static constexpr std::size_t kKeptHistories = 2;
   std::vector<Played> played_;  // the one played last first
