@@ -14,7 +14,7 @@
 
 namespace kelvask {
 
-void DrawFreqChartChance(Painter& painter, const CountsReference& ref, const FreqChartScale& scale) {
+CountReferencePicture FreqChartChancePictureOf(const CountsReference& ref, const FreqChartScale& scale) {
   CountChartPlace place;
   place.YOfCount = [&scale](double count) {
     return 355 - static_cast<int>(std::lround((count - scale.Lowest) * scale.BarScale()));
@@ -24,7 +24,7 @@ void DrawFreqChartChance(Painter& painter, const CountsReference& ref, const Fre
   // Right of the title "Number of Times Numbers Drawn" at (50, 5).
   place.CaptionX = 50 + TextWidth("Number of Times Numbers Drawn") + 12;
   place.CaptionRight = 630;
-  DrawCountReference(painter, ref, place);
+  return CountReferencePictureOf(ref, place);
 }
 
 namespace {

@@ -12,8 +12,9 @@
 
 namespace kelvask {
 
-// The frequency chart's reference (FreqChartViewChance), which the window keeps between paints.
-void DrawFreqChartChance(Painter& painter, const CountsReference& ref, const FreqChartScale& scale);
+// The frequency chart's reference (FreqChartViewChance) laid out on the chart's scale: its
+// lines and caption, which the window keeps between paints and draws with DrawCountReference.
+[[nodiscard]] CountReferencePicture FreqChartChancePictureOf(const CountsReference& ref, const FreqChartScale& scale);
 // What the trend graph draws of chance: the funnel about the zero line from (7, 220), one
 // step of each edge per plotted draw, and its caption. The window keeps it between paints.
 struct TrendChancePicture {

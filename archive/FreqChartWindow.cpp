@@ -49,9 +49,9 @@ void TFreqChartWindow::Paint(Painter& painter) {
 
   if (app_.State.ShowChance) {
     const auto key = std::tuple(app_.History().Version(), lastDraw, SimulationCache::Shared().Finished());
-    DrawFreqChartChance(painter, chance_.For(key, [&] {
-      return FreqChartViewChance(app_.History(), lastDraw, WaitForSimulation::No);
-    }), scale);
+    DrawCountReference(painter, chance_.For(key, [&] {
+      return FreqChartChancePictureOf(FreqChartViewChance(app_.History(), lastDraw, WaitForSimulation::No), scale);
+    }));
   }
 
   // From 35 down, so that a smaller number's bar covers the guides of the larger ones.

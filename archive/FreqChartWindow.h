@@ -3,6 +3,7 @@
 
 #include "archive/FreqChartFigures.h"
 #include "charts/KeptFigures.h"
+#include "shell/ChanceDrawing.h"
 #include "statistics/ExtremeRanges.h"
 #include "shell/Window.h"
 
@@ -17,9 +18,10 @@ class TFreqChartWindow final : public TWindow {
 
  private:
   KeptFigures<FiguresKey<int>, FreqChartPicture> figures_;  // by history and selected draw
-  // What chance gives: by the same and by the simulations finished, so that a range still
-  // being simulated at one paint is taken at the first paint after it is in.
-  KeptFigures<FiguresKey<int, int>, CountsReference> chance_;
+  // What chance gives, laid out on the chart's scale: by the same and by the simulations
+  // finished, so that a range still being simulated at one paint is taken at the first paint
+  // after it is in.
+  KeptFigures<FiguresKey<int, int>, CountReferencePicture> chance_;
 };
 
 }  // namespace kelvask

@@ -83,10 +83,14 @@ void DrawReferenceLine(Painter& painter, int y, int x1, int x2, int top, int bot
   painter.DrawLine({x1, y}, {x2, y}, PenStyle::Solid, 1, colour);
 }
 
-void DrawCountReference(Painter& painter, const CountsReference& ref, const CountChartPlace& place) {
+CountReferencePicture CountReferencePictureOf(const CountsReference& ref, const CountChartPlace& place) {
+  CountReferencePicture picture;
+  picture.Left = place.Left;
+  picture.Right = place.Right;
   const auto& figure = ref.Figure;
-  auto line = [&](double count, Colour colour) {
-    DrawReferenceLine(painter, place.YOfCount(count), place.Left, place.Right, place.Top, place.Bottom, colour);
+  auto line = [&](double count, Colour colour) {  // as DrawReferenceLine: inside the plot only
+    const int y = place.YOfCount(count);
+    if (y >= place.Top && y <= place.Bottom) picture.Lines.push_back({y, colour});
   };
   // Half a count outside each end: a bar whose top lies between the two lines is inside the
   // range, and no line lies on the dotted guide of a bar's whole count.
@@ -100,22 +104,33 @@ void DrawCountReference(Painter& painter, const CountsReference& ref, const Coun
   const std::string top = figure.MaxBand ? ChanceRange(*figure.MaxBand) : "...";
   const double p = figure.Test ? figure.Test->P : 1.0;
   const std::string verdict = ChanceVerdict(p);
-  PutFittingCaption(painter, place.CaptionX, place.CaptionY, place.CaptionRight,
-                    {
-                        {{Join({"chance: one ", band}), kChanceBandColour},
-                         {Join({", top ", top}), kChanceRangeColour},
-                         {Join({"; all: ", verdict}), kChanceVerdictColour}},
-                        {{Join({"one ", band}), kChanceBandColour},
-                         {Join({", top ", top}), kChanceRangeColour},
-                         {Join({"; all: ", verdict}), kChanceVerdictColour}},
-                        {{Join({"one ", band}), kChanceBandColour},
-                         {Join({", top ", top}), kChanceRangeColour},
-                         {Join({": ", verdict}), kChanceVerdictColour}},
-                        {{band, kChanceBandColour},
-                         {Join({" top ", top}), kChanceRangeColour},
-                         {Join({" ", ChanceP(p)}), kChanceVerdictColour}},
-                        {{verdict, kChanceVerdictColour}},
-                    });
+  picture.Caption = FitCaption(place.CaptionX, place.CaptionY, place.CaptionRight,
+                               {
+                                   {{Join({"chance: one ", band}), kChanceBandColour},
+                                    {Join({", top ", top}), kChanceRangeColour},
+                                    {Join({"; all: ", verdict}), kChanceVerdictColour}},
+                                   {{Join({"one ", band}), kChanceBandColour},
+                                    {Join({", top ", top}), kChanceRangeColour},
+                                    {Join({"; all: ", verdict}), kChanceVerdictColour}},
+                                   {{Join({"one ", band}), kChanceBandColour},
+                                    {Join({", top ", top}), kChanceRangeColour},
+                                    {Join({": ", verdict}), kChanceVerdictColour}},
+                                   {{band, kChanceBandColour},
+                                    {Join({" top ", top}), kChanceRangeColour},
+                                    {Join({" ", ChanceP(p)}), kChanceVerdictColour}},
+                                   {{verdict, kChanceVerdictColour}},
+                               });
+  return picture;
+}
+
+void DrawCountReference(Painter& painter, const CountReferencePicture& picture) {
+  for (const PlacedReferenceLine& line : picture.Lines)
+    painter.DrawLine({picture.Left, line.Y}, {picture.Right, line.Y}, PenStyle::Solid, 1, line.Ink);
+  PutCaption(painter, picture.Caption);
+}
+
+void DrawCountReference(Painter& painter, const CountsReference& ref, const CountChartPlace& place) {
+  DrawCountReference(painter, CountReferencePictureOf(ref, place));
 }
 
 }  // namespace kelvask

@@ -64,4 +64,19 @@ struct CountChartPlace {
 // caption naming them ("one", "top") and the verdict on all counts together ("all").
 void DrawCountReference(Painter& painter, const CountsReference& ref, const CountChartPlace& place);
 
+// The same laid out for a window to keep between paints: its lines inside the plot, in the
+// order drawn, and its caption placed.
+struct PlacedReferenceLine {
+  int Y;
+  Colour Ink;
+};
+struct CountReferencePicture {
+  int Left = 42, Right = 630;
+  std::vector<PlacedReferenceLine> Lines;
+  PlacedCaption Caption;
+};
+[[nodiscard]] CountReferencePicture CountReferencePictureOf(const CountsReference& ref, const CountChartPlace& place);
+// Draws it as DrawCountReference does.
+void DrawCountReference(Painter& painter, const CountReferencePicture& picture);
+
 }  // namespace kelvask

@@ -1,5 +1,6 @@
 #include "shell/FontInks.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "shell/Raster.h"
@@ -22,7 +23,8 @@ namespace {
 // program's exit still finds them.
 struct SharedInks {
   std::array<std::once_flag, kColourCount> made;
-  std::array<const FontInks::Inked*, kColourCount> inked{};
+  // Read once made without the once flag's call, which every text would otherwise pay.
+  std::array<std::atomic<const FontInks::Inked*>, kColourCount> inked{};
 };
 
 SharedInks& Shared() {
@@ -35,8 +37,9 @@ SharedInks& Shared() {
 const FontInks::Inked& FontInks::In(Colour ink) const {
   SharedInks& shared = Shared();
   const auto at = static_cast<std::size_t>(ink);
-  std::call_once(shared.made[at], [&] { shared.inked[at] = new Inked(ToRgb(ink)); });
-  return *shared.inked[at];
+  if (const Inked* made = shared.inked[at].load(std::memory_order_acquire)) return *made;
+  std::call_once(shared.made[at], [&] { shared.inked[at].store(new Inked(ToRgb(ink)), std::memory_order_release); });
+  return *shared.inked[at].load(std::memory_order_acquire);
 }
 
 }  // namespace kelvask

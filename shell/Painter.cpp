@@ -10,6 +10,7 @@
 
 #include "resources/SystemFontTable.h"
 #include "shell/Font.h"
+#include "shell/GlyphRows.h"
 
 namespace kelvask {
 namespace {
@@ -111,35 +112,6 @@ BandReach ReachOf(long long dx, long long dy, int width) {
   const double half = width / (2.0 * std::sqrt(static_cast<double>(dx * dx + dy * dy)));
   return {static_cast<int>(half * static_cast<double>(std::llabs(dx))) + 2,
           static_cast<int>(half * static_cast<double>(std::llabs(dy))) + 2};
-}
-
-// `rows` rows of a glyph's cell, `count` pixels each, from its rows of FontInks::kRowPixels.
-// A cell whose fixed-size piece fits in `room` (the pixels from `to` up to the text's end or
-// the clip) is copied in that piece: what it writes beyond its advance belongs to the next
-// cells, which are drawn after it and write it again. Only the last cells and those the clip
-// cuts are copied pixel-exact.
-template <int kPiece>
-void CopyRowsInPieces(Rgb* to, const Rgb* from, int rows) {
-  for (int row = 0; row < rows; ++row, to += Raster::Width, from += FontInks::kRowPixels)
-    std::memcpy(static_cast<void*>(to), from, kPiece * sizeof(Rgb));
-}
-
-void CopyGlyphRows(Rgb* to, const Rgb* from, int rows, int count, int room) {
-  if (count <= 8 && room >= 8) return CopyRowsInPieces<8>(to, from, rows);
-  if (room >= FontInks::kRowPixels) return CopyRowsInPieces<FontInks::kRowPixels>(to, from, rows);
-  // Exact: two pieces that overlap within the cell (both write the same pixels there), or
-  // single pixels for the narrowest ends.
-  for (int row = 0; row < rows; ++row, to += Raster::Width, from += FontInks::kRowPixels) {
-    if (count >= 8) {
-      std::memcpy(static_cast<void*>(to), from, 8 * sizeof(Rgb));
-      std::memcpy(static_cast<void*>(to + count - 8), from + count - 8, 8 * sizeof(Rgb));
-    } else if (count >= 4) {
-      std::memcpy(static_cast<void*>(to), from, 4 * sizeof(Rgb));
-      std::memcpy(static_cast<void*>(to + count - 4), from + count - 4, 4 * sizeof(Rgb));
-    } else {
-      for (int i = 0; i < count; ++i) to[i] = from[i];
-    }
-  }
 }
 
 }  // namespace
@@ -285,20 +257,8 @@ void Painter::PutText(Point at, std::string_view text, int cells) {
   const FontInks::Inked& glyphs = inks_.In(textColour_);
   const int firstRow = ground.Top - y, rows = ground.Height();
   Rgb* const top = raster_->Row(ground.Top);
-  int left = x;
-  for (int i = 0; i < count && left < ground.Right; ++i) {
-    const char c = drawnAt(i);
-    const int advance = CharWidth(c);
-    const int cellLeft = left;
-    left += advance;
-    if (left <= ground.Left) continue;
-    const int from = std::max(ground.Left - cellLeft, 0);            // the cell's first column shown
-    const int to = std::min(advance, ground.Right - cellLeft);        // ... and its end
-    const Rgb* source = glyphs.RowsOf(c) + firstRow * FontInks::kRowPixels + from;
-    // A cell the clip cuts on the left is copied pixel-exact; others may use their room.
-    const int room = from == 0 ? ground.Right - cellLeft : to - from;
-    CopyGlyphRows(top + cellLeft + from, source, rows, to - from, room);
-  }
+  // The cells' rows, from the text's left edge x: those of the row ground.Top on.
+  CopyTextCells(top + x, glyphs, text, count, firstRow, rows, ground.Left - x, ground.Right - x);
 }
 
 void Painter::DrawBitmap(Point at, const Bitmap& bitmap) {
