@@ -68,7 +68,7 @@ TEST(GlyphRows, EveryWayOfStoringWritesTheGlyphsOverTheGroundAndNothingElse) {
               const char ch = i < static_cast<int>(c.Text.size()) ? c.Text[static_cast<std::size_t>(i)] : ' ';
               const int advance = CharWidth(ch);
               if (u < left + advance) {
-                expected = (Glyph(ch).Rows[c.FirstRow + row] >> (u - left)) & 1u ? ink : ground;
+                expected = (Glyph(ch).Rows[c.FirstRow + row] >> (u - left) & 1) != 0 ? ink : ground;
                 break;
               }
               left += advance;

@@ -29,7 +29,7 @@ Rgb Expected(const TextCase& c, const Rect& clip, Rgb ink, Rgb untouched, int x,
     const char ch = i < static_cast<int>(c.Text.size()) ? c.Text[static_cast<std::size_t>(i)] : ' ';
     const int advance = CharWidth(ch);
     if (x >= left && x < left + advance)
-      return (Glyph(ch).Rows[y - c.At.Y] >> (x - left)) & 1u ? ink : ToRgb(Colour::LightGray);
+      return (Glyph(ch).Rows[y - c.At.Y] >> (x - left) & 1) != 0 ? ink : ToRgb(Colour::LightGray);
     left += advance;
   }
   return untouched;

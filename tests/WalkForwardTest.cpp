@@ -120,8 +120,10 @@ TEST(WalkForward, ACandidatePickIsKeptOnlyWhenItIsTheRulesOwn) {
       for (const Pair& pair : pairs) {
         if (!WalkFigures::Applies(pair.Rule, pair.Window, t)) continue;
         const WalkPick want = figures.Choose(pair.Rule, pair.Window, t);
-        std::vector<WalkPick> candidates = {want, figures.Choose(pair.Rule, pair.Window, t - 1),
-                                            figures.Choose(WalkRule::Repeat, std::nullopt, t)};
+        std::vector<WalkPick> candidates = {want, figures.Choose(WalkRule::Repeat, std::nullopt, t)};
+        // The pick made before, where the rule already applied then.
+        if (WalkFigures::Applies(pair.Rule, pair.Window, t - 1))
+          candidates.push_back(figures.Choose(pair.Rule, pair.Window, t - 1));
         for (std::size_t i = 0; i < 5; ++i) {
           WalkPick swapped = want;
           const int neighbour = swapped[i] + (swapped[i] < 35 ? 1 : -1);
