@@ -94,9 +94,9 @@ TWindow::PictureInputs TWindow::CurrentInputs() const {
   return PictureInputs{version, app_.State, SimulationCache::Shared().Finished(), app_.Random, ownChanges_};
 }
 
-bool TWindow::PictureCurrent() const {
-  return shown_ && canvas_.Drawings() == drawingsAfterPass_ && *shown_ == CurrentInputs();
-}
+bool TWindow::HoldsAWholePicture() const { return shown_ && canvas_.Drawings() == drawingsAfterPass_; }
+
+bool TWindow::PictureCurrent() const { return HoldsAWholePicture() && *shown_ == CurrentInputs(); }
 
 void TWindow::PaintPass(PassKind kind, bool erase) {
   // A full paint covers the repaint rectangle too, so a waiting request merges into it.
@@ -104,22 +104,22 @@ void TWindow::PaintPass(PassKind kind, bool erase) {
   // Read before drawing: a simulation the worker finishes while this pass draws is then
   // still new to the next one.
   const PictureInputs before = CurrentInputs();
-  if (shown_ && canvas_.Drawings() == drawingsAfterPass_ && *shown_ == before && !canvas_.Tracing()) {
+  const bool whole = HoldsAWholePicture();
+  if (whole && *shown_ == before && !canvas_.Tracing()) {
     if (app_.CheckKeptPictures) CheckKeptPicture(kind, erase);
     app_.Host().Present(*this);
     return;
   }
-  const std::uint64_t drawingsBefore = canvas_.Drawings();
   DrawPass(kind, erase);
   // What the picture now shows: the state after BeforePaint took in the clicks it applies.
   PictureInputs after = CurrentInputs();
   after.SimulationsFinished = before.SimulationsFinished;
-  const bool whole = kind == PassKind::Paint && erase;
   // An unerased pass over the whole picture of the same inputs draws the same pixels again;
   // over anything else (or over drawing that was not the window's) it leaves pixels of the
   // old picture where the new one draws nothing.
-  const bool overItsPicture = shown_ && *shown_ == after && drawingsBefore == drawingsAfterPass_;
-  if (whole || overItsPicture) shown_ = after;
+  const bool erased = kind == PassKind::Paint && erase;
+  const bool overItsPicture = whole && *shown_ == after;
+  if (erased || overItsPicture) shown_ = after;
   else shown_.reset();
   drawingsAfterPass_ = canvas_.Drawings();
   app_.Host().Present(*this);

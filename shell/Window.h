@@ -159,6 +159,9 @@ class TWindow {
     friend bool operator==(const PictureInputs&, const PictureInputs&) = default;
   };
   [[nodiscard]] PictureInputs CurrentInputs() const;
+  // Whether the canvas holds a whole picture of the window, whatever it was drawn from:
+  // nothing but the window's own passes drew on it since.
+  [[nodiscard]] bool HoldsAWholePicture() const;
   void DrawPass(PassKind kind, bool erase);
   // Draws a pass that was not needed and tells the program when its pixels differ from those
   // kept (TAnalyzerApp::CheckKeptPictures).
