@@ -7,7 +7,8 @@
 
 namespace kelvask {
 
-FontInks::Inked::Inked(Rgb ink) : pixels_(std::make_unique_for_overwrite<Rgb[]>(kGlyphCount * kGlyphPixels)) {
+FontInks::Inked::Inked(Rgb ink)
+    : pixels_(std::make_unique_for_overwrite<Rgb[]>(kGlyphCount * kGlyphPixels)), ink_(ink) {
   for (std::size_t index = 0; index < static_cast<std::size_t>(kGlyphCount); ++index) {
     const FontGlyph& glyph = kSystemFontGlyphs[index];
     Rgb* rows = pixels_.get() + index * kGlyphPixels;

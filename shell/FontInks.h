@@ -28,10 +28,12 @@ class FontInks {
       const auto index = static_cast<std::size_t>(static_cast<unsigned char>(DrawnChar(c)) - kFirstGlyph);
       return pixels_.get() + index * kGlyphPixels;
     }
+    [[nodiscard]] Rgb Ink() const { return ink_; }
 
    private:
     static constexpr std::size_t kGlyphPixels = std::size_t{kGlyphCellHeight} * kRowPixels;
     std::unique_ptr<Rgb[]> pixels_;  // kGlyphCount glyphs of kGlyphCellHeight rows
+    Rgb ink_;
   };
 
   // The glyphs in `ink`, made once for the whole program (safe from any thread).

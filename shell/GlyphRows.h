@@ -18,11 +18,13 @@ namespace kelvask {
 void CopyTextCells(Rgb* origin, const FontInks::Inked& glyphs, std::string_view text, int count, int firstRow, int rows,
                    int shownLeft, int shownRight);
 
-// The stores the copy is made with: 32-byte ones where the processor has them (AVX2), which
-// CopyTextCells then takes, or the 16-byte ones of every x86-64 processor. Both write the same
-// pixels; the choice is open for the tests, which hold every way to the same picture.
-enum class GlyphStores : std::uint8_t { Narrow = 0, Wide = 1 };
-[[nodiscard]] bool HasWideGlyphStores();
+// The stores the copy is made with: the 16-byte ones of every x86-64 processor, 32-byte ones
+// where the processor has them (AVX2), or, with AVX-512, rows made in registers from the
+// font's bits and stored without reading any glyph pixels. CopyTextCells takes the last the
+// processor has. All write the same pixels; the choice is open for the tests, which hold
+// every way to the same picture.
+enum class GlyphStores : std::uint8_t { Narrow = 0, Wide = 1, Masked = 2 };
+[[nodiscard]] bool HasGlyphStores(GlyphStores stores);
 void CopyTextCellsWith(GlyphStores stores, Rgb* origin, const FontInks::Inked& glyphs, std::string_view text, int count,
                        int firstRow, int rows, int shownLeft, int shownRight);
 

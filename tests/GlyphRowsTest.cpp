@@ -1,6 +1,7 @@
-// A text's cells are copied in fixed-size pieces, in 32-byte stores where the processor has
-// them and in 16-byte ones elsewhere: both ways must write exactly the font's bits over the
-// ground in the columns and rows shown, and nothing beside them.
+// A text's cells are written in fixed-size pieces: copied in 16-byte or 32-byte stores, or
+// made in registers from the font's bits where the processor has AVX-512. Every way must
+// write exactly the font's bits over the ground in the columns and rows shown, and nothing
+// beside them.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ struct CellsCase {
   int FirstRow, Rows;
   int ShownLeft, ShownRight;  // ShownRight -1: the text's whole width
 };
+
+constexpr const char* kWayNames[] = {"16-byte stores", "32-byte stores", "rows made from the font's bits"};
 
 int WidthOf(std::string_view text, int count) {
   int width = 0;
@@ -48,20 +51,23 @@ const CellsCase kCases[] = {
 TEST(GlyphRows, EveryWayOfStoringWritesTheGlyphsOverTheGroundAndNothingElse) {
   const Rgb ink = ToRgb(Colour::Navy), ground = ToRgb(Colour::LightGray), untouched = ToRgb(Colour::Cyan);
   const FontInks::Inked& glyphs = FontInks().In(Colour::Navy);
-  std::vector<GlyphStores> ways = {GlyphStores::Narrow};
-  if (HasWideGlyphStores()) ways.push_back(GlyphStores::Wide);
-  constexpr int kLeft = 40;  // the text's left edge in the rows below
+  std::vector<GlyphStores> ways;
+  for (const GlyphStores way : {GlyphStores::Narrow, GlyphStores::Wide, GlyphStores::Masked})
+    if (HasGlyphStores(way)) ways.push_back(way);
+  // The text's left edge in the rows below takes every place within a cache line's 16 pixels.
+  constexpr int kFirstEdge = 40, kLastEdge = kFirstEdge + 15;
   for (const CellsCase& c : kCases) {
     const int shownRight = c.ShownRight < 0 ? WidthOf(c.Text, c.Count) : c.ShownRight;
     for (const GlyphStores way : ways) {
+      for (int edge = kFirstEdge; edge <= kLastEdge; ++edge) {
       std::vector<Rgb> rows(static_cast<std::size_t>(Raster::Width) * kFontCellHeight, untouched);
-      CopyTextCellsWith(way, rows.data() + kLeft, glyphs, c.Text, c.Count, c.FirstRow, c.Rows, c.ShownLeft, shownRight);
+      CopyTextCellsWith(way, rows.data() + edge, glyphs, c.Text, c.Count, c.FirstRow, c.Rows, c.ShownLeft, shownRight);
       int wrong = 0;
       std::string first;
       for (int row = 0; row < kFontCellHeight; ++row) {
         for (int x = 0; x < Raster::Width; ++x) {
           Rgb expected = untouched;
-          const int u = x - kLeft;
+          const int u = x - edge;
           if (row < c.Rows && u >= c.ShownLeft && u < shownRight) {
             int left = 0;
             for (int i = 0; i < c.Count; ++i) {
@@ -78,8 +84,9 @@ TEST(GlyphRows, EveryWayOfStoringWritesTheGlyphsOverTheGroundAndNothingElse) {
             first = std::to_string(u) + "," + std::to_string(row);
         }
       }
-      EXPECT_EQ(wrong, 0) << c.Name << (way == GlyphStores::Wide ? " (32-byte stores)" : " (16-byte stores)") << ": "
+      EXPECT_EQ(wrong, 0) << c.Name << " (" << kWayNames[static_cast<int>(way)] << ", left edge " << edge << "): "
                           << wrong << " wrong pixels, the first at " << first;
+      }
     }
   }
 }
