@@ -6,6 +6,8 @@
 // is the top of row 12), descenders reach row 14, row 15 stays blank. The blank is 4 px wide,
 // narrower than a digit, as on the old display. Characters outside 32..126 are drawn as '?'.
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "resources/SystemFontTable.h"
@@ -27,6 +29,9 @@ inline constexpr int kFontCellHeight = 16;
 // The cell width (advance) of a character.
 [[nodiscard]] inline int CharWidth(char c) { return Glyph(c).Advance; }
 [[nodiscard]] int TextWidth(std::string_view text);
+// The advance of the character drawn for each byte, indexed by the byte as unsigned: a text's
+// width summed without finding its glyphs.
+[[nodiscard]] const std::array<std::uint8_t, 256>& CharWidths();
 // The mean cell width of the lower-case letters.
 [[nodiscard]] int AverageCharWidth();
 

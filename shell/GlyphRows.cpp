@@ -167,9 +167,10 @@ class MaskedTextRows {
   __m512i bits_ = _mm512_setzero_si512();
 };
 
-[[gnu::target(KELVASK_MASKED_TARGET)]] void CopyCellsMasked(Rgb* origin, Rgb ink, std::string_view text, int count,
-                                                           int firstRow, int rows, int shownLeft, int shownRight) {
-  MaskedTextRows pieces(origin, ink, firstRow, rows, shownLeft, shownRight);
+[[gnu::target(KELVASK_MASKED_TARGET)]] void CopyCellsMasked(Rgb* origin, const FontInks::Inked& glyphs,
+                                                           std::string_view text, int count, int firstRow, int rows,
+                                                           int shownLeft, int shownRight) {
+  MaskedTextRows pieces(origin, glyphs.Ink(), firstRow, rows, shownLeft, shownRight);
   int left = 0;
   for (int i = 0; i < count && left < shownRight; ++i) {
     const char c = i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] : ' ';
@@ -205,23 +206,33 @@ bool HasGlyphStores(GlyphStores stores) {
   }
 }
 
+namespace {
+
+using CellsCopy = void (*)(Rgb*, const FontInks::Inked&, std::string_view, int, int, int, int, int);
+
+// The copy made with `stores`, or with the narrow ones where the processor lacks those.
+CellsCopy CopyWith(GlyphStores stores) {
+#ifdef KELVASK_WIDE_GLYPH_ROWS
+  if (stores == GlyphStores::Masked && kMaskedStores) return CopyCellsMasked;
+  if (stores == GlyphStores::Wide && kWideStores) return CopyCellsWide;
+#endif
+  return CopyCellsNarrow;
+}
+
+}  // namespace
+
 void CopyTextCellsWith(GlyphStores stores, Rgb* origin, const FontInks::Inked& glyphs, std::string_view text, int count,
                        int firstRow, int rows, int shownLeft, int shownRight) {
-#ifdef KELVASK_WIDE_GLYPH_ROWS
-  if (stores == GlyphStores::Masked && kMaskedStores)
-    return CopyCellsMasked(origin, glyphs.Ink(), text, count, firstRow, rows, shownLeft, shownRight);
-  if (stores == GlyphStores::Wide && kWideStores)
-    return CopyCellsWide(origin, glyphs, text, count, firstRow, rows, shownLeft, shownRight);
-#endif
-  CopyCellsNarrow(origin, glyphs, text, count, firstRow, rows, shownLeft, shownRight);
+  CopyWith(stores)(origin, glyphs, text, count, firstRow, rows, shownLeft, shownRight);
 }
 
 void CopyTextCells(Rgb* origin, const FontInks::Inked& glyphs, std::string_view text, int count, int firstRow, int rows,
                    int shownLeft, int shownRight) {
-  static const GlyphStores kBest = HasGlyphStores(GlyphStores::Masked) ? GlyphStores::Masked
-                                  : HasGlyphStores(GlyphStores::Wide)   ? GlyphStores::Wide
-                                                                        : GlyphStores::Narrow;
-  CopyTextCellsWith(kBest, origin, glyphs, text, count, firstRow, rows, shownLeft, shownRight);
+  // The best the processor has, chosen once: a text then pays one call for its copy.
+  static const CellsCopy kBest = CopyWith(HasGlyphStores(GlyphStores::Masked) ? GlyphStores::Masked
+                                          : HasGlyphStores(GlyphStores::Wide) ? GlyphStores::Wide
+                                                                              : GlyphStores::Narrow);
+  kBest(origin, glyphs, text, count, firstRow, rows, shownLeft, shownRight);
 }
 
 }  // namespace kelvask

@@ -249,7 +249,11 @@ void Painter::PutText(Point at, std::string_view text, int cells) {
   if (count == 0) return;
   const int x = Clamp16(at.X), y = Clamp16(at.Y);
   int textRight = x;  // or where it passes the clip, which is all that is drawn of it
-  for (int i = 0; i < count && textRight < clip_.Right; ++i) textRight += CharWidth(drawnAt(i));
+  const auto& widths = CharWidths();
+  const int given = std::min(count, static_cast<int>(text.size()));  // then blanks
+  for (int i = 0; i < given && textRight < clip_.Right; ++i)
+    textRight += widths[static_cast<unsigned char>(text[static_cast<std::size_t>(i)])];
+  for (int i = given; i < count && textRight < clip_.Right; ++i) textRight += CharWidth(' ');
   // The opaque ground of the whole text is the union of its cells, and each cell's rows are
   // copied whole, ground and glyph together.
   const Rect ground = Rect{x, y, textRight, y + kFontCellHeight}.Intersected(clip_);

@@ -74,5 +74,16 @@ TEST(Font, CharactersOutsidePrintableAsciiAreDrawnAsQuestionMarks) {
   EXPECT_EQ(CharWidth('\t'), CharWidth('?'));
 }
 
+TEST(Font, TheWidthOfEveryByteIsThatOfTheCharacterDrawnForIt) {
+  const auto& widths = CharWidths();
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    EXPECT_EQ(widths[static_cast<std::size_t>(byte)], Glyph(DrawnChar(c)).Advance) << "byte " << byte;
+  }
+  // Bytes above 127, negative as char, measure as '?' too.
+  EXPECT_EQ(TextWidth("\xE9\xFF"), 2 * CharWidth('?'));
+  EXPECT_EQ(TextWidth("W8 ."), CharWidth('W') + CharWidth('8') + CharWidth(' ') + CharWidth('.'));
+}
+
 }  // namespace
 }  // namespace kelvask
