@@ -145,7 +145,14 @@ class MaskedTextRows {
     // The piece's first pixel in the row firstRow_, reached as an address: at the raster's
     // first pixels it may lie before them, in columns left out of the store.
     auto at = reinterpret_cast<std::uintptr_t>(origin_) + static_cast<std::uintptr_t>(base_) * sizeof(Rgb);
-    if (shown == 0xFFFFu) {
+    if (shown == 0xFFFFu && rows_ == kFontCellHeight) {  // as nearly always: the rows unrolled
+#pragma GCC unroll 16
+      for (int row = 0; row < kFontCellHeight; ++row) {
+        const auto ink = static_cast<__mmask16>(lanes[row]);
+        _mm512_storeu_si512(reinterpret_cast<void*>(at + static_cast<std::uintptr_t>(row) * Raster::Width * sizeof(Rgb)),
+                            _mm512_mask_blend_epi32(ink, ground_, ink_));
+      }
+    } else if (shown == 0xFFFFu) {
       for (int row = 0; row < rows_; ++row, at += Raster::Width * sizeof(Rgb)) {
         const auto ink = static_cast<__mmask16>(lanes[firstRow_ + row]);
         _mm512_storeu_si512(reinterpret_cast<void*>(at), _mm512_mask_blend_epi32(ink, ground_, ink_));
