@@ -1,11 +1,12 @@
 #pragma once
 // The glyphs of the system font (shell/Font.h) as pixels: every row of a glyph's cell in one
-// ink over the LightGray ground, kRowPixels wide, the ground beyond the advance. PutText
-// copies these rows in pieces of a fixed size instead of setting a glyph's pixels one by one,
-// a loop whose length the processor cannot guess. The glyphs in an ink are made, all of them,
-// the first time any painter asks for that ink, and kept for the program's life: they depend
-// on nothing but the font and the colour, so every window shares them, and a window that
-// opens neither allocates nor makes them again.
+// ink over the LightGray ground, kRowPixels wide, the ground beyond the advance. Where the
+// processor lacks AVX-512 (shell/GlyphRows.h), PutText copies these rows in pieces of a fixed
+// size instead of setting a glyph's pixels one by one, a loop whose length the processor
+// cannot guess; with it, only the ink is taken from here. The glyphs in an ink are made, all
+// of them, the first time any painter asks for that ink, and kept for the program's life: they
+// depend on nothing but the font and the colour, so every window shares them, and a window
+// that opens neither allocates nor makes them again.
 
 #include <array>
 #include <memory>
