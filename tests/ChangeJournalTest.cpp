@@ -321,6 +321,58 @@ TEST_F(ChangeJournalTest, AChangeByAnotherProgramIsReloadedAndThenCommitsGoOn) {
   EXPECT_EQ(Reopened().size(), ImportedArchive().size() + 1);
 }
 
+// The size the Change History window shows is kept across this program's own saves instead of
+// summed at every look: after each kind of change, by this program or by another one, it is
+// what a program that just opened the file sums. The appends run long enough for both tables
+// to grow by pages, and a correction moves a draw's numbers to ones that store in fewer bytes.
+TEST_F(ChangeJournalTest, TheJournalsSizeStaysWhatAFreshLookSumsAfterEveryChange) {
+  auto desktop = Open();
+  auto tool = Open();
+  HistoryStore& store = *desktop.Store;
+  const auto sizeOf = [](HistoryStore& of) {
+    JournalSize size;
+    EXPECT_EQ(of.Persistence()->ReadJournalSize(size), "");
+    return size;
+  };
+  const auto expectFresh = [&](const std::string& after) {
+    const JournalSize kept = sizeOf(store);
+    const JournalSize fresh = sizeOf(*Open().Store);
+    EXPECT_EQ(kept.Changes, fresh.Changes) << after;
+    EXPECT_EQ(kept.DrawsTouched, fresh.DrawsTouched) << after;
+    EXPECT_EQ(kept.Bytes, fresh.Bytes) << after;
+  };
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"appends",
+       [&] {
+         for (int i = 0; i < 150; ++i) {
+           ASSERT_TRUE(store.CommitDraw(209, MakeDraw(1 + i % 30, 31, 32, 33, 34)).Stored);
+           expectFresh("append " + std::to_string(i));
+         }
+       }},
+      {"a correction to smaller numbers", [&] { ASSERT_TRUE(store.CommitDraw(100, MakeDraw(1, 2, 3, 4, 5)).Stored); }},
+      {"an undo", [&] { ASSERT_TRUE(store.Undo().Stored); }},
+      {"an import", [&] {
+         ASSERT_TRUE(store.ReplaceArchive(ImportedArchive(), ChangeNote(ChangeKind::Import, "results.csv")).Stored);
+       }},
+      {"an undo of the import", [&] { ASSERT_TRUE(store.Undo().Stored); }},
+      {"another program's append",
+       [&] {
+         ASSERT_TRUE(tool.Store->ReloadIfChanged().Problem.empty());
+         ASSERT_TRUE(tool.Store->CommitDraw(209, MakeDraw(2, 4, 6, 8, 10)).Stored);
+       }},
+      {"this program's append after it",
+       [&] {
+         ASSERT_TRUE(store.ReloadIfChanged().Reloaded);
+         ASSERT_TRUE(store.CommitDraw(209, MakeDraw(3, 6, 9, 12, 15)).Stored);
+       }},
+  };
+  expectFresh("opening");
+  for (const auto& [name, step] : steps) {
+    step();
+    expectFresh(name);
+  }
+}
+
 // A journal row changed by hand is named as damaged rather than listed or undone as if it
 // said something.
 TEST_F(ChangeJournalTest, AJournalRowDamagedByHandIsNamed) {
