@@ -492,6 +492,7 @@ class HistoryDatabase final : public DrawPersistence {
     const bool counted = ChangeCounter(before);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     count_ = static_cast<int>(to.size());
+    KnownAfterOwnCommit(counted, before);
     // Without an entry nothing was written, and the kept size still stands.
     if (entry) KeepSizeAfterOwnSave(counted, before, pagesWrittenBefore, entry->Entry.DrawsTouched);
     written_ = std::move(entry);
@@ -597,10 +598,12 @@ class HistoryDatabase final : public DrawPersistence {
   [[nodiscard]] CommitResult Refused(const std::string& why) const {
     return {false, "the draw history could not be saved to " + path_ + ": " + why};
   }
-  // This commit wrote a journal row, so it raised the change counter by exactly one (a save of
-  // a single draw is far too small to spill pages before its commit); any commit after it
-  // raises it once more. A counter one above `before` thus shows the file as this save left
-  // it, and the next question need not take a lock to learn what its own commit changed.
+  // A save that changed the file raised the change counter by exactly one: SQLite writes the
+  // counter of the file as the save found it, plus one, whenever it writes the header page,
+  // at the commit or earlier when a large save spills pages (then `before` already holds the
+  // raised counter). Any commit after it raises it once more. A counter one above `before`
+  // thus shows the file as this save left it, and the next question need not take a lock to
+  // learn what its own commit changed.
   void KnownAfterOwnCommit(bool counted, const FileChange& before) {
     unchangedCounter_.reset();
     FileChange after{};
@@ -612,16 +615,18 @@ class HistoryDatabase final : public DrawPersistence {
   // free pages as before and the save wrote no more than the header page and one page of each
   // table: a page freed in one table and taken by the other writes the free list and a parent
   // as well. Otherwise the size is summed again when next asked. `pagesWrittenBefore` is
-  // PagesWritten when the save began, `before` the header just before its commit.
+  // PagesWritten when the save began, `before` the header just before its commit; it runs
+  // after KnownAfterOwnCommit.
   void KeepSizeAfterOwnSave(bool counted, const FileChange& before, std::optional<int> pagesWrittenBefore,
                             int drawsTouched) {
     if (!keptSize_) return;
     auto kept = std::exchange(keptSize_, std::nullopt);
-    FileChange after{};
     const auto pagesWritten = PagesWritten();
+    // unchangedCounter_: the header as this save left it, when KnownAfterOwnCommit knew it.
     if (!counted || !sizeInPages_ || kept->first != before || !pagesWrittenBefore || !pagesWritten ||
-        *pagesWritten - *pagesWrittenBefore > 3 || !ChangeCounter(after) || CounterOf(after) != CounterOf(before) + 1)
+        *pagesWritten - *pagesWrittenBefore > 3 || !unchangedCounter_)
       return;
+    const FileChange& after = *unchangedCounter_;
     // The page count, the first free page and the free pages, as before the save.
     if (!std::equal(before.begin() + 4, before.end(), after.begin() + 4)) return;
     JournalSize size = kept->second;

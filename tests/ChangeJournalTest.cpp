@@ -321,6 +321,34 @@ TEST_F(ChangeJournalTest, AChangeByAnotherProgramIsReloadedAndThenCommitsGoOn) {
   EXPECT_EQ(Reopened().size(), ImportedArchive().size() + 1);
 }
 
+// This program's own change is never taken for another program's, whatever kind it is, and
+// another program's commit right after it is still noticed.
+TEST_F(ChangeJournalTest, AnotherProgramsCommitAfterEachKindOfOwnChangeIsNoticed) {
+  const std::pair<const char*, std::function<CommitResult(HistoryStore&)>> changes[] = {
+      {"an append", [](HistoryStore& s) { return s.CommitDraw(209, MakeDraw(3, 9, 17, 22, 31)); }},
+      {"an import", [](HistoryStore& s) {
+         return s.ReplaceArchive(ImportedArchive(), ChangeNote(ChangeKind::Import, "results.csv"));
+       }},
+      {"an undo", [](HistoryStore& s) { return s.Undo(); }},
+      {"an import that changes nothing", [](HistoryStore& s) {
+         return s.ReplaceArchive(s.History().Archive(), ChangeNote(ChangeKind::Import, "results.csv"));
+       }},
+  };
+  auto desktop = Open();
+  auto tool = Open();
+  int toolDraw = 0;
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(change(*desktop.Store).Stored);
+    EXPECT_FALSE(desktop.Store->ReloadIfChanged().Reloaded);
+    ASSERT_TRUE(tool.Store->ReloadIfChanged().Problem.empty());
+    ASSERT_TRUE(tool.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5 + toolDraw++)).Stored);
+    const auto reload = desktop.Store->ReloadIfChanged();
+    EXPECT_TRUE(reload.Reloaded) << reload.Problem;
+    EXPECT_EQ(desktop.Store->History().Archive(), tool.Store->History().Archive());
+  }
+}
+
 // The size the Change History window shows is kept across this program's own saves instead of
 // summed at every look: after each kind of change, by this program or by another one, it is
 // what a program that just opened the file sums. The appends run long enough for both tables
