@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "analyses/RecentChance.h"
 #include "analyses/RegressionFigures.h"
@@ -14,18 +15,10 @@
 namespace kelvask {
 namespace {
 
-// The first of `captions` that fits from x to `right` at y, laid out part by part as
-// PutFittingCaption draws it (each part in its ink); nothing when none fits.
+// The first of `captions` that fits from x to `right` at y, laid out as PutFittingCaption
+// draws it (each part in its ink), added to `texts`; nothing when none fits.
 void FitChanceCaption(std::vector<PlacedChanceText>& texts, int x, int y, int right, const std::vector<Caption>& captions) {
-  for (const Caption& caption : captions) {
-    if (x + CaptionWidth(caption) > right) continue;
-    int at = x;
-    for (const CaptionPart& part : caption) {
-      texts.push_back({{at, y}, part.Text, part.Ink});
-      at += TextWidth(part.Text);
-    }
-    return;
-  }
+  for (PlacedCaptionPart& part : FitCaption(x, y, right, captions)) texts.push_back({part.At, std::move(part.Text), part.Ink});
 }
 
 void PutChanceTexts(Painter& painter, const std::vector<PlacedChanceText>& texts) {

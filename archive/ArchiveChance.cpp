@@ -19,9 +19,12 @@ CountsReference FreqChartViewChance(const DrawHistory& history, int lastDraw, Wa
 
 TrendReference TrendViewChance(const DrawHistory& history, int startDraw, int drawCount, int number) {
   TrendReference ref;
-  ref.Draws = TrendSpan(startDraw, drawCount);
+  // Only draws the history holds are counted, whatever span a caller asks for.
+  const int total = history.TotalDraws();
+  const int first = std::clamp(startDraw, 0, total);
+  ref.Draws = TrendSpan(first, std::min(drawCount, total));
   int hits = 0;
-  for (int d = startDraw; d < startDraw + ref.Draws; ++d) hits += history.Archive(d).Contains(number);
+  for (int d = first; d < first + ref.Draws; ++d) hits += history.Archive(d).Contains(number);
   ref.Level = (6.6 * hits - 1.1 * (ref.Draws - hits));
   ref.HalfWidth = TrendFunnelHalfWidth(ref.Draws);
   const double spread = TrendLevelSpread(ref.Draws);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "archive/ArchiveChance.h"
 #include "statistics/TrendFunnel.h"
@@ -42,6 +44,13 @@ TEST(RecentChance, ViewReferencesReadTheViewsOwnFigures) {
   EXPECT_EQ(trend.Draws, 1);
   EXPECT_NEAR(trend.Level, 6.6, 1e-12);
   EXPECT_DOUBLE_EQ(trend.HalfWidth, TrendFunnelHalfWidth(1));
+  // A span reaching past either end of the history counts the draws it holds, no others.
+  for (const auto& [start, count] : {std::pair{454, 10'000}, std::pair{-5, 455}, std::pair{455, 455}}) {
+    const auto clipped = TrendViewChance(history, start, count, 8);
+    const auto held = TrendViewChance(history, std::clamp(start, 0, 455), 455, 8);
+    EXPECT_EQ(clipped.Draws, held.Draws) << start << " " << count;
+    EXPECT_DOUBLE_EQ(clipped.Level, held.Level) << start << " " << count;
+  }
 }
 
 }  // namespace
