@@ -158,14 +158,20 @@ void BM_OpenStoredHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoredHistory)->Arg(455)->Arg(14280)->Unit(benchmark::kMillisecond);
 
+// A database in `folder` whose journal holds `changes` corrections.
+StoredHistory HistoryWithChanges(const ScratchFolder& folder, int changes, benchmark::State& state) {
+  auto stored = OpenStoredHistory((folder.Path / "history.sqlite").string());
+  for (int i = 0; i < changes; ++i)
+    if (!stored.Store->CommitDraw(1 + i % 208, NewDraw(i)).Stored) state.SkipWithError("setting up failed");
+  return stored;
+}
+
 // Undo of the newest change (a new draw), through the journal and the same durable commit;
 // the journal already holds 2,000 changes, so its length shows in the figure if it costs.
 void BM_UndoNewestChange(benchmark::State& state) {
   ScratchFolder folder;
-  auto stored = OpenStoredHistory((folder.Path / "history.sqlite").string());
+  auto stored = HistoryWithChanges(folder, 2000, state);
   auto& store = *stored.Store;
-  for (int i = 0; i < 2000; ++i)
-    if (!store.CommitDraw(1 + i % 208, NewDraw(i)).Stored) state.SkipWithError("setting up failed");
   std::vector<double> millis;
   int i = 0;
   for (auto _ : state) {
@@ -186,10 +192,8 @@ BENCHMARK(BM_UndoNewestChange)->Iterations(200)->Unit(benchmark::kMillisecond);
 // its pages shows in the figure.
 void BM_JournalSizeAfterASave(benchmark::State& state) {
   ScratchFolder folder;
-  auto stored = OpenStoredHistory((folder.Path / "history.sqlite").string());
+  auto stored = HistoryWithChanges(folder, 2000, state);
   auto& store = *stored.Store;
-  for (int i = 0; i < 2000; ++i)
-    if (!store.CommitDraw(1 + i % 208, NewDraw(i)).Stored) state.SkipWithError("setting up failed");
   JournalSize size;
   (void)store.Persistence()->ReadJournalSize(size);
   int i = 0;
