@@ -321,6 +321,49 @@ TEST_F(ChangeJournalTest, AChangeByAnotherProgramIsReloadedAndThenCommitsGoOn) {
   EXPECT_EQ(Reopened().size(), ImportedArchive().size() + 1);
 }
 
+// Walking changes back over the draws as they stand: appends come off the end, cuts come
+// back past it, and a walk that would leave a hole in the draws is refused.
+TEST(ChangeJournalPlan, UndoWalksTheDrawsBackOrNamesWhyNot) {
+  const DrawRecord a = MakeDraw(1, 2, 3, 4, 5), b = MakeDraw(6, 7, 8, 9, 10), c = MakeDraw(11, 12, 13, 14, 15);
+  const auto change = [](int number, std::vector<DrawChange> draws) {
+    ChangeEntry entry;
+    entry.Number = number;
+    entry.Kind = ChangeKind::Import;
+    entry.DrawsTouched = static_cast<int>(draws.size());
+    entry.Draws = std::move(draws);
+    return entry;
+  };
+  struct Case {
+    const char* Name;
+    std::vector<DrawRecord> Current;
+    std::vector<ChangeEntry> Changes;  // newest first
+    std::vector<DrawRecord> Archive;
+    std::string Problem;
+  };
+  const Case cases[] = {
+      {"an append comes off", {a, b, c}, {change(1, {{2, std::nullopt, c, 0}})}, {a, b}, ""},
+      {"a cut comes back", {a}, {change(1, {{1, b, std::nullopt, 0}, {2, c, std::nullopt, 0}})}, {a, b, c}, ""},
+      {"a correction and the append after it",
+       {a, c, b},
+       {change(2, {{2, std::nullopt, b, 0}}), change(1, {{1, b, c, 0}})},
+       {a, b},
+       ""},
+      {"a hole", {a, b}, {change(1, {{0, std::nullopt, a, 0}})}, {}, "undoing would leave a gap before draw 1"},
+      {"a draw past the end changed outside the journal",
+       {a},
+       {change(1, {{3, std::nullopt, c, 0}})},
+       {},
+       "change 1 (import) cannot be reverted cleanly: draw 3 is not there"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    const auto plan = PlanUndo(test.Current, test.Changes);
+    EXPECT_EQ(plan.Archive, test.Archive);
+    if (test.Problem.empty()) EXPECT_EQ(plan.Problem, "");
+    else EXPECT_TRUE(plan.Problem.starts_with(test.Problem)) << plan.Problem;
+  }
+}
+
 // This program's own change is never taken for another program's, whatever kind it is, and
 // another program's commit right after it is still noticed.
 TEST_F(ChangeJournalTest, AnotherProgramsCommitAfterEachKindOfOwnChangeIsNoticed) {
