@@ -66,6 +66,7 @@ struct Session {
   // otherwise leave its picture as it is.
   void Run() {
     if (immediate != CommandId::None) {
+      window->ForgetPicture();  // else an operation over the current picture draws nothing
       window->RunInternal(immediate);
       return;
     }

@@ -1,8 +1,8 @@
 // Costs of the draw history: BuildRecent, CommitDraw in memory and through the database
 // (the median of single durable commits, each with its journal entry), the date of every
 // scheduled draw, the import of a CSV file holding 14,280 draws into a fresh database, the
-// question whether another program committed, the text of an export, and the undo of the
-// newest change.
+// question whether another program committed, the text of an export, the undo of the
+// newest change, and the journal's size after a save.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -158,14 +158,20 @@ void BM_OpenStoredHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoredHistory)->Arg(455)->Arg(14280)->Unit(benchmark::kMillisecond);
 
+// A database in `folder` whose journal holds `changes` corrections.
+StoredHistory HistoryWithChanges(const ScratchFolder& folder, int changes, benchmark::State& state) {
+  auto stored = OpenStoredHistory((folder.Path / "history.sqlite").string());
+  for (int i = 0; i < changes; ++i)
+    if (!stored.Store->CommitDraw(1 + i % 208, NewDraw(i)).Stored) state.SkipWithError("setting up failed");
+  return stored;
+}
+
 // Undo of the newest change (a new draw), through the journal and the same durable commit;
 // the journal already holds 2,000 changes, so its length shows in the figure if it costs.
 void BM_UndoNewestChange(benchmark::State& state) {
   ScratchFolder folder;
-  auto stored = OpenStoredHistory((folder.Path / "history.sqlite").string());
+  auto stored = HistoryWithChanges(folder, 2000, state);
   auto& store = *stored.Store;
-  for (int i = 0; i < 2000; ++i)
-    if (!store.CommitDraw(1 + i % 208, NewDraw(i)).Stored) state.SkipWithError("setting up failed");
   std::vector<double> millis;
   int i = 0;
   for (auto _ : state) {
@@ -180,6 +186,27 @@ void BM_UndoNewestChange(benchmark::State& state) {
   if (!millis.empty()) state.counters["median_ms"] = millis[millis.size() / 2];
 }
 BENCHMARK(BM_UndoNewestChange)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The journal's size as the Change History window asks for it after each save of this
+// program (the save itself not timed); the journal holds 2,000 changes, so a sum over all
+// its pages shows in the figure.
+void BM_JournalSizeAfterASave(benchmark::State& state) {
+  ScratchFolder folder;
+  auto stored = HistoryWithChanges(folder, 2000, state);
+  auto& store = *stored.Store;
+  JournalSize size;
+  (void)store.Persistence()->ReadJournalSize(size);
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!store.CommitDraw(1 + i % 208, NewDraw(i)).Stored) state.SkipWithError("commit failed");
+    ++i;
+    state.ResumeTiming();
+    if (auto why = store.Persistence()->ReadJournalSize(size); !why.empty()) state.SkipWithError(why.c_str());
+  }
+  state.counters["changes"] = size.Changes;
+}
+BENCHMARK(BM_JournalSizeAfterASave)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelvask

@@ -102,8 +102,8 @@ std::vector<DrawChange> ArchiveDifference(const std::vector<DrawRecord>& from, c
 
 UndoPlan PlanUndo(const std::vector<DrawRecord>& current, const std::vector<ChangeEntry>& changes) {
   UndoPlan plan;
-  std::map<int, DrawRecord> draws;
-  for (std::size_t d = 0; d < current.size(); ++d) draws.emplace(static_cast<int>(d), current[d]);
+  // Each draw as the changes undone so far leave it, by its index; none where there is no draw.
+  std::vector<std::optional<DrawRecord>> draws(current.begin(), current.end());
   for (const auto& change : changes) {
     // A row taken out of the journal by hand would leave its change in place unnoticed.
     const int expected = changes.front().Number - static_cast<int>(&change - changes.data());
@@ -116,8 +116,13 @@ UndoPlan PlanUndo(const std::vector<DrawRecord>& current, const std::vector<Chan
       return plan;
     }
     for (const auto& draw : change.Draws) {
-      const auto at = draws.find(draw.Draw);
-      const std::optional<DrawRecord> now = at == draws.end() ? std::nullopt : std::optional(at->second);
+      if (draw.Draw < 0) {
+        plan.Problem = "the journal of change " + std::to_string(change.Number) + " names a draw before the first";
+        return plan;
+      }
+      const auto at = static_cast<std::size_t>(draw.Draw);
+      if (at >= draws.size()) draws.resize(at + 1);
+      const std::optional<DrawRecord> now = draws[at];
       if (now != draw.After) {
         const std::string found = now ? "holds " + DrawRecordText(now) : std::string("is not there");
         const std::string left =
@@ -127,17 +132,17 @@ UndoPlan PlanUndo(const std::vector<DrawRecord>& current, const std::vector<Chan
                        "; it was changed outside the journal";
         return plan;
       }
-      if (draw.Before) draws[draw.Draw] = *draw.Before;
-      else draws.erase(draw.Draw);
+      draws[at] = draw.Before;
     }
   }
-  for (const auto& [d, record] : draws) {
-    if (d != static_cast<int>(plan.Archive.size())) {
+  for (std::size_t d = 0; d < draws.size(); ++d) {
+    if (!draws[d]) continue;
+    if (d != plan.Archive.size()) {
       plan.Problem = "undoing would leave a gap before draw " + std::to_string(d);
       plan.Archive.clear();
       return plan;
     }
-    plan.Archive.push_back(record);
+    plan.Archive.push_back(*draws[d]);
   }
   return plan;
 }

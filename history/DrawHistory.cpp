@@ -40,10 +40,9 @@ bool DrawHistory::FromArchive(std::vector<DrawRecord> archive, DrawHistory& out,
     return false;
   }
   for (std::size_t d = 0; d < archive.size(); ++d) {
-    if (auto why = DrawRecordProblem(archive[d]); !why.empty()) {
-      problem = "draw " + std::to_string(d) + ": " + why;
-      return false;
-    }
+    if (archive[d].IsValid()) continue;
+    problem = "draw " + std::to_string(d) + ": " + DrawRecordProblem(archive[d]);
+    return false;
   }
   DrawHistory history;
   const int total = static_cast<int>(archive.size());
@@ -109,7 +108,7 @@ CommitResult DrawHistory::CommitDraw(int row, const DrawRecord& numbers) {
 std::string DrawHistory::InvariantProblem() const {
   if (auto why = RingInvariantProblem(); !why.empty()) return why;
   for (std::size_t d = 0; d < archive_.size(); ++d)
-    if (!DrawRecordProblem(archive_[d]).empty()) return "draw " + std::to_string(d) + " is not a valid record";
+    if (!archive_[d].IsValid()) return "draw " + std::to_string(d) + " is not a valid record";
   return {};
 }
 

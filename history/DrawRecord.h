@@ -16,6 +16,16 @@ struct DrawRecord {
     return false;
   }
   [[nodiscard]] bool IsEmpty() const { return Numbers == std::array<std::uint8_t, 5>{}; }
+  // A valid draw: what DrawRecordProblem finds no fault in, asked without building its words
+  // (a whole history is checked record by record).
+  [[nodiscard]] bool IsValid() const {
+    int previous = 0;
+    for (auto n : Numbers) {
+      if (n <= previous || n > 35) return false;
+      previous = n;
+    }
+    return true;
+  }
   friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };
 

@@ -361,8 +361,10 @@ struct WrittenEntry {
   return {};
 }
 
-[[nodiscard]] std::string ReadSize(sqlite3* db, KeptStatements& kept, JournalSize& size) {
+// `inPages` tells whether size.Bytes counts the journal's pages (else its rows' contents).
+[[nodiscard]] std::string ReadSize(sqlite3* db, KeptStatements& kept, JournalSize& size, bool& inPages) {
   size = {};
+  inPages = false;
   InUse counts(kept.Of("SELECT count(*), coalesce(sum(length(touched)), 0) FROM changes"));
   if (counts->Step() != SQLITE_ROW) return ErrorOf(db);
   size.Changes = counts->Int(0);
@@ -372,6 +374,7 @@ struct WrittenEntry {
   InUse pages(kept.Of("SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name = 'changes'"));
   if (pages->Ok() && pages->Step() == SQLITE_ROW) {
     size.Bytes = pages->Int64(0);
+    inPages = true;
     return {};
   }
   InUse rows(kept.Of("SELECT coalesce(sum(length(time) + length(program) + length(kind) + length(source) + "
@@ -429,6 +432,7 @@ class HistoryDatabase final : public DrawPersistence {
     if (draw < 0 || draw > count_) return Refused("draw " + std::to_string(draw) + " is not in the stored history");
     Transaction transaction(db_, kept_);
     if (auto why = Begun(transaction); !why.empty()) return Refused(why);
+    const auto pagesWrittenBefore = PagesWritten();
     DrawChange change{draw, std::nullopt, numbers, 0};
     if (draw < count_) {
       InUse old(kept_.Of(kReadDraw));
@@ -451,8 +455,10 @@ class HistoryDatabase final : public DrawPersistence {
     const bool counted = ChangeCounter(before);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     if (draw == count_) ++count_;
+    const int touched = entry.Entry.DrawsTouched;
     written_ = std::move(entry);
     KnownAfterOwnCommit(counted, before);
+    KeepSizeAfterOwnSave(counted, before, pagesWrittenBefore, touched);
     return {true, {}};
   }
 
@@ -462,6 +468,7 @@ class HistoryDatabase final : public DrawPersistence {
     if (static_cast<int>(from.size()) != count_) return Refused("the stored history and memory disagree");
     Transaction transaction(db_, kept_);
     if (auto why = Begun(transaction); !why.empty()) return Refused(why);
+    const auto pagesWrittenBefore = PagesWritten();
     const auto changes = ArchiveDifference(from, to);
     {
       InUse cut(kept_.Of("DELETE FROM draws WHERE draw >= ?1"));
@@ -481,8 +488,13 @@ class HistoryDatabase final : public DrawPersistence {
     std::optional<WrittenEntry> entry;
     if (!changes.empty())
       if (auto why = WriteJournal(db_, kept_, note, changes, entry.emplace()); !why.empty()) return Refused(why);
+    FileChange before{};
+    const bool counted = ChangeCounter(before);
     if (auto why = transaction.Commit(); !why.empty()) return Refused(why);
     count_ = static_cast<int>(to.size());
+    KnownAfterOwnCommit(counted, before);
+    // Without an entry nothing was written, and the kept size still stands.
+    if (entry) KeepSizeAfterOwnSave(counted, before, pagesWrittenBefore, entry->Entry.DrawsTouched);
     written_ = std::move(entry);
     return {true, {}};
   }
@@ -508,10 +520,12 @@ class HistoryDatabase final : public DrawPersistence {
     }
     keptSize_.reset();
     if (auto why = kept_.Run("BEGIN"); !why.empty()) return why;
-    auto why = ReadSize(db_, kept_, out);
+    bool inPages = false;
+    auto why = ReadSize(db_, kept_, out, inPages);
     const bool counted = why.empty() && ChangeCounter(counter);  // under the read lock of the sums
     (void)kept_.Run("COMMIT");
     if (counted) keptSize_.emplace(counter, out);
+    sizeInPages_ = inPages;
     return why;
   }
 
@@ -584,14 +598,47 @@ class HistoryDatabase final : public DrawPersistence {
   [[nodiscard]] CommitResult Refused(const std::string& why) const {
     return {false, "the draw history could not be saved to " + path_ + ": " + why};
   }
-  // This commit wrote a journal row, so it raised the change counter by exactly one (a save of
-  // a single draw is far too small to spill pages before its commit); any commit after it
-  // raises it once more. A counter one above `before` thus shows the file as this save left
-  // it, and the next question need not take a lock to learn what its own commit changed.
+  // A save that changed the file raised the change counter by exactly one: SQLite writes the
+  // counter of the file as the save found it, plus one, whenever it writes the header page,
+  // at the commit or earlier when a large save spills pages (then `before` already holds the
+  // raised counter). Any commit after it raises it once more. A counter one above `before`
+  // thus shows the file as this save left it, and the next question need not take a lock to
+  // learn what its own commit changed.
   void KnownAfterOwnCommit(bool counted, const FileChange& before) {
     unchangedCounter_.reset();
     FileChange after{};
     if (counted && ChangeCounter(after) && CounterOf(after) == CounterOf(before) + 1) unchangedCounter_ = after;
+  }
+  // The journal's size after this program's own save that wrote one entry, from the size kept
+  // before it, without summing the journal's pages again (which reads every one of them). The
+  // entry took no page from or gave none to either table when the file has as many pages and
+  // free pages as before and the save wrote no more than the header page and one page of each
+  // table: a page freed in one table and taken by the other writes the free list and a parent
+  // as well. Otherwise the size is summed again when next asked. `pagesWrittenBefore` is
+  // PagesWritten when the save began, `before` the header just before its commit; it runs
+  // after KnownAfterOwnCommit.
+  void KeepSizeAfterOwnSave(bool counted, const FileChange& before, std::optional<int> pagesWrittenBefore,
+                            int drawsTouched) {
+    if (!keptSize_) return;
+    auto kept = std::exchange(keptSize_, std::nullopt);
+    const auto pagesWritten = PagesWritten();
+    // unchangedCounter_: the header as this save left it, when KnownAfterOwnCommit knew it.
+    if (!counted || !sizeInPages_ || kept->first != before || !pagesWrittenBefore || !pagesWritten ||
+        *pagesWritten - *pagesWrittenBefore > 3 || !unchangedCounter_)
+      return;
+    const FileChange& after = *unchangedCounter_;
+    // The page count, the first free page and the free pages, as before the save.
+    if (!std::equal(before.begin() + 4, before.end(), after.begin() + 4)) return;
+    JournalSize size = kept->second;
+    ++size.Changes;
+    size.DrawsTouched += drawsTouched;
+    keptSize_.emplace(after, size);
+  }
+  // The pages this connection has written to the file so far.
+  [[nodiscard]] std::optional<int> PagesWritten() const {
+    int current = 0, highest = 0;
+    if (sqlite3_db_status(db_, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0) != SQLITE_OK) return std::nullopt;
+    return current;
   }
   [[nodiscard]] static std::uint32_t CounterOf(const FileChange& header) {
     return static_cast<std::uint32_t>(header[0]) << 24 | static_cast<std::uint32_t>(header[1]) << 16 |
@@ -635,6 +682,7 @@ class HistoryDatabase final : public DrawPersistence {
   std::optional<FileChange> unchangedCounter_;
   std::optional<WrittenEntry> written_;  // the journal entry of the last save, until taken
   std::optional<std::pair<FileChange, JournalSize>> keptSize_;  // the journal's size at that change counter
+  bool sizeInPages_ = false;  // its bytes are those of the journal's pages, which a row need not add to
 };
 
 // Writes the built-in draws into a new, empty database. Returns false without a problem when

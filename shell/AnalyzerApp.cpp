@@ -19,16 +19,18 @@ namespace {
 
 // The fair machine's history of `draws` draws. It depends on nothing but its length, so the
 // one made last is kept for the whole program and shown again as a copy, its version too:
-// figures kept for it stay good.
+// figures kept for it stay good. The machine's draws are kept too, for a history that has
+// grown since.
 DrawHistory FairMachineHistory(int draws) {
   static std::mutex guard;
   static std::optional<DrawHistory> last;
+  static TwinDraws machine(kFairMachineSeed);
   const std::lock_guard<std::mutex> lock(guard);
   if (!last || last->TotalDraws() != draws) {
     DrawHistory twin;
     std::string problem;
     // A twin as long as a valid history is always a valid history.
-    (void)DrawHistory::FromArchive(TwinArchive(kFairMachineSeed, draws), twin, problem);
+    (void)DrawHistory::FromArchive(machine.First(draws), twin, problem);
     last = std::move(twin);
   }
   return *last;

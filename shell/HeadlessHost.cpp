@@ -4,23 +4,29 @@
 
 namespace kelvask {
 
-void HeadlessHost::WindowCreated(TWindow& window) { log_.push_back("created " + window.Title()); }
+void HeadlessHost::WindowCreated(TWindow& window) {
+  if (KeepsLog) log_.push_back("created " + window.Title());
+}
 
-void HeadlessHost::WindowDestroyed(TWindow& window) { log_.push_back("destroyed " + window.Title()); }
+void HeadlessHost::WindowDestroyed(TWindow& window) {
+  if (KeepsLog) log_.push_back("destroyed " + window.Title());
+}
 
 void HeadlessHost::MenuItemChanged(TWindow&, CommandId id, bool enabled) {
-  log_.push_back((enabled ? "enable " : "grey ") + std::to_string(IdValue(id)));
+  if (KeepsLog) log_.push_back((enabled ? "enable " : "grey ") + std::to_string(IdValue(id)));
 }
 
 void HeadlessHost::MenuItemRenamed(TWindow&, CommandId id, const std::string& text) {
-  log_.push_back("text " + std::to_string(IdValue(id)) + " " + text);
+  if (KeepsLog) log_.push_back("text " + std::to_string(IdValue(id)) + " " + text);
 }
 
 void HeadlessHost::MenuItemChecked(TWindow&, CommandId id, bool checked) {
-  log_.push_back((checked ? "check " : "clear ") + std::to_string(IdValue(id)));
+  if (KeepsLog) log_.push_back((checked ? "check " : "clear ") + std::to_string(IdValue(id)));
 }
 
-void HeadlessHost::TitleChanged(TWindow& window) { log_.push_back("title " + window.Title()); }
+void HeadlessHost::TitleChanged(TWindow& window) {
+  if (KeepsLog) log_.push_back("title " + window.Title());
+}
 
 void HeadlessHost::Present(TWindow&) { ++presents_; }
 
@@ -36,7 +42,7 @@ void HeadlessHost::ShowMessage(TWindow& owner, const std::string& caption, const
 }
 
 std::string HeadlessHost::ChooseFile(TWindow&, FileChoice choice) {
-  log_.push_back(choice == FileChoice::OpenResults ? "choose a file to open" : "choose a file to save");
+  if (KeepsLog) log_.push_back(choice == FileChoice::OpenResults ? "choose a file to open" : "choose a file to save");
   return Chooser ? Chooser(choice) : std::string();
 }
 

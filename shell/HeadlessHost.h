@@ -36,6 +36,8 @@ class HeadlessHost final : public Host {
 
   // Plays the user in front of a file chooser.
   std::function<std::string(FileChoice)> Chooser;
+  // Whether Log keeps what happened; a long run that never reads it turns it off.
+  bool KeepsLog = true;
 
   // --- What a user does, routed as on the desktop. Each returns after the event loop is
   // idle again (pending repaints served), unless `idle` is false.

@@ -146,20 +146,47 @@ void TWindow::RepaintClient() {
 }
 
 void TWindow::RunInternal(CommandId command) {
+  if (!IsRedrawCommand(command)) {
+    shown_.reset();  // as a pass that begins and draws nothing: the next paint draws afresh
+    OwnStateChanged();
+    canvas_.Draw().BeginPass(PassKind::Immediate, false);
+    return;
+  }
+  // Over the whole picture of the window as it is now, the operation would draw its part
+  // with the pixels already there: every primitive only sets pixels, so drawing the same part
+  // twice leaves what drawing it once leaves. Nothing it is drawn from changed since that
+  // picture (a click would have), so nothing is drawn and the picture stays whole.
+  if (PictureCurrent() && !canvas_.Tracing()) {
+    if (app_.CheckKeptPictures) CheckKeptImmediate(command);
+    app_.Host().Present(*this);
+    return;
+  }
   shown_.reset();  // an immediate pass draws a part over the picture, from state of its own
   OwnStateChanged();
+  DrawImmediate(command);
+  app_.Host().Present(*this);
+}
+
+void TWindow::DrawImmediate(CommandId command) {
   Painter& painter = canvas_.Draw();
   painter.BeginPass(PassKind::Immediate, false);
-  if (!IsRedrawCommand(command)) return;
   BeforeImmediate(command);
   switch (command) {
     case CommandId::RedrawCalendar: DrawCalendarMonth(painter); break;
     case CommandId::RedrawPatternField: DrawPatternField(painter); break;
     case CommandId::RedrawSkipTable: DrawSkipTable(painter); break;
     case CommandId::RedrawEntrySlots: UpdateEntrySlots(painter); break;
-    default: return;
+    default: break;
   }
-  app_.Host().Present(*this);
+}
+
+void TWindow::CheckKeptImmediate(CommandId command) {
+  const Canvas kept = canvas_;
+  const auto shown = shown_;
+  DrawImmediate(command);
+  drawingsAfterPass_ = canvas_.Drawings();
+  shown_ = shown;
+  if (kept.Pixels() != canvas_.Pixels()) app_.KeptPictureWrong(*this);
 }
 
 }  // namespace kelvask

@@ -63,7 +63,9 @@ class TWindow {
   // enabled) to the active window; both end in the shared table.
   void Command(CommandId id);
   virtual void LeftButtonDown(int x, int y);
-  // Runs one of the redraw commands (IsRedrawCommand) as an immediate pass on this window.
+  // Runs one of the redraw commands (IsRedrawCommand) as an immediate pass on this window;
+  // over a picture that is current (PictureCurrent) it draws nothing, since every pixel it
+  // would draw is already there.
   void RunInternal(CommandId command);
 
   // --- Painting.
@@ -163,6 +165,11 @@ class TWindow {
   // nothing but the window's own passes drew on it since.
   [[nodiscard]] bool HoldsAWholePicture() const;
   void DrawPass(PassKind kind, bool erase);
+  // Draws one of the redraw commands' operations in an immediate pass.
+  void DrawImmediate(CommandId command);
+  // Draws an immediate operation that was left out over the window's current picture, and
+  // tells the program when it changed a pixel (TAnalyzerApp::CheckKeptPictures).
+  void CheckKeptImmediate(CommandId command);
   // Draws a pass that was not needed and tells the program when its pixels differ from those
   // kept (TAnalyzerApp::CheckKeptPictures).
   void CheckKeptPicture(PassKind kind, bool erase);

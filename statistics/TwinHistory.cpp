@@ -2,21 +2,21 @@
 
 #include <charconv>
 
-#include "statistics/FairMachine.h"
 
 namespace kelvask {
 
-std::vector<DrawRecord> TwinArchive(std::uint64_t seed, int draws) {
-  FairMachine machine(seed);
-  std::vector<DrawRecord> archive;
-  archive.reserve(static_cast<std::size_t>(draws > 0 ? draws : 0));
-  for (int d = 0; d < draws; ++d) {
-    const auto five = machine.NextDraw();
+std::vector<DrawRecord> TwinArchive(std::uint64_t seed, int draws) { return TwinDraws(seed).First(draws); }
+
+std::vector<DrawRecord> TwinDraws::First(int draws) {
+  const auto wanted = static_cast<std::size_t>(draws > 0 ? draws : 0);
+  if (drawn_.size() < wanted) drawn_.reserve(wanted);
+  while (drawn_.size() < wanted) {
+    const auto five = machine_.NextDraw();
     DrawRecord record;
     for (std::size_t i = 0; i < 5; ++i) record.Numbers[i] = static_cast<std::uint8_t>(five[i]);
-    archive.push_back(record);
+    drawn_.push_back(record);
   }
-  return archive;
+  return {drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(wanted)};
 }
 
 bool ParseSeed(std::string_view text, std::uint64_t& seed) {

@@ -321,6 +321,129 @@ TEST_F(ChangeJournalTest, AChangeByAnotherProgramIsReloadedAndThenCommitsGoOn) {
   EXPECT_EQ(Reopened().size(), ImportedArchive().size() + 1);
 }
 
+// Walking changes back over the draws as they stand: appends come off the end, cuts come
+// back past it, and a walk that would leave a hole in the draws is refused.
+TEST(ChangeJournalPlan, UndoWalksTheDrawsBackOrNamesWhyNot) {
+  const DrawRecord a = MakeDraw(1, 2, 3, 4, 5), b = MakeDraw(6, 7, 8, 9, 10), c = MakeDraw(11, 12, 13, 14, 15);
+  const auto change = [](int number, std::vector<DrawChange> draws) {
+    ChangeEntry entry;
+    entry.Number = number;
+    entry.Kind = ChangeKind::Import;
+    entry.DrawsTouched = static_cast<int>(draws.size());
+    entry.Draws = std::move(draws);
+    return entry;
+  };
+  struct Case {
+    const char* Name;
+    std::vector<DrawRecord> Current;
+    std::vector<ChangeEntry> Changes;  // newest first
+    std::vector<DrawRecord> Archive;
+    std::string Problem;
+  };
+  const Case cases[] = {
+      {"an append comes off", {a, b, c}, {change(1, {{2, std::nullopt, c, 0}})}, {a, b}, ""},
+      {"a cut comes back", {a}, {change(1, {{1, b, std::nullopt, 0}, {2, c, std::nullopt, 0}})}, {a, b, c}, ""},
+      {"a correction and the append after it",
+       {a, c, b},
+       {change(2, {{2, std::nullopt, b, 0}}), change(1, {{1, b, c, 0}})},
+       {a, b},
+       ""},
+      {"a hole", {a, b}, {change(1, {{0, std::nullopt, a, 0}})}, {}, "undoing would leave a gap before draw 1"},
+      {"a draw past the end changed outside the journal",
+       {a},
+       {change(1, {{3, std::nullopt, c, 0}})},
+       {},
+       "change 1 (import) cannot be reverted cleanly: draw 3 is not there"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    const auto plan = PlanUndo(test.Current, test.Changes);
+    EXPECT_EQ(plan.Archive, test.Archive);
+    if (test.Problem.empty()) EXPECT_EQ(plan.Problem, "");
+    else EXPECT_TRUE(plan.Problem.starts_with(test.Problem)) << plan.Problem;
+  }
+}
+
+// This program's own change is never taken for another program's, whatever kind it is, and
+// another program's commit right after it is still noticed.
+TEST_F(ChangeJournalTest, AnotherProgramsCommitAfterEachKindOfOwnChangeIsNoticed) {
+  const std::pair<const char*, std::function<CommitResult(HistoryStore&)>> changes[] = {
+      {"an append", [](HistoryStore& s) { return s.CommitDraw(209, MakeDraw(3, 9, 17, 22, 31)); }},
+      {"an import", [](HistoryStore& s) {
+         return s.ReplaceArchive(ImportedArchive(), ChangeNote(ChangeKind::Import, "results.csv"));
+       }},
+      {"an undo", [](HistoryStore& s) { return s.Undo(); }},
+      {"an import that changes nothing", [](HistoryStore& s) {
+         return s.ReplaceArchive(s.History().Archive(), ChangeNote(ChangeKind::Import, "results.csv"));
+       }},
+  };
+  auto desktop = Open();
+  auto tool = Open();
+  int toolDraw = 0;
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(change(*desktop.Store).Stored);
+    EXPECT_FALSE(desktop.Store->ReloadIfChanged().Reloaded);
+    ASSERT_TRUE(tool.Store->ReloadIfChanged().Problem.empty());
+    ASSERT_TRUE(tool.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5 + toolDraw++)).Stored);
+    const auto reload = desktop.Store->ReloadIfChanged();
+    EXPECT_TRUE(reload.Reloaded) << reload.Problem;
+    EXPECT_EQ(desktop.Store->History().Archive(), tool.Store->History().Archive());
+  }
+}
+
+// The size the Change History window shows is kept across this program's own saves instead of
+// summed at every look: after each kind of change, by this program or by another one, it is
+// what a program that just opened the file sums. The appends run long enough for both tables
+// to grow by pages, and a correction moves a draw's numbers to ones that store in fewer bytes.
+TEST_F(ChangeJournalTest, TheJournalsSizeStaysWhatAFreshLookSumsAfterEveryChange) {
+  auto desktop = Open();
+  auto tool = Open();
+  HistoryStore& store = *desktop.Store;
+  const auto sizeOf = [](HistoryStore& of) {
+    JournalSize size;
+    EXPECT_EQ(of.Persistence()->ReadJournalSize(size), "");
+    return size;
+  };
+  const auto expectFresh = [&](const std::string& after) {
+    const JournalSize kept = sizeOf(store);
+    const JournalSize fresh = sizeOf(*Open().Store);
+    EXPECT_EQ(kept.Changes, fresh.Changes) << after;
+    EXPECT_EQ(kept.DrawsTouched, fresh.DrawsTouched) << after;
+    EXPECT_EQ(kept.Bytes, fresh.Bytes) << after;
+  };
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"appends",
+       [&] {
+         for (int i = 0; i < 150; ++i) {
+           ASSERT_TRUE(store.CommitDraw(209, MakeDraw(1 + i % 30, 31, 32, 33, 34)).Stored);
+           expectFresh("append " + std::to_string(i));
+         }
+       }},
+      {"a correction to smaller numbers", [&] { ASSERT_TRUE(store.CommitDraw(100, MakeDraw(1, 2, 3, 4, 5)).Stored); }},
+      {"an undo", [&] { ASSERT_TRUE(store.Undo().Stored); }},
+      {"an import", [&] {
+         ASSERT_TRUE(store.ReplaceArchive(ImportedArchive(), ChangeNote(ChangeKind::Import, "results.csv")).Stored);
+       }},
+      {"an undo of the import", [&] { ASSERT_TRUE(store.Undo().Stored); }},
+      {"another program's append",
+       [&] {
+         ASSERT_TRUE(tool.Store->ReloadIfChanged().Problem.empty());
+         ASSERT_TRUE(tool.Store->CommitDraw(209, MakeDraw(2, 4, 6, 8, 10)).Stored);
+       }},
+      {"this program's append after it",
+       [&] {
+         ASSERT_TRUE(store.ReloadIfChanged().Reloaded);
+         ASSERT_TRUE(store.CommitDraw(209, MakeDraw(3, 6, 9, 12, 15)).Stored);
+       }},
+  };
+  expectFresh("opening");
+  for (const auto& [name, step] : steps) {
+    step();
+    expectFresh(name);
+  }
+}
+
 // A journal row changed by hand is named as damaged rather than listed or undone as if it
 // said something.
 TEST_F(ChangeJournalTest, AJournalRowDamagedByHandIsNamed) {

@@ -96,6 +96,18 @@ TEST(CommandTable, MainMenuGreysAndEnablesInOrder) {
   EXPECT_EQ(MenuLog(f.host), enabled);
 }
 
+// A host told to keep no log (the soak's) still gets every change; it only writes none down.
+TEST(CommandTable, AHostKeepingNoLogSeesTheSameMenuChanges) {
+  ShellFixture f;
+  f.host.KeepsLog = false;
+  f.host.ClearLog();
+  TWindow& window = f.OpenFromMain(CommandId::OpenOverdue);
+  EXPECT_FALSE(f.Main().MenuItemEnabled(CommandId::ImportResults));
+  f.host.ClickButton(window, CommandId::Exit);
+  EXPECT_TRUE(f.Main().MenuItemEnabled(CommandId::ImportResults));
+  EXPECT_TRUE(f.host.Log().empty());
+}
+
 TEST(CommandTable, MainButtonsAndExitProgramAreIgnoredWhileAWindowIsOpen) {
   ShellFixture f;
   TWindow& frequency = f.OpenFromMain(CommandId::OpenFrequency);

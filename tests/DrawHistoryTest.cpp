@@ -59,6 +59,27 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 
+// The quick question and the one that names the fault agree on every record made of the
+// numbers at and around the edges of 1..35, in every order and with every repeat.
+TEST(DrawRecordValidity, TheQuickAnswerAgreesWithTheNamedFault) {
+  constexpr std::uint8_t kNumbers[] = {0, 1, 2, 17, 34, 35, 36, 255};
+  DrawRecord record;
+  int valid = 0;
+  const auto fill = [&](auto& self, std::size_t at) -> void {
+    if (at == 5) {
+      ASSERT_EQ(record.IsValid(), DrawRecordProblem(record).empty()) << DrawNumbersText(record);
+      valid += record.IsValid() ? 1 : 0;
+      return;
+    }
+    for (const auto n : kNumbers) {
+      record.Numbers[at] = n;
+      self(self, at + 1);
+    }
+  };
+  fill(fill, 0);
+  EXPECT_EQ(valid, 1);  // 1 2 17 34 35, the only five of them in 1..35
+}
+
 TEST(DrawHistory, BuiltinArchiveIsTheDataFile) {
   std::ifstream file(KELVASK_SOURCE_DIR "/resources/builtin-draws.txt");
   ASSERT_TRUE(file);

@@ -1,10 +1,12 @@
 #include "statistics/FairMachine.h"
+#include "statistics/TwinHistory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <random>
+#include <vector>
 
 namespace kelvask {
 namespace {
@@ -56,6 +58,28 @@ TEST(FairMachine, DrawsAreFiveDifferentAscendingNumbersEachEquallyOften) {
   }
   // Each count is about Binomial(35000, 1/7): mean 5000, sd 65; 6 sd is never reached by chance.
   for (std::size_t n = 1; n <= 35; ++n) EXPECT_NEAR(counts[n], 5000, 400) << n;
+}
+
+// A twin of any length is the machine's first draws, whichever lengths were asked for before.
+TEST(FairMachine, TwinDrawsOfEveryLengthAreTheMachinesFirstDraws) {
+  constexpr std::uint64_t kSeed = 5;
+  FairMachine machine(kSeed);
+  std::vector<DrawRecord> expected;
+  for (int d = 0; d < 800; ++d) {
+    const auto five = machine.NextDraw();
+    DrawRecord record;
+    for (std::size_t i = 0; i < 5; ++i) record.Numbers[i] = static_cast<std::uint8_t>(five[i]);
+    expected.push_back(record);
+  }
+  const auto first = [&](int draws) {
+    return std::vector<DrawRecord>(expected.begin(), expected.begin() + std::max(draws, 0));
+  };
+  TwinDraws twin(kSeed);
+  for (const int draws : {455, 456, 460, 208, 0, -3, 800, 1, 457}) {
+    SCOPED_TRACE(draws);
+    EXPECT_EQ(twin.First(draws), first(draws));
+    EXPECT_EQ(TwinArchive(kSeed, draws), first(draws));
+  }
 }
 
 }  // namespace

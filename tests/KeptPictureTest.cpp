@@ -35,7 +35,14 @@ TEST(KeptPicture, AWindowDrawsAgainOnlyWhenWhatItShowsHasChanged) {
        },
        false},
       {"a click in the window", [](ShellFixture& f, TWindow& w) { f.host.LeftClick(w, 100, 100); }, false},
-      {"an immediate pass", [](ShellFixture&, TWindow& w) { w.RunInternal(CommandId::RedrawSkipTable); }, false},
+      {"an immediate pass over the current picture",
+       [](ShellFixture&, TWindow& w) { w.RunInternal(CommandId::RedrawSkipTable); }, true},
+      {"an immediate pass after another tested number",
+       [](ShellFixture& f, TWindow& w) {
+         f.app.State.TestedNumber = 7;
+         w.RunInternal(CommandId::RedrawSkipTable);
+       },
+       false},
       {"a fair machine's history shown", [](ShellFixture& f, TWindow&) { f.app.ShowFairMachine(true); }, false},
   };
   for (const Case& c : cases) {
@@ -45,6 +52,35 @@ TEST(KeptPicture, AWindowDrawsAgainOnlyWhenWhatItShowsHasChanged) {
     ASSERT_TRUE(window.PictureCurrent());
     c.Change(f, window);
     EXPECT_EQ(window.PictureCurrent(), c.StillCurrent);
+    window.PaintPass(PassKind::Paint, true);
+    EXPECT_TRUE(window.PictureCurrent());
+  }
+}
+
+// Each window's own immediate operation over its current picture draws nothing, and leaves
+// the pixels that drawing it leaves; after a change it draws, and the picture is whole again
+// only at the next paint.
+TEST(KeptPicture, AnImmediateOperationOverTheCurrentPictureDrawsNothing) {
+  const std::pair<CommandId, CommandId> windows[] = {
+      {CommandId::OpenSkipping, CommandId::RedrawSkipTable},
+      {CommandId::OpenPatterns, CommandId::RedrawPatternField},
+      {CommandId::OpenChartDate, CommandId::RedrawCalendar},
+  };
+  for (const auto& [open, operation] : windows) {
+    SCOPED_TRACE(IdValue(open));
+    ShellFixture f;
+    TWindow& window = f.OpenFromMain(open);
+    ASSERT_TRUE(window.PictureCurrent());
+    const auto drawings = window.Surface().Drawings();
+    window.RunInternal(operation);
+    EXPECT_EQ(window.Surface().Drawings(), drawings);
+    EXPECT_TRUE(window.PictureCurrent());
+    const auto kept = window.Surface().Pixels();
+    window.ForgetPicture();
+    window.RunInternal(operation);
+    EXPECT_GT(window.Surface().Drawings(), drawings);
+    EXPECT_EQ(window.Surface().Pixels(), kept);
+    EXPECT_FALSE(window.PictureCurrent());
     window.PaintPass(PassKind::Paint, true);
     EXPECT_TRUE(window.PictureCurrent());
   }

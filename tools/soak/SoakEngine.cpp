@@ -129,6 +129,7 @@ struct Session {
           return TimeOfDay{dice.Below(24), dice.Below(60), dice.Below(60), dice.Below(100)};
         }) {
     app.CheckKeptPictures = checkKeptPictures;
+    host.KeepsLog = false;  // the rules are checked against the program itself, not the host's log
     host.Attach(app);
     host.Chooser = [&store, &dice, resultsFile](FileChoice choice) {
       if (dice.Chance(20)) return std::string();
