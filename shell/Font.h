@@ -2,9 +2,11 @@
 // The system font of the pictures: a proportional bold face, 1-bit glyphs in a 16-pixel cell,
 // all digits of one width (7 px) so that numbers stay aligned. The glyphs are Liberation Sans
 // Bold at 13 px, rasterised with FreeType in monochrome mode (the font's own hinting) at build
-// time. The 15-pixel line fills rows 0..14 of the cell: capitals stand on row 11 (the baseline
-// is the top of row 12), descenders reach row 14, row 15 stays blank. The blank is 4 px wide,
-// narrower than a digit, as on the old display. Characters outside 32..126 are drawn as '?'.
+// time. Capitals stand on row 11 of the cell (the baseline is the top of row 12). Most
+// descenders end on row 14; those of g j p q y, the brackets and the bar reach row 15, the
+// cell's last, which the first row of a text drawn later 15 pixels lower covers. The blank
+// is 4 px wide, narrower than a digit, as on the old display. Characters outside 32..126
+// are drawn as '?'.
 
 #include <array>
 #include <cstdint>
