@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-
 namespace kelvask {
 
 std::vector<DrawRecord> TwinArchive(std::uint64_t seed, int draws) { return TwinDraws(seed).First(draws); }
