@@ -117,6 +117,21 @@ void BM_ImportCsv(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
 
+// A history made from 455 or 14,280 draws, as an undo, a restart, a reload and the fair
+// machine's view make one: the checks of every draw, the ring and the index of the archive.
+void BM_FromArchive(benchmark::State& state) {
+  auto archive = DrawHistory::Builtin().Archive();
+  for (int d = 455; d < static_cast<int>(state.range(0)); ++d) archive.push_back(NewDraw(d));
+  for (auto _ : state) {
+    DrawHistory history;
+    std::string problem;
+    if (!DrawHistory::FromArchive(archive, history, problem)) state.SkipWithError(problem.c_str());
+    benchmark::DoNotOptimize(history.Index().Draws());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(archive.size()));
+}
+BENCHMARK(BM_FromArchive)->Arg(455)->Arg(14280)->Unit(benchmark::kMicrosecond);
+
 // Asking whether another program committed to the file, as each user action does once, with
 // nothing changed: the answer the program gives most often.
 void BM_AskWhetherChangedElsewhere(benchmark::State& state) {
