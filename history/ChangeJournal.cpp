@@ -55,14 +55,15 @@ void PutNumbers(std::string& bytes, const std::optional<DrawRecord>& record) {
 
 }  // namespace
 
-std::string PackedDrawChanges(const std::vector<DrawChange>& draws, const std::map<int, int>& lines) {
+std::string PackedDrawChanges(const std::vector<DrawChange>& draws, const DrawLines& lines) {
   std::string bytes;
   bytes.reserve(draws.size() * kDrawChangeBytes);
+  DrawLineFinder lineOf(lines);
   for (const auto& draw : draws) {
-    const auto line = lines.find(draw.Draw);
+    const auto line = lineOf.LineOf(draw.Draw);
     bytes.push_back(static_cast<char>(draw.Draw >> 8 & 0xff));
     bytes.push_back(static_cast<char>(draw.Draw & 0xff));
-    PutWord(bytes, static_cast<std::uint32_t>(line != lines.end() ? line->second : draw.Line));
+    PutWord(bytes, static_cast<std::uint32_t>(line.value_or(draw.Line)));
     PutNumbers(bytes, draw.Before);
     PutNumbers(bytes, draw.After);
   }

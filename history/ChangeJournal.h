@@ -4,13 +4,13 @@
 // after. Undo works from it alone: it walks the changes back from the newest one, checking
 // at each step that the draws still hold what that change left. This unit knows no files.
 
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "history/DrawLines.h"
 #include "history/DrawRecord.h"
 
 namespace kelvask {
@@ -33,12 +33,12 @@ struct DrawChange {
 
 // What the program says about a change it is about to make.
 struct ChangeNote {
-  explicit ChangeNote(ChangeKind kind, std::string source = {}, std::map<int, int> lines = {})
-      : Kind(kind), Source(std::move(source)), Lines(std::move(lines)) {}
+  explicit ChangeNote(ChangeKind kind, std::string source = {}, DrawLines lines = {})
+      : Kind(kind), Source(std::move(source)), Lines(SortedByDraw(std::move(lines))) {}
 
   ChangeKind Kind;
   std::string Source;           // the file of an import, "" when none
-  std::map<int, int> Lines;     // draw index -> line of that file
+  DrawLines Lines;              // the line of that file that gave each draw
   int Undoes = 0;               // for an undo: the oldest change it reverted
   std::string Program;          // filled in by the store
 };
@@ -59,7 +59,7 @@ struct ChangeEntry {
 // order: the draw index (2 bytes) and the file line (4 bytes), most significant first, then the
 // five numbers before and the five after (zeros where the draw did not exist).
 inline constexpr int kDrawChangeBytes = 16;
-[[nodiscard]] std::string PackedDrawChanges(const std::vector<DrawChange>& draws, const std::map<int, int>& lines);
+[[nodiscard]] std::string PackedDrawChanges(const std::vector<DrawChange>& draws, const DrawLines& lines);
 // The draws back (possibly only the first few, cut at a whole draw); false when the bytes
 // are not a journal's (a broken length or numbers that are no draw).
 [[nodiscard]] bool UnpackedDrawChanges(std::string_view bytes, std::vector<DrawChange>& out);

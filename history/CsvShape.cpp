@@ -120,18 +120,18 @@ bool LooksLikeANumber(std::string_view field) {
 }
 
 // Why the line holds a date that no form reads although it is meant as one, or "".
-std::string MisreadDate(const std::vector<std::string>& fields, char delimiter) {
+std::string MisreadDate(const CsvFields& fields, char delimiter) {
   if (auto cut = LongDateCutAtComma(fields, delimiter); !cut.empty()) return cut;
-  for (const auto& field : fields)
+  for (const auto field : fields)
     if (auto twoDigits = TwoDigitYearProblem(field); !twoDigits.empty()) return twoDigits;
   return {};
 }
 
 // Five number fields or one field of five numbers: a line of data, not a header, whatever
 // its date looks like.
-bool HoldsNumbers(const std::vector<std::string>& fields) {
+bool HoldsNumbers(const CsvFields& fields) {
   int singles = 0;
-  for (const auto& field : fields) {
+  for (const auto field : fields) {
     std::array<std::string_view, 5> parts;
     if (SplitNumberSet(field, parts) &&
         std::all_of(parts.begin(), parts.end(), [](std::string_view part) { return LooksLikeANumber(part); }))
@@ -143,7 +143,7 @@ bool HoldsNumbers(const std::vector<std::string>& fields) {
 
 // Which roles a first line without a header gives its fields: one date and five numbers,
 // as five fields or one; the reason they cannot be told, or "".
-ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fields, std::vector<int>& numberOf) {
+ColumnsProblem GuessColumns(CsvShape& shape, const CsvFields& fields, std::vector<int>& numberOf) {
   int dates = 0, singles = 0, sets = 0, others = 0;
   shape.Roles.assign(fields.size(), ColumnRole::Ignored);
   numberOf.assign(fields.size(), 0);
@@ -177,11 +177,11 @@ ColumnsProblem GuessColumns(CsvShape& shape, const std::vector<std::string>& fie
 
 // The roles of a --columns list; the reason it cannot be read, or "".
 std::string ReadColumnsOption(std::string_view columns, CsvShape& shape, std::vector<int>& numberOf) {
-  std::vector<std::string> names;
+  CsvFields names;
   if (auto bad = SplitCsvFields(columns, ',', names); !bad.empty()) return "--columns: " + bad;
   shape.Roles.clear();
   numberOf.clear();
-  for (const auto& name : names) {
+  for (const auto name : names) {
     int number = 0;
     ColumnRole role = ColumnRole::Ignored;
     if (name == "date") role = ColumnRole::Date;
@@ -200,25 +200,16 @@ std::string ReadColumnsOption(std::string_view columns, CsvShape& shape, std::ve
 
 }  // namespace
 
-std::string LongDateCutAtComma(const std::vector<std::string>& fields, char delimiter) {
+std::string LongDateCutAtComma(const CsvFields& fields, char delimiter) {
   if (delimiter != ',') return {};
+  std::string joined;
   for (std::size_t c = 0; c + 1 < fields.size(); ++c) {
-    const std::string joined = fields[c] + ", " + fields[c + 1];
+    joined.assign(fields[c]).append(", ").append(fields[c + 1]);
     if (DateFormOf(joined) == DateForm::Long)
       return "the date '" + Shown(joined, 32) + "' is cut in two at its comma, which also separates the fields; put the "
              "date in quotes or separate the fields by semicolons or tabs";
   }
   return {};
-}
-
-int BallNumber(std::string_view field) {
-  if (field.empty() || field.size() > 3) return -1;
-  int value = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value >= 1 && value <= 35 ? value : -1;
 }
 
 bool SplitNumberSet(std::string_view field, std::array<std::string_view, 5>& parts) {
@@ -270,7 +261,7 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
   auto& shape = found.Shape;
   const auto& first = lines.front();
   shape.Delimiter = ChooseDelimiter(first.Text);
-  std::vector<std::string> fields;
+  CsvFields fields;
   if (auto bad = SplitCsvFields(first.Text, shape.Delimiter, fields); !bad.empty()) {
     found.Problem = bad;
     return found;
@@ -297,22 +288,22 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
     numberOf.resize(fields.size(), 0);
     if (auto bad = PlaceColumns(shape, numberOf, false); !bad.Why.empty()) return refuse(Missing(bad.Why));
     const int key = shape.DateColumn >= 0 ? shape.DateColumn : shape.DrawColumn;
-    const auto& keyField = fields[static_cast<std::size_t>(key)];
+    const auto keyField = fields[static_cast<std::size_t>(key)];
     shape.Header = shape.DateColumn >= 0 ? !DateFormOf(keyField)
-                                          : keyField.empty() || keyField.find_first_not_of("0123456789") != std::string::npos;
-    if (shape.Header) shape.Names = fields;
+                                          : keyField.empty() || keyField.find_first_not_of("0123456789") != std::string_view::npos;
+    if (shape.Header) shape.Names = fields.Strings();
   } else if (ownHeader) {
     shape.Header = true;
-    shape.Names = fields;
+    shape.Names = fields.Strings();
     for (std::size_t c = 0; c < fields.size(); ++c) {
-      const auto& name = fields[c];
+      const auto name = fields[c];
       shape.Roles.push_back(name == "draw" ? ColumnRole::Draw : name == "date" ? ColumnRole::Date : ColumnRole::Number);
       numberOf[c] = shape.Roles.back() == ColumnRole::Number ? name[1] - '0' : 0;
     }
     (void)PlaceColumns(shape, numberOf, true);
   } else {
     bool anyDate = false;
-    for (const auto& field : fields) anyDate = anyDate || DateFormOf(field).has_value();
+    for (const auto field : fields) anyDate = anyDate || DateFormOf(field).has_value();
     // A line of data whose date has a two-digit year or is cut at its comma is no header: say
     // what is wrong with its date.
     if (auto bad = MisreadDate(fields, shape.Delimiter); !anyDate && !bad.empty()) {
@@ -325,7 +316,7 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
                             "Month D, YYYY"));
     shape.Header = !anyDate;
     if (shape.Header) {
-      shape.Names = fields;
+      shape.Names = fields.Strings();
       for (std::size_t c = 0; c < fields.size(); ++c) shape.Roles.push_back(RoleOfName(fields[c], numberOf[c]));
       if (auto bad = PlaceColumns(shape, numberOf, true); !bad.Why.empty()) return refuse(bad);
     } else {
@@ -342,7 +333,7 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
     return found;  // the line itself is refused with its reason
   found.ProblemLine = data.Number;
   if (shape.DateColumn >= 0) {
-    const auto& date = fields[static_cast<std::size_t>(shape.DateColumn)];
+    const auto date = fields[static_cast<std::size_t>(shape.DateColumn)];
     const auto form = ownHeader ? std::optional<DateForm>(DateForm::Iso) : DateFormOf(date);
     if (!form) {
       found.Problem = TwoDigitYearProblem(date);
@@ -353,7 +344,7 @@ ShapeFinding FindCsvShape(const std::vector<CsvLine>& lines, std::string_view co
     shape.Dates = *form;
   }
   if (shape.NumbersColumn >= 0)
-    shape.Numbers = fields[static_cast<std::size_t>(shape.NumbersColumn)].find('-') != std::string::npos
+    shape.Numbers = fields[static_cast<std::size_t>(shape.NumbersColumn)].find('-') != std::string_view::npos
                         ? NumbersForm::Dashes
                         : NumbersForm::Blanks;
   return found;

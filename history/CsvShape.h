@@ -49,10 +49,19 @@ struct ShapeFinding {
 
 // Why a line split at commas holds a long date cut in two at its own comma ("Monday February
 // 17" and "1997"), or "".
-[[nodiscard]] std::string LongDateCutAtComma(const std::vector<std::string>& fields, char delimiter);
+[[nodiscard]] std::string LongDateCutAtComma(const CsvFields& fields, char delimiter);
 
-// A number 1..35 in decimal, leading zeros allowed; -1 otherwise.
-[[nodiscard]] int BallNumber(std::string_view field);
+// A number 1..35 in decimal, leading zeros allowed; -1 otherwise. Here, since an import reads
+// five of them on every row.
+[[nodiscard]] inline int BallNumber(std::string_view field) {
+  if (field.empty() || field.size() > 3) return -1;
+  int value = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value >= 1 && value <= 35 ? value : -1;
+}
 // Splits one field holding the five numbers at blanks or dashes; false unless there are five.
 [[nodiscard]] bool SplitNumberSet(std::string_view field, std::array<std::string_view, 5>& parts);
 

@@ -32,9 +32,28 @@ struct CsvLines {
 // of empty fields would take far more memory than its bytes.
 inline constexpr std::size_t kCsvFieldLimit = 1000;
 
+// The fields of one line. Each is a view of the line itself, or, for a quoted field with a
+// doubled quote in it, of its text with the quotes undone, kept here: the views stay valid
+// while the line does and until the next split into the same fields. Splitting every line
+// of a file into the same fields then takes no allocation per field.
+class CsvFields {
+ public:
+  [[nodiscard]] std::size_t size() const { return fields_.size(); }
+  [[nodiscard]] std::string_view operator[](std::size_t i) const { return fields_[i]; }
+  [[nodiscard]] auto begin() const { return fields_.begin(); }
+  [[nodiscard]] auto end() const { return fields_.end(); }
+  // Copies, for what outlives the line.
+  [[nodiscard]] std::vector<std::string> Strings() const { return {fields_.begin(), fields_.end()}; }
+
+ private:
+  friend std::string SplitCsvFields(std::string_view line, char delimiter, CsvFields& fields);
+  std::vector<std::string_view> fields_;
+  std::string unquoted_;  // reserved to the line's length before the first field goes in, so it never moves
+};
+
 // Splits one line into fields, blanks around unquoted fields trimmed; the reason the line is
 // not well-formed CSV (or has more than kCsvFieldLimit fields), or "".
-[[nodiscard]] std::string SplitCsvFields(std::string_view line, char delimiter, std::vector<std::string>& fields);
+[[nodiscard]] std::string SplitCsvFields(std::string_view line, char delimiter, CsvFields& fields);
 
 // A field as a message quotes it: at most `most` characters, anything unprintable as '?'.
 [[nodiscard]] std::string Shown(std::string_view field, std::size_t most = 20);

@@ -85,19 +85,19 @@ std::string DrawOfDate(const CivilDate& date, int& draw) {
 }
 
 // Reads one data line's fields; the reason it is bad, or "" with `row` filled.
-std::string ReadRow(const CsvShape& shape, const std::vector<std::string>& fields, Row& row) {
+std::string ReadRow(const CsvShape& shape, const CsvFields& fields, Row& row) {
   if (fields.size() != shape.Roles.size()) {
     if (auto cut = LongDateCutAtComma(fields, shape.Delimiter); !cut.empty() && fields.size() == shape.Roles.size() + 1)
       return cut;
     return "expected " + std::to_string(shape.Roles.size()) + " fields, found " + std::to_string(fields.size());
   }
-  auto field = [&](int column) -> const std::string& { return fields[static_cast<std::size_t>(column)]; };
+  auto field = [&](int column) { return fields[static_cast<std::size_t>(column)]; };
   if (shape.DrawColumn >= 0) {
-    const auto& text = field(shape.DrawColumn);
+    const auto text = field(shape.DrawColumn);
     const int draw = FieldNumber(text);
     if (draw < 0) return "draw '" + Shown(text) + "' is not a draw index";
     if (draw > kLastDefinedDraw)
-      return "draw " + text + " lies after the last draw of the calendar (" + std::to_string(kLastDefinedDraw) + ")";
+      return "draw " + std::string(text) + " lies after the last draw of the calendar (" + std::to_string(kLastDefinedDraw) + ")";
     row.Draw = draw;
     if (shape.DateColumn >= 0 && field(shape.DateColumn) != IsoDateView(draw))
       return "draw " + std::to_string(draw) + " was drawn on " + IsoDateOfDraw(draw) + ", not '" +
@@ -110,7 +110,7 @@ std::string ReadRow(const CsvShape& shape, const std::vector<std::string>& field
 
   std::array<std::string_view, 5> texts;
   if (shape.NumbersColumn >= 0) {
-    const auto& all = field(shape.NumbersColumn);
+    const auto all = field(shape.NumbersColumn);
     if (!SplitNumberSet(all, texts)) return "numbers '" + Shown(all) + "' are not five numbers apart by blanks or dashes";
   } else {
     for (std::size_t j = 0; j < 5; ++j) texts[j] = field(shape.NumberColumns[j]);
@@ -120,7 +120,9 @@ std::string ReadRow(const CsvShape& shape, const std::vector<std::string>& field
     numbers[j] = BallNumber(texts[j]);
     if (numbers[j] < 0) return "number '" + Shown(texts[j]) + "' is not a number from 1 to 35";
   }
-  std::sort(numbers.begin(), numbers.end());
+  // Five numbers, most often in order already: an insertion sort then only compares them.
+  for (std::size_t j = 1; j < numbers.size(); ++j)
+    for (std::size_t k = j; k > 0 && numbers[k - 1] > numbers[k]; --k) std::swap(numbers[k - 1], numbers[k]);
   if (auto twice = std::adjacent_find(numbers.begin(), numbers.end()); twice != numbers.end())
     return "number " + std::to_string(*twice) + " appears twice";
   for (std::size_t j = 0; j < 5; ++j) row.Record.Numbers[j] = static_cast<std::uint8_t>(numbers[j]);
@@ -128,7 +130,7 @@ std::string ReadRow(const CsvShape& shape, const std::vector<std::string>& field
 }
 
 // Reads a line into `row`; the reason it is bad, or "".
-std::string ReadLine(const CsvShape& shape, std::string_view text, std::vector<std::string>& fields, Row& row) {
+std::string ReadLine(const CsvShape& shape, std::string_view text, CsvFields& fields, Row& row) {
   auto why = SplitCsvFields(text, shape.Delimiter, fields);
   return why.empty() ? ReadRow(shape, fields, row) : why;
 }
@@ -136,7 +138,7 @@ std::string ReadLine(const CsvShape& shape, std::string_view text, std::vector<s
 // A good last line without a line end may be cut short: "…,3" could have gone on as "…,35".
 // It is whole when no further digit would still make a row, or only the same draw.
 bool MayBeCutShort(const CsvShape& shape, std::string_view text, const Row& row) {
-  std::vector<std::string> fields;
+  CsvFields fields;
   std::string longer(text);
   longer += '0';
   for (char digit = '0'; digit <= '9'; ++digit) {
@@ -186,7 +188,7 @@ void WriteDrawCsv(const std::vector<DrawRecord>& archive, std::ostream& out) {
 ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view csv, const ImportOptions& options) {
   ImportPlan plan;
   std::vector<LineError> errors;
-  auto finish = [&plan, &errors] {
+  auto finish = [&plan, &errors]() -> ImportPlan {
     std::stable_sort(errors.begin(), errors.end(), [](const auto& a, const auto& b) { return a.Line < b.Line; });
     for (const auto& e : errors)
       plan.Errors.push_back(e.Line > 0 ? "line " + std::to_string(e.Line) + ": " + e.Why : e.Why);
@@ -195,7 +197,7 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
       plan.Corrections.clear();
       plan.Lines.clear();
     }
-    return plan;
+    return std::move(plan);
   };
 
   if (csv.starts_with("\xFF\xFE") || csv.starts_with("\xFE\xFF")) {
@@ -214,7 +216,7 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
                              " lines, the most an import reads (the whole draw calendar takes 14,282)"});
     return finish();
   }
-  const auto split = SplitCsvLines(csv);
+  auto split = SplitCsvLines(csv);
   if (split.CrOnly) {
     errors.push_back({1, "the lines end in CR only (old Mac line ends); save the file with LF or CRLF line ends"});
     return finish();
@@ -224,11 +226,10 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
                                         "CRLF line ends"});
     return finish();
   }
-  std::vector<CsvLine> lines;
   // Blank lines are skipped, and so are rows of empty fields only (",,,,," or ";"), as a
   // spreadsheet saves its empty rows: whatever the delimiter, they hold nothing.
-  for (const auto& line : split.Lines)
-    if (line.Text.find_first_not_of(" \t,;\"") != std::string_view::npos) lines.push_back(line);
+  std::vector<CsvLine>& lines = split.Lines;
+  std::erase_if(lines, [](const CsvLine& line) { return line.Text.find_first_not_of(" \t,;\"") == std::string_view::npos; });
   if (lines.empty()) {
     errors.push_back({1, "the file is empty; expected " + std::string(kExpectedShape)});
     return finish();
@@ -244,7 +245,7 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
   std::vector<Row> rows;
   rows.reserve(lines.size());
   std::map<int, int> refusedDraws;  // draw -> line of a refused row that names it
-  std::vector<std::string> fields;
+  CsvFields fields;
   for (std::size_t i = shape.Header ? 1 : 0; i < lines.size(); ++i) {
     const auto& line = lines[i];
     Row row;
@@ -263,8 +264,11 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
     rows.push_back(row);
   }
 
-  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.Draw < b.Draw; });
+  // Rows mostly come sorted by draw already (this program's export writes them so).
+  const auto byDraw = [](const Row& a, const Row& b) { return a.Draw < b.Draw; };
+  if (!std::is_sorted(rows.begin(), rows.end(), byDraw)) std::stable_sort(rows.begin(), rows.end(), byDraw);
   plan.Archive = current;
+  plan.Lines.reserve(rows.size());
   const int stored = static_cast<int>(current.size());
   bool gapTold = false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -279,7 +283,7 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
                                         " with " + DrawNumbersText(row.Record)});
       continue;
     }
-    plan.Lines.emplace(row.Draw, row.Line);
+    plan.Lines.push_back({row.Draw, row.Line});
     if (row.Draw < stored) {
       const auto& old = current[static_cast<std::size_t>(row.Draw)];
       if (old == row.Record) {

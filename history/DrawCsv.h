@@ -6,12 +6,12 @@
 // against the stored history before anything is changed.
 
 #include <iosfwd>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "history/DrawHistory.h"
+#include "history/DrawLines.h"
 
 namespace kelvask {
 
@@ -47,7 +47,7 @@ struct ImportPlan {
   std::vector<DrawRecord> Archive;  // the archive after the import, when there are no errors
   std::vector<DrawCorrection> Corrections;
   int Added = 0, Corrected = 0, Unchanged = 0;
-  std::map<int, int> Lines;  // draw index -> the line that gave it, for the change journal
+  DrawLines Lines;  // the line that gave each draw, for the change journal
 };
 
 // Checks every line of `csv` against `current`: rows of stored draws must match them (or,

@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <map>
 
 #include "archive/EntryWindow.h"
 #include "history/StoredHistory.h"
@@ -365,13 +364,13 @@ TEST_F(EditMenuTest, TheKeptChangesAfterEachSaveAreWhatTheJournalHolds) {
   check(3);
   // An import of five draws with their lines: the kept entry holds its first three only.
   auto archive = ours.Store->History().Archive();
-  std::map<int, int> lines;
+  DrawLines lines;
   for (int d = 0; d < 5; ++d) {
     archive.push_back(MakeDraw(1 + d, 12, 13, 14, 15));
-    lines[static_cast<int>(archive.size()) - 1] = 2 + d;
+    lines.push_back({static_cast<int>(archive.size()) - 1, 2 + d});
   }
   archive[3] = MakeDraw(30, 31, 32, 33, 34);
-  lines[3] = 9;
+  lines.push_back({3, 9});
   ASSERT_TRUE(ours.Store->ReplaceArchive(archive, ChangeNote(ChangeKind::Import, "more.csv", lines)).Stored);
   check(3);
   ASSERT_EQ(ours.Store->NewestChanges(3).front().DrawsTouched, 6);
