@@ -1,25 +1,86 @@
 #include "history/ArchiveIndex.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kelvask {
 namespace {
 
-void AddSkip(SkipHistogram& skips, int gap) { ++skips[static_cast<std::size_t>(std::min(gap, kSkipHistogramCells - 1))]; }
+// Room for the appearances of a few hundred commits after a rebuild, before a list grows.
+constexpr std::size_t kRoomAfterRebuild = 64;
+
+// The counts of one prefix as nine words of four 16-bit counts each, in the order the counts
+// lie in memory. No count reaches 65,536 (the calendar has 14,281 draws), so adding whole
+// words adds each count on its own.
+using CountWords = std::array<std::uint64_t, 9>;
+static_assert(sizeof(CountWords) == sizeof(PrefixCounts));
+
+// The word that adds one to each count of a group of four whose bit is set in `bits`.
+constexpr std::array<std::uint64_t, 16> kOnesOfBits = [] {
+  std::array<std::uint64_t, 16> words{};
+  for (unsigned bits = 0; bits < 16; ++bits) {
+    const std::array<std::uint16_t, 4> ones = {static_cast<std::uint16_t>(bits & 1), static_cast<std::uint16_t>(bits >> 1 & 1),
+                                               static_cast<std::uint16_t>(bits >> 2 & 1), static_cast<std::uint16_t>(bits >> 3 & 1)};
+    words[bits] = std::bit_cast<std::uint64_t>(ones);
+  }
+  return words;
+}();
+
+// Counts the numbers of `draw` (only those 1..35, as Append does).
+void AddDraw(CountWords& counts, const DrawRecord& draw) {
+  std::uint64_t bits = 0, twice = 0;
+  for (auto n : draw.Numbers) {
+    if (n == 0 || n > kHighestNumber) continue;
+    twice |= bits >> n & 1;
+    bits |= std::uint64_t{1} << n;
+  }
+  if (twice != 0) {  // a number twice: no valid draw, counted one by one
+    auto each = std::bit_cast<PrefixCounts>(counts);
+    for (auto n : draw.Numbers)
+      if (n != 0 && n <= kHighestNumber) ++each[n];
+    counts = std::bit_cast<CountWords>(each);
+    return;
+  }
+  for (std::size_t k = 0; k < counts.size(); ++k) counts[k] += kOnesOfBits[bits >> (4 * k) & 15];
+}
+
+// A draw naming a number twice is no valid draw, but must not count outside the histogram.
+void AddSkip(SkipHistogram& skips, int gap) { ++skips[static_cast<std::size_t>(std::clamp(gap, 0, kSkipHistogramCells - 1))]; }
 
 }  // namespace
 
 void ArchiveIndex::Rebuild(const std::vector<DrawRecord>& archive) {
-  prefix_.assign(1, PrefixCounts{});
+  // Two passes over the whole archive, each filling its tables in place: undo, restarts and
+  // reloads derive the index anew, so this is paid once per draw of the history.
+  prefix_.clear();
   prefix_.reserve(archive.size() + 1);
-  // Each number comes in about a seventh of the draws: room for that and a margin spares
-  // the lists most of their growing.
-  for (auto& list : appearances_) {
+  prefix_.emplace_back();
+  CountWords counts{};
+  for (const DrawRecord& draw : archive) {
+    AddDraw(counts, draw);
+    prefix_.push_back(std::bit_cast<PrefixCounts>(counts));
+  }
+  // The last prefix holds how often each number came: its list takes that many, with room
+  // for the appearances of the commits after this.
+  const PrefixCounts& all = prefix_.back();
+  std::array<int*, kHighestNumber + 1> next{};  // where each number's next appearance goes
+  for (std::size_t n = 0; n <= kHighestNumber; ++n) {
+    auto& list = appearances_[n];
     list.clear();
-    list.reserve(archive.size() / 6 + 16);
+    list.reserve(all[n] + kRoomAfterRebuild);
+    list.resize(all[n]);
+    next[n] = list.data();
   }
   closedSkips_ = {};
-  for (const DrawRecord& draw : archive) Append(draw);
+  for (std::size_t d = 0; d < archive.size(); ++d) {
+    for (auto n : archive[d].Numbers) {
+      if (n == 0 || n > kHighestNumber) continue;
+      auto& list = appearances_[n];
+      const int after = next[n] == list.data() ? 0 : next[n][-1] + 1;  // the draw after the previous appearance
+      AddSkip(closedSkips_[n], static_cast<int>(d) - after);
+      *next[n]++ = static_cast<int>(d);
+    }
+  }
 }
 
 void ArchiveIndex::Append(const DrawRecord& draw) {

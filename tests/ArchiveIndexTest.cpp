@@ -1,0 +1,79 @@
+#include "history/ArchiveIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "history/DrawHistory.h"
+#include "tests/HandMadeHistory.h"
+
+namespace kelvask {
+namespace {
+
+// The index appended draw by draw, as commits build it.
+ArchiveIndex Appended(const std::vector<DrawRecord>& archive) {
+  ArchiveIndex index;
+  for (const auto& draw : archive) index.Append(draw);
+  return index;
+}
+
+struct ArchiveCase {
+  const char* Name;
+  std::function<std::vector<DrawRecord>()> Archive;
+};
+
+// Draws in lexical order: 35 stays away for hundreds of draws, 1 comes in every one.
+std::vector<DrawRecord> LexicalDraws(int count) {
+  std::vector<DrawRecord> draws;
+  for (int a = 1; a <= 31 && static_cast<int>(draws.size()) < count; ++a)
+    for (int b = a + 1; b <= 32 && static_cast<int>(draws.size()) < count; ++b)
+      for (int c = b + 1; c <= 33 && static_cast<int>(draws.size()) < count; ++c)
+        for (int d = c + 1; d <= 34 && static_cast<int>(draws.size()) < count; ++d)
+          for (int e = d + 1; e <= 35 && static_cast<int>(draws.size()) < count; ++e) draws.push_back(MakeDraw(a, b, c, d, e));
+  return draws;
+}
+
+const ArchiveCase kArchives[] = {
+    {"no draws", [] { return std::vector<DrawRecord>{}; }},
+    {"one draw", [] { return std::vector<DrawRecord>{MakeDraw(1, 9, 17, 34, 35)}; }},
+    {"the built-in draws", [] { return DrawHistory::Builtin().Archive(); }},
+    {"a whole calendar, long absences into the last skip cell", [] { return LexicalDraws(kLastDefinedDraw + 1); }},
+    {"numbers 31 to 35 never drawn, then all at once", [] {
+       std::vector<DrawRecord> draws;
+       for (int d = 0; d < 600; ++d) draws.push_back(FillerDraw(d % 6));  // numbers 1..30 only
+       draws.push_back(MakeDraw(31, 32, 33, 34, 35));
+       return draws;
+     }},
+};
+
+// A rebuild fills its tables in bulk passes; they must equal what appending every draw gives,
+// also in an index that held another, longer archive before.
+TEST(ArchiveIndex, ARebuildEqualsAppendingEveryDraw) {
+  ArchiveIndex reused;
+  reused.Rebuild(LexicalDraws(3000));
+  for (const auto& c : kArchives) {
+    const auto archive = c.Archive();
+    ArchiveIndex rebuilt;
+    rebuilt.Rebuild(archive);
+    EXPECT_TRUE(rebuilt == Appended(archive)) << c.Name;
+    reused.Rebuild(archive);
+    EXPECT_TRUE(reused == rebuilt) << c.Name;
+    ASSERT_EQ(rebuilt.Draws(), static_cast<int>(archive.size())) << c.Name;
+    for (int n = 1; n <= kHighestNumber; ++n) {
+      int closed = 0;
+      for (int cell : rebuilt.ClosedSkips(n)) closed += cell;
+      EXPECT_EQ(closed, rebuilt.CountsBefore(rebuilt.Draws())[static_cast<std::size_t>(n)]) << c.Name << ", " << n;
+      EXPECT_EQ(static_cast<int>(rebuilt.Appearances(n).size()), closed) << c.Name << ", " << n;
+    }
+    // Commits after the rebuild go on from it as from the appended index.
+    if (archive.size() <= static_cast<std::size_t>(kLastDefinedDraw)) {
+      auto longer = archive;
+      longer.push_back(MakeDraw(2, 3, 5, 7, 35));
+      rebuilt.Append(longer.back());
+      EXPECT_TRUE(rebuilt == Appended(longer)) << c.Name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvask
