@@ -46,18 +46,26 @@ ImportText ReadImportFile(const std::string& path, std::size_t limit, const std:
     result.Problem = name + " holds " + std::to_string(before.st_size) + " bytes, more than the " + LimitText(limit) +
                      " an import reads (14,281 draws take well under 1 MiB)";
   } else {
-    // Read one byte past the limit, so a device or FIFO that goes on is stopped there.
-    char buffer[65536];
+    // Read one byte past the limit, so a device or FIFO that goes on is stopped there. The
+    // bytes go straight into the text, a regular file asked for whole and a byte more (to see
+    // its end): two reads, where pieces of 64 KiB took one each. A file that tells no size
+    // (as the kernel's own files) is still read in pieces of 64 KiB.
+    constexpr std::size_t kPiece = 65536;
+    const std::size_t piece =
+        S_ISREG(before.st_mode) ? std::max(kPiece, static_cast<std::size_t>(before.st_size) + 1) : kPiece;
     while (result.Text.size() <= limit) {
-      const std::size_t want = std::min(sizeof buffer, limit + 1 - result.Text.size());
-      const ssize_t got = ::read(fd, buffer, want);
-      if (got < 0 && errno == EINTR) continue;
+      const std::size_t had = result.Text.size();
+      const std::size_t want = std::min(piece, limit + 1 - had);
+      result.Text.resize(had + want);
+      const ssize_t got = ::read(fd, result.Text.data() + had, want);
+      const int error = errno;
+      result.Text.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+      if (got < 0 && error == EINTR) continue;
       if (got < 0) {
-        result.Problem = "reading " + name + " failed: " + std::strerror(errno);
+        result.Problem = "reading " + name + " failed: " + std::strerror(error);
         break;
       }
       if (got == 0) break;
-      result.Text.append(buffer, static_cast<std::size_t>(got));
     }
     if (result.Problem.empty() && result.Text.empty() && S_ISFIFO(before.st_mode) && !standardInput)
       result.Problem = "nothing is written to the pipe " + name + "; start the program that writes it first";

@@ -26,6 +26,16 @@ TEST_F(ImportFileTest, AWholeFileIsReadAsItIs) {
   const auto read = ReadImportFile(path);
   EXPECT_EQ(read.Problem, "");
   EXPECT_EQ(read.Text, "Date,Numbers\r\n1997-02-19,1 2 3 4 5\r\n");
+  // Around the size of one piece read, and a file of a whole calendar's size.
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                                 std::size_t{65537}, std::size_t{700'001}}) {
+    std::string text(size, 'x');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('0' + i % 37 % 10);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    const auto whole = ReadImportFile(path);
+    EXPECT_EQ(whole.Problem, "") << size;
+    EXPECT_TRUE(whole.Text == text) << size << " bytes read as " << whole.Text.size();
+  }
 }
 
 // The file grows (or is touched) between the read and the check: a writer still at work.
