@@ -6,7 +6,8 @@
 namespace kelvask {
 namespace {
 
-// Room for the appearances of a few hundred commits after a rebuild, before a list grows.
+// Room for the prefixes of the next draws after a rebuild (and the appearances of a few
+// hundred), before a table grows: the first append would otherwise copy all of it.
 constexpr std::size_t kRoomAfterRebuild = 64;
 
 // The counts of one prefix as nine words of four 16-bit counts each, in the order the counts
@@ -45,7 +46,9 @@ void AddDraw(CountWords& counts, const DrawRecord& draw) {
 }
 
 // A draw naming a number twice is no valid draw, but must not count outside the histogram.
-void AddSkip(SkipHistogram& skips, int gap) { ++skips[static_cast<std::size_t>(std::clamp(gap, 0, kSkipHistogramCells - 1))]; }
+std::size_t SkipCell(int gap) { return static_cast<std::size_t>(std::clamp(gap, 0, kSkipHistogramCells - 1)); }
+void AddSkip(SkipHistogram& skips, int gap) { ++skips[SkipCell(gap)]; }
+void TakeSkip(SkipHistogram& skips, int gap) { --skips[SkipCell(gap)]; }
 
 }  // namespace
 
@@ -53,7 +56,7 @@ void ArchiveIndex::Rebuild(const std::vector<DrawRecord>& archive) {
   // Two passes over the whole archive, each filling its tables in place: undo, restarts and
   // reloads derive the index anew, so this is paid once per draw of the history.
   prefix_.clear();
-  prefix_.reserve(archive.size() + 1);
+  prefix_.reserve(archive.size() + 1 + kRoomAfterRebuild);
   prefix_.emplace_back();
   CountWords counts{};
   for (const DrawRecord& draw : archive) {
@@ -97,29 +100,44 @@ void ArchiveIndex::Append(const DrawRecord& draw) {
 }
 
 void ArchiveIndex::Replace(int d, const DrawRecord& before, const DrawRecord& after) {
+  // Only the skips next to draw d change: the one that ends there and the one that ends at
+  // the number's next appearance. The prefixes after d then change in one pass for all numbers.
+  PrefixCounts gone{}, come{};
   for (auto n : before.Numbers) {
     if (n == 0 || n > kHighestNumber || after.Contains(n)) continue;
     auto& list = appearances_[n];
-    list.erase(std::lower_bound(list.begin(), list.end(), d));
-    for (std::size_t e = static_cast<std::size_t>(d) + 1; e < prefix_.size(); ++e) --prefix_[e][n];
-    RecountSkips(n);
+    const auto at = std::lower_bound(list.begin(), list.end(), d);
+    if (at == list.end() || *at != d) continue;  // not where the archive has it
+    SkipHistogram& skips = closedSkips_[n];
+    const int from = at == list.begin() ? 0 : *(at - 1) + 1;  // the draw after the previous appearance
+    TakeSkip(skips, d - from);
+    if (at + 1 != list.end()) {
+      TakeSkip(skips, *(at + 1) - (d + 1));
+      AddSkip(skips, *(at + 1) - from);
+    }
+    list.erase(at);
+    ++gone[n];
   }
   for (auto n : after.Numbers) {
     if (n == 0 || n > kHighestNumber || before.Contains(n)) continue;
     auto& list = appearances_[n];
-    list.insert(std::lower_bound(list.begin(), list.end(), d), d);
-    for (std::size_t e = static_cast<std::size_t>(d) + 1; e < prefix_.size(); ++e) ++prefix_[e][n];
-    RecountSkips(n);
+    const auto at = std::lower_bound(list.begin(), list.end(), d);
+    if (at != list.end() && *at == d) continue;  // there already
+    SkipHistogram& skips = closedSkips_[n];
+    const int from = at == list.begin() ? 0 : *(at - 1) + 1;
+    if (at != list.end()) {
+      TakeSkip(skips, *at - from);
+      AddSkip(skips, *at - (d + 1));
+    }
+    AddSkip(skips, d - from);
+    list.insert(at, d);
+    ++come[n];
   }
-}
-
-void ArchiveIndex::RecountSkips(int number) {
-  SkipHistogram& skips = closedSkips_[static_cast<std::size_t>(number)];
-  skips = {};
-  int next = 0;  // the draw just after the previous appearance
-  for (int d : appearances_[static_cast<std::size_t>(number)]) {
-    AddSkip(skips, d - next);
-    next = d + 1;
+  if (gone == PrefixCounts{} && come == PrefixCounts{}) return;
+  for (std::size_t e = static_cast<std::size_t>(d) + 1; e < prefix_.size(); ++e) {
+    PrefixCounts& counts = prefix_[e];
+    for (std::size_t n = 0; n < counts.size(); ++n)
+      counts[n] = static_cast<std::uint16_t>(counts[n] - gone[n] + come[n]);
   }
 }
 

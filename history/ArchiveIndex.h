@@ -50,9 +50,6 @@ class ArchiveIndex {
   friend bool operator==(const ArchiveIndex&, const ArchiveIndex&) = default;
 
  private:
-  // Derives the closed skips of `number` again from its appearances.
-  void RecountSkips(int number);
-
   std::vector<PrefixCounts> prefix_ = std::vector<PrefixCounts>(1);  // prefix_[e]: draws 0..e-1
   std::array<std::vector<int>, kHighestNumber + 1> appearances_{};
   std::array<SkipHistogram, kHighestNumber + 1> closedSkips_{};

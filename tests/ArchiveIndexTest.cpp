@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "history/DrawHistory.h"
@@ -72,6 +73,47 @@ TEST(ArchiveIndex, ARebuildEqualsAppendingEveryDraw) {
       rebuilt.Append(longer.back());
       EXPECT_TRUE(rebuilt == Appended(longer)) << c.Name;
     }
+  }
+}
+
+// A correction changes the skips next to the draw and the prefixes after it; the index must
+// then equal one rebuilt from the corrected archive. The draws are chosen so that numbers
+// leave their only appearance, come for the first time, and have neighbours on one side,
+// both sides or none, near and beyond the last skip cell.
+TEST(ArchiveIndex, ACorrectionEqualsARebuild) {
+  struct Correction {
+    const char* Name;
+    int Draw;
+    DrawRecord After;
+  };
+  auto archive = LexicalDraws(1200);  // 35 first comes in draw 0, then every few; 2 leaves after 561
+  archive[700] = MakeDraw(20, 21, 22, 23, 24);
+  const Correction corrections[] = {
+      {"the first draw", 0, MakeDraw(30, 31, 32, 33, 34)},
+      {"the newest draw", 1199, MakeDraw(1, 2, 3, 4, 5)},
+      {"numbers leaving their neighbours far apart", 700, MakeDraw(2, 6, 7, 8, 9)},
+      {"the same numbers again", 600, archive[600]},
+      {"one number swapped", 1000, [&] {
+         auto draw = archive[1000];
+         draw.Numbers[4] = draw.Numbers[4] == 35 ? 34 : 35;
+         std::sort(draw.Numbers.begin(), draw.Numbers.end());
+         return draw;
+       }()},
+      {"all five swapped, in the middle", 450, MakeDraw(11, 13, 17, 19, 23)},
+  };
+  for (const auto& c : corrections) {
+    ArchiveIndex index;
+    index.Rebuild(archive);
+    auto corrected = archive;
+    corrected[static_cast<std::size_t>(c.Draw)] = c.After;
+    index.Replace(c.Draw, archive[static_cast<std::size_t>(c.Draw)], c.After);
+    ArchiveIndex rebuilt;
+    rebuilt.Rebuild(corrected);
+    EXPECT_TRUE(index == rebuilt) << c.Name;
+    // and back again
+    index.Replace(c.Draw, c.After, archive[static_cast<std::size_t>(c.Draw)]);
+    rebuilt.Rebuild(archive);
+    EXPECT_TRUE(index == rebuilt) << c.Name << ", undone";
   }
 }
 
