@@ -132,6 +132,24 @@ void BM_FromArchive(benchmark::State& state) {
 }
 BENCHMARK(BM_FromArchive)->Arg(455)->Arg(14280)->Unit(benchmark::kMicrosecond);
 
+// The same into a history that holds one draw more or less, as an undo of a new draw and its
+// redo make it: the index follows the draws it held.
+void BM_FromArchiveOneDrawApart(benchmark::State& state) {
+  auto shorter = DrawHistory::Builtin().Archive();
+  for (int d = 455; d < static_cast<int>(state.range(0)) - 1; ++d) shorter.push_back(NewDraw(d));
+  auto longer = shorter;
+  longer.push_back(NewDraw(0));
+  DrawHistory history;
+  std::string problem;
+  bool toLonger = true;
+  for (auto _ : state) {
+    if (!DrawHistory::FromArchive(toLonger ? longer : shorter, history, problem)) state.SkipWithError(problem.c_str());
+    toLonger = !toLonger;
+    benchmark::DoNotOptimize(history.Index().Draws());
+  }
+}
+BENCHMARK(BM_FromArchiveOneDrawApart)->Arg(455)->Arg(14280)->Unit(benchmark::kMicrosecond);
+
 // Asking whether another program committed to the file, as each user action does once, with
 // nothing changed: the answer the program gives most often.
 void BM_AskWhetherChangedElsewhere(benchmark::State& state) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <type_traits>
 
 namespace kelvask {
 namespace {
@@ -139,6 +141,46 @@ void ArchiveIndex::Replace(int d, const DrawRecord& before, const DrawRecord& af
     for (std::size_t n = 0; n < counts.size(); ++n)
       counts[n] = static_cast<std::uint16_t>(counts[n] - gone[n] + come[n]);
   }
+}
+
+void ArchiveIndex::RemoveLast(const DrawRecord& draw) {
+  const int d = Draws() - 1;
+  if (d < 0) return;
+  for (auto n : draw.Numbers) {
+    if (n == 0 || n > kHighestNumber) continue;
+    auto& list = appearances_[n];
+    if (list.empty() || list.back() != d) continue;  // not where the archive has it
+    list.pop_back();
+    TakeSkip(closedSkips_[n], d - (list.empty() ? 0 : list.back() + 1));
+  }
+  prefix_.pop_back();
+}
+
+bool ArchiveIndex::Follow(const std::vector<DrawRecord>& from, const std::vector<DrawRecord>& to) {
+  if (Draws() != static_cast<int>(from.size())) return false;
+  const std::size_t common = std::min(from.size(), to.size());
+  // A correction walks the prefixes after its draw: followed while all of them together walk
+  // no more than a quarter of the archive, a fraction of what a rebuild writes.
+  const std::size_t budget = to.size() / 4 + 64;
+  std::vector<std::size_t> changed;
+  std::size_t walked = 0;
+  static_assert(std::has_unique_object_representations_v<DrawRecord>);  // equal draws, equal bytes
+  constexpr std::size_t kBlock = 256;  // draws compared as one block of bytes
+  for (std::size_t block = 0; block < common; block += kBlock) {
+    const std::size_t end = std::min(common, block + kBlock);
+    if (std::memcmp(from.data() + block, to.data() + block, (end - block) * sizeof(DrawRecord)) == 0) continue;
+    for (std::size_t d = block; d < end; ++d) {
+      if (from[d] == to[d]) continue;
+      walked += common - d;
+      if (walked > budget) return false;
+      changed.push_back(d);
+    }
+  }
+  if (from.size() - common + (to.size() - common) > budget) return false;
+  while (Draws() > static_cast<int>(to.size())) RemoveLast(from[static_cast<std::size_t>(Draws()) - 1]);
+  for (std::size_t d : changed) Replace(static_cast<int>(d), from[d], to[d]);
+  for (std::size_t d = common; d < to.size(); ++d) Append(to[d]);
+  return true;
 }
 
 }  // namespace kelvask

@@ -32,6 +32,12 @@ class ArchiveIndex {
   void Append(const DrawRecord& draw);
   // Draw d changed from `before` to `after`.
   void Replace(int d, const DrawRecord& before, const DrawRecord& after);
+  // The archive lost its newest draw, `draw`.
+  void RemoveLast(const DrawRecord& draw);
+  // Brings the index of `from` to the archive `to`, draw by draw where they differ, when that
+  // costs less than a rebuild (an undo or a reload changes a few draws at the end); false, the
+  // index as it was, when it would not.
+  [[nodiscard]] bool Follow(const std::vector<DrawRecord>& from, const std::vector<DrawRecord>& to);
 
   // The counts of every number over draws 0 .. end-1, 0 <= end <= draws held.
   [[nodiscard]] const PrefixCounts& CountsBefore(int end) const { return prefix_[static_cast<std::size_t>(end)]; }

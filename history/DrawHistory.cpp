@@ -53,7 +53,11 @@ bool DrawHistory::FromArchive(std::vector<DrawRecord> archive, DrawHistory& out,
   for (int d = total - kRingSize; d < total; ++d)
     history.ring_[static_cast<std::size_t>(d % kRingSize + 1)] = history.archive_[static_cast<std::size_t>(d)];
   history.BuildRecent();
-  history.index_.Rebuild(history.archive_);
+  // A history made again from nearly the draws it held (an undo, a reload) brings its index
+  // along instead of deriving it anew. Nothing can be refused past this point.
+  const bool followed = !out.archive_.empty() && out.index_.Follow(out.archive_, history.archive_);
+  if (followed) history.index_ = std::move(out.index_);
+  else history.index_.Rebuild(history.archive_);
   history.version_ = NextVersion();
   out = std::move(history);
   return true;

@@ -32,7 +32,8 @@ class DrawHistory {
  public:
   // A history holding the built-in draws.
   [[nodiscard]] static DrawHistory Builtin();
-  // A history holding the given draws (at least 208 of them, each valid); fails with a reason.
+  // A history holding the given draws (at least 208 of them, each valid); fails with a reason,
+  // `out` as it was. When `out` held nearly the same draws, its index is carried over.
   [[nodiscard]] static bool FromArchive(std::vector<DrawRecord> archive, DrawHistory& out,
                                         std::string& problem);
 

@@ -117,5 +117,53 @@ TEST(ArchiveIndex, ACorrectionEqualsARebuild) {
   }
 }
 
+// A history made again from nearly the draws it held follows them with its own index; from
+// other draws it rebuilds. Either way the index is the one the draws give.
+TEST(ArchiveIndex, AHistoryMadeAgainFollowsTheDrawsItHeld) {
+  const auto held = LexicalDraws(3000);
+  struct Change {
+    const char* Name;
+    std::function<std::vector<DrawRecord>()> Archive;
+    bool Followed;
+  };
+  const auto with = [&](const std::function<void(std::vector<DrawRecord>&)>& change) {
+    return [&held, change] {
+      auto archive = held;
+      change(archive);
+      return archive;
+    };
+  };
+  const Change changes[] = {
+      {"the same draws", with([](auto&) {}), true},
+      {"a new draw", with([](auto& a) { a.push_back(MakeDraw(3, 9, 27, 31, 35)); }), true},
+      {"the newest draws taken out", with([](auto& a) { a.resize(a.size() - 5); }), true},
+      {"a correction in the ring", with([](auto& a) { a[2900] = MakeDraw(1, 2, 3, 4, 35); }), true},
+      {"taken out, corrected and added", with([](auto& a) {
+         a.resize(2990);
+         a[2950] = MakeDraw(5, 6, 7, 8, 9);
+         a[2989] = MakeDraw(30, 31, 32, 33, 34);
+         a.push_back(MakeDraw(10, 20, 30, 33, 35));
+       }), true},
+      {"a correction of the first draw", with([](auto& a) { a[0] = MakeDraw(31, 32, 33, 34, 35); }), false},
+      {"another history", [] { return DrawHistory::Builtin().Archive(); }, false},
+  };
+  for (const auto& c : changes) {
+    DrawHistory history;
+    std::string problem;
+    ASSERT_TRUE(DrawHistory::FromArchive(held, history, problem)) << problem;
+    const auto archive = c.Archive();
+    ArchiveIndex following = history.Index();
+    EXPECT_EQ(following.Follow(history.Archive(), archive), c.Followed) << c.Name;
+    ASSERT_TRUE(DrawHistory::FromArchive(archive, history, problem)) << problem;
+    ArchiveIndex rebuilt;
+    rebuilt.Rebuild(archive);
+    EXPECT_TRUE(history.Index() == rebuilt) << c.Name;
+    EXPECT_EQ(history.IndexProblem(), "") << c.Name;
+    if (c.Followed) {
+      EXPECT_TRUE(following == rebuilt) << c.Name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelvask
