@@ -170,9 +170,14 @@ class InUse final {
   return message;
 }
 
+constexpr const char* kReplacedWhileRunning =
+    "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
+
 // A save's reason: damage in a part of the file that opening does not read shows only when
-// it is written, so it is named as damage with the command that finds it.
+// it is written, so it is named as damage with the command that finds it. SQLite refuses the
+// first write of a save to a file whose name no longer leads to it (see HistoryDatabase::Begun).
 [[nodiscard]] std::string SaveErrorOf(sqlite3* db) {
+  if (sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED) return kReplacedWhileRunning;
   if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CORRUPT)
     return std::string("the file is damaged (") + sqlite3_errmsg(db) + "); kelvask-tool check names what is wrong";
   return ErrorOf(db);
@@ -484,7 +489,9 @@ class HistoryDatabase final : public DrawPersistence {
         if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(SaveErrorOf(db_));
       }
     }
-    // A replacement that changes no draw leaves no entry: there would be nothing to undo.
+    // A replacement that changes no draw leaves no entry: there would be nothing to undo. It
+    // writes no page either, so SQLite never asks whether the file is still there.
+    if (changes.empty() && Replaced()) return Refused(kReplacedWhileRunning);
     std::optional<WrittenEntry> entry;
     if (!changes.empty())
       if (auto why = WriteJournal(db_, kept_, note, changes, entry.emplace()); !why.empty()) return Refused(why);
@@ -561,7 +568,7 @@ class HistoryDatabase final : public DrawPersistence {
   }
 
   [[nodiscard]] std::string Reload(DrawHistory& out) override {
-    if (Replaced()) return "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
+    if (Replaced()) return kReplacedWhileRunning;
     int version = 0;
     int format = 0;
     DrawHistory read;
@@ -583,11 +590,12 @@ class HistoryDatabase final : public DrawPersistence {
     return stat(path_.c_str(), &now) != 0 || now.st_dev != device_ || now.st_ino != inode_;
   }
   // Takes the write lock and makes sure nobody else changed the file since it was read:
-  // writing over another program's changes would lose them.
+  // writing over another program's changes would lose them. Whether the file's name still
+  // leads to it is asked by SQLite itself, at the save's first write (before it changes a page,
+  // later than here): a look at the name here too would ask it twice. A save that writes
+  // nothing asks it itself (see SaveArchive).
   [[nodiscard]] std::string Begun(const Transaction& transaction) {
     if (!transaction.Problem().empty()) return transaction.Problem();
-    if (Replaced())
-      return "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
     int version = 0;
     std::string problem;
     if (!DataVersion(version, problem)) return problem;

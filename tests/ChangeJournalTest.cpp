@@ -181,6 +181,10 @@ TEST_F(ChangeJournalTest, UndoRefusesWhatItCannotDoCleanlyAndWritesNothing) {
       {"a change that does not exist",
        [](HistoryStore& s) { ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored); }, "", 2,
        "there is no change 2; the journal holds changes 1 to 1"},
+      {"a change number below 1",
+       [](HistoryStore& s) { ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored); }, "", -1,
+       "there is no change -1; the journal holds changes 1 to 1"},
+      {"a change number in an empty journal", [](HistoryStore&) {}, "", 3, "nothing to undo: the journal holds no change"},
       {"draws already as they were",
        [](HistoryStore& s) {
          const auto old = s.History().Recent(208);
