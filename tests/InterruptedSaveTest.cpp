@@ -2,7 +2,10 @@
 // file half old, half new, and SQLite's journal beside it holding the old pages. The next
 // start that may write both files completes the save; one that may not must say so, never
 // call the file damaged or advise moving it (the file alone has lost draws), and never make
-// a new history beside the journal of a history that was moved away.
+// a new history beside the journal of a history that was moved away. Another program may
+// write in SQLite's persistent journal mode, which leaves the journal beside the file after
+// each commit with its header zeroed and old pages behind it: that journal holds nothing to
+// complete, and a save of such a program cut short over it is completed like any other.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -43,21 +46,39 @@ class InterruptedSaveTest : public TempFolderTest {
     ASSERT_TRUE(stored.Store->ReplaceArchive(archive, ChangeNote(ChangeKind::Import)).Stored);
   }
   // A writer that dies in the middle of a save, with a page cache so small that SQLite has
-  // already written changed pages into the file.
-  void InterruptASave() {
+  // already written changed pages into the file; in SQLite's journal mode `mode`.
+  void InterruptASave(const std::string& mode = "DELETE") {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       sqlite3* db = nullptr;
       if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) _exit(1);
-      sqlite3_exec(db, "PRAGMA cache_size = 10; BEGIN IMMEDIATE; UPDATE draws SET n5 = 35 WHERE draw > 5",
-                   nullptr, nullptr, nullptr);
+      const std::string sql = "PRAGMA journal_mode = " + mode +
+                              "; PRAGMA cache_size = 10; BEGIN IMMEDIATE; UPDATE draws SET n5 = 35 WHERE draw > 5";
+      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
       _exit(0);  // no commit, no rollback: as if killed
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_TRUE(fs::exists(journal)) << "no journal was left";
+  }
+  // Another program commits in the persistent journal mode twice, changing the draws and the
+  // journal's entry and putting them back: the file holds what it held, and the journal stays
+  // beside it, its header zeroed, with more old pages than a save of the draws alone writes.
+  void CommitTwiceInThePersistentMode() {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "PRAGMA journal_mode = PERSIST; CREATE TEMP TABLE kept AS SELECT * FROM main.draws;"
+        "BEGIN; UPDATE main.draws SET n5 = 35 WHERE draw > 5; UPDATE main.changes SET source = source || 'x'; COMMIT;"
+        "BEGIN; UPDATE main.draws SET n5 = (SELECT n5 FROM kept WHERE kept.draw = main.draws.draw) WHERE draw > 5;"
+        " UPDATE main.changes SET source = substr(source, 1, length(source) - 1); COMMIT;";
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    const std::string left = ReadBytes(journal);
+    ASSERT_GT(left.size(), 28u) << "no journal was left";
+    ASSERT_EQ(left.substr(0, 28), std::string(28, '\0')) << "the journal's header is not zeroed";
   }
   // The files belong to the ordinary user that RunAsUser becomes.
   void GiveToTheUser() {
@@ -143,6 +164,77 @@ TEST_F(InterruptedSaveTest, NoNewHistoryIsMadeBesideTheJournalOfAMovedFile) {
   EXPECT_TRUE(ReadBytes(journal) == left) << "the journal changed";
   fs::rename(root / "moved.sqlite", path);
   ExpectCompletedOnTheNextStart();
+}
+
+// A zeroed journal holds nothing to complete: the file is used as it stands, read-only or
+// not, and one moved away leaves nothing that keeps a new history from being made.
+TEST_F(InterruptedSaveTest, AJournalLeftZeroedByAnotherProgramIsNoInterruptedSave) {
+  CommitTwiceInThePersistentMode();
+  GiveToTheUser();
+  RunAsUser(root, [&]() -> std::string {
+    chmod(path.c_str(), 0444);
+    const auto stored = OpenStoredHistory(path.string());
+    chmod(path.c_str(), 0644);
+    if (!stored.Problem.empty()) return "refused: " + stored.Problem;
+    if (!stored.ReadOnly) return "not read-only";
+    if (stored.Store->History().Archive() != archive) return "the draws differ";
+    return {};
+  });
+  {
+    const auto stored = OpenStoredHistory(path.string());
+    ASSERT_EQ(stored.Problem, "");
+    EXPECT_EQ(stored.Store->History().Archive(), archive);
+    EXPECT_TRUE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+  }
+  CommitTwiceInThePersistentMode();
+  fs::rename(path, root / "moved.sqlite");
+  const auto fresh = OpenStoredHistory(path.string());
+  EXPECT_EQ(fresh.Problem, "");
+  EXPECT_EQ(fresh.Store->History().Archive(), DrawHistory::Builtin().Archive());
+}
+
+// The cut-short save wrote its own header over the zeroed one, with fewer old pages than the
+// journal already held behind it: completing it puts back exactly what it overwrote.
+TEST_F(InterruptedSaveTest, ASaveCutShortInThePersistentModeIsNamedAndCompletedLikeAnyOther) {
+  CommitTwiceInThePersistentMode();
+  InterruptASave("PERSIST");
+  const std::string file = ReadBytes(path), left = ReadBytes(journal);
+  GiveToTheUser();
+  RunAsUser(root, [&]() -> std::string {
+    chmod(path.c_str(), 0444);
+    return InterruptedSaveProblem(OpenStoredHistory(path.string()), path.string());
+  });
+  EXPECT_TRUE(ReadBytes(path) == file) << "the file changed";
+  EXPECT_TRUE(ReadBytes(journal) == left) << "the journal changed";
+  chmod(path.c_str(), 0644);
+  ExpectCompletedOnTheNextStart();
+}
+
+// This program and one in the persistent mode take turns at the file: each sees every commit
+// of the other, and the file the next start opens holds them all.
+TEST_F(InterruptedSaveTest, ThisProgramAndAWriterInThePersistentModeTakeTurns) {
+  auto stored = OpenStoredHistory(path.string());
+  ASSERT_EQ(stored.Problem, "");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = PERSIST", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (int turn = 0; turn < 4; ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    const int draw = static_cast<int>(archive.size());
+    const std::string insert = "INSERT INTO draws VALUES (" + std::to_string(draw) + ", 1, 2, 3, 4, " +
+                               std::to_string(10 + turn) + ")";
+    ASSERT_EQ(sqlite3_exec(other, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    archive.push_back(MakeDraw(1, 2, 3, 4, 10 + turn));
+    const auto reload = stored.Store->ReloadIfChanged();
+    ASSERT_TRUE(reload.Reloaded) << reload.Problem;
+    EXPECT_EQ(stored.Store->History().Archive(), archive);
+    ASSERT_TRUE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 20 + turn)).Stored);
+    archive.push_back(MakeDraw(1, 2, 3, 4, 20 + turn));
+  }
+  sqlite3_close(other);
+  const auto next = OpenStoredHistory(path.string());
+  EXPECT_EQ(next.Problem, "");
+  EXPECT_EQ(next.Store->History().Archive(), archive);
 }
 
 }  // namespace
