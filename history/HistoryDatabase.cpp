@@ -1,7 +1,7 @@
 // The stored history in SQLite: one table of draws and the journal of every change to them,
-// each change and its journal entry written in one transaction with synchronous FULL. A file
-// that is not plainly our own is looked at but never written. This is the only unit that
-// talks to SQLite.
+// each change and its journal entry written in one transaction with synchronous FULL (see
+// OpenStoredHistory for the rollback journal kept beside the file). A file that is not
+// plainly our own is looked at but never written. This is the only unit that talks to SQLite.
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,11 +173,21 @@ class InUse final {
 constexpr const char* kReplacedWhileRunning =
     "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
 
+// True when the file's name no longer leads to the file the connection has open, as SQLite
+// itself asks it (it looks at the name).
+[[nodiscard]] bool FileMoved(sqlite3* db) {
+  int moved = 0;
+  return sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
 // A save's reason: damage in a part of the file that opening does not read shows only when
 // it is written, so it is named as damage with the command that finds it. SQLite refuses the
-// first write of a save to a file whose name no longer leads to it (see HistoryDatabase::Begun).
+// first write of a save to a file whose name no longer leads to it (see HistoryDatabase::Begun);
+// the journal beside a removed file cannot be opened either, which SQLite calls an I/O error.
 [[nodiscard]] std::string SaveErrorOf(sqlite3* db) {
-  if (sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED) return kReplacedWhileRunning;
+  if (sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED ||
+      ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_IOERR && FileMoved(db)))
+    return kReplacedWhileRunning;
   if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CORRUPT)
     return std::string("the file is damaged (") + sqlite3_errmsg(db) + "); kelvask-tool check names what is wrong";
   return ErrorOf(db);
@@ -452,6 +462,11 @@ class HistoryDatabase final : public DrawPersistence {
         inode_(identity.st_ino), journal_(journal) {}
   ~HistoryDatabase() override {
     kept_.Clear();  // SQLite closes a connection only when its statements are gone
+    // The journal kept beside the file between saves goes with this program: SQLite deletes it
+    // on leaving the persistent mode, under the write lock, so never while another program
+    // writes (then it stays, zeroed, and is no harm). A journal beside a closed history thus
+    // still means a save that was cut short.
+    (void)Execute(db_, "PRAGMA journal_mode = DELETE");
     sqlite3_close(db_);
   }
   HistoryDatabase(const HistoryDatabase&) = delete;
@@ -631,7 +646,7 @@ class HistoryDatabase final : public DrawPersistence {
   // later than here): a look at the name here too would ask it twice. A save that writes
   // nothing asks it itself (see SaveArchive).
   [[nodiscard]] std::string Begun(const Transaction& transaction) {
-    if (!transaction.Problem().empty()) return transaction.Problem();
+    if (!transaction.Problem().empty()) return FileMoved(db_) ? kReplacedWhileRunning : transaction.Problem();
     int version = 0;
     std::string problem;
     if (!DataVersion(version, problem)) return problem;
@@ -987,7 +1002,13 @@ StoredHistory OpenStoredHistory(const std::string& path, const HistoryOptions& o
   int dataVersion = 0;
   int format = 0;
   if (problem.empty()) problem = ReadHistory(db, history, dataVersion, format);
-  if (problem.empty()) problem = Execute(db, "PRAGMA synchronous = FULL");
+  // SQLite's persistent journal mode ends a commit by zeroing the header of the journal beside
+  // the file and syncing it, before the commit returns; the default mode deletes the journal
+  // without syncing its folder, so that a power cut just after a commit could bring the
+  // journal back and undo the commit. Keeping the journal also spares each save making and
+  // deleting it. Any other program may use the file in any rollback mode beside this one:
+  // SQLite takes a zeroed journal for none.
+  if (problem.empty()) problem = Execute(db, "PRAGMA synchronous = FULL; PRAGMA journal_mode = PERSIST");
   if (!problem.empty()) return Refused(std::move(stored), problem, db);
   struct stat identity {};  // the file in use, to notice when another one takes its place
   (void)stat(path.c_str(), &identity);

@@ -2,10 +2,10 @@
 // file half old, half new, and SQLite's journal beside it holding the old pages. The next
 // start that may write both files completes the save; one that may not must say so, never
 // call the file damaged or advise moving it (the file alone has lost draws), and never make
-// a new history beside the journal of a history that was moved away. Another program may
-// write in SQLite's persistent journal mode, which leaves the journal beside the file after
-// each commit with its header zeroed and old pages behind it: that journal holds nothing to
-// complete, and a save of such a program cut short over it is completed like any other.
+// a new history beside the journal of a history that was moved away. This program, and any
+// other that writes in SQLite's persistent journal mode, leaves the journal beside the file
+// after each commit with its header zeroed and old pages behind it: that journal holds
+// nothing to complete, and a save cut short over it is completed like any other.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -193,48 +193,92 @@ TEST_F(InterruptedSaveTest, AJournalLeftZeroedByAnotherProgramIsNoInterruptedSav
   EXPECT_EQ(fresh.Store->History().Archive(), DrawHistory::Builtin().Archive());
 }
 
-// The cut-short save wrote its own header over the zeroed one, with fewer old pages than the
-// journal already held behind it: completing it puts back exactly what it overwrote.
-TEST_F(InterruptedSaveTest, ASaveCutShortInThePersistentModeIsNamedAndCompletedLikeAnyOther) {
-  CommitTwiceInThePersistentMode();
-  InterruptASave("PERSIST");
-  const std::string file = ReadBytes(path), left = ReadBytes(journal);
-  GiveToTheUser();
-  RunAsUser(root, [&]() -> std::string {
-    chmod(path.c_str(), 0444);
-    return InterruptedSaveProblem(OpenStoredHistory(path.string()), path.string());
-  });
-  EXPECT_TRUE(ReadBytes(path) == file) << "the file changed";
-  EXPECT_TRUE(ReadBytes(journal) == left) << "the journal changed";
-  chmod(path.c_str(), 0644);
-  ExpectCompletedOnTheNextStart();
+// A save in either mode cut short over a zeroed journal wrote its own header over the zeroed
+// one, with fewer old pages than the journal already held behind it: completing it puts back
+// exactly what it overwrote.
+TEST_F(InterruptedSaveTest, ASaveCutShortOverAZeroedJournalIsNamedAndCompletedLikeAnyOther) {
+  for (const char* mode : {"PERSIST", "DELETE"}) {
+    SCOPED_TRACE(std::string("cut short in the mode ") + mode);
+    CommitTwiceInThePersistentMode();
+    InterruptASave(mode);
+    const std::string file = ReadBytes(path), left = ReadBytes(journal);
+    GiveToTheUser();
+    RunAsUser(root, [&]() -> std::string {
+      chmod(path.c_str(), 0444);
+      return InterruptedSaveProblem(OpenStoredHistory(path.string()), path.string());
+    });
+    EXPECT_TRUE(ReadBytes(path) == file) << "the file changed";
+    EXPECT_TRUE(ReadBytes(journal) == left) << "the journal changed";
+    chmod(path.c_str(), 0644);
+    ExpectCompletedOnTheNextStart();
+  }
 }
 
-// This program and one in the persistent mode take turns at the file: each sees every commit
-// of the other, and the file the next start opens holds them all.
-TEST_F(InterruptedSaveTest, ThisProgramAndAWriterInThePersistentModeTakeTurns) {
-  auto stored = OpenStoredHistory(path.string());
-  ASSERT_EQ(stored.Problem, "");
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = PERSIST", nullptr, nullptr, nullptr), SQLITE_OK);
-  for (int turn = 0; turn < 4; ++turn) {
-    SCOPED_TRACE("turn " + std::to_string(turn));
-    const int draw = static_cast<int>(archive.size());
-    const std::string insert = "INSERT INTO draws VALUES (" + std::to_string(draw) + ", 1, 2, 3, 4, " +
-                               std::to_string(10 + turn) + ")";
-    ASSERT_EQ(sqlite3_exec(other, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
-    archive.push_back(MakeDraw(1, 2, 3, 4, 10 + turn));
-    const auto reload = stored.Store->ReloadIfChanged();
-    ASSERT_TRUE(reload.Reloaded) << reload.Problem;
-    EXPECT_EQ(stored.Store->History().Archive(), archive);
-    ASSERT_TRUE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 20 + turn)).Stored);
-    archive.push_back(MakeDraw(1, 2, 3, 4, 20 + turn));
+// This program keeps its journal beside the file while it runs, zeroed after each save, and
+// removes it when it ends. One killed between saves leaves the zeroed journal: the next start
+// uses the file as it stands, with every save reported, and removes it in turn.
+TEST_F(InterruptedSaveTest, ThisProgramsJournalStaysZeroedWhileItRunsAndGoesWithIt) {
+  const auto zeroed = [&] {
+    const std::string left = ReadBytes(journal);
+    return left.size() > 28 && left.substr(0, 28) == std::string(28, '\0');
+  };
+  {
+    auto stored = OpenStoredHistory(path.string());
+    ASSERT_EQ(stored.Problem, "");
+    ASSERT_TRUE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored);
+    archive.push_back(MakeDraw(1, 2, 3, 4, 5));
+    EXPECT_TRUE(zeroed()) << "no zeroed journal beside the file after a save";
   }
-  sqlite3_close(other);
-  const auto next = OpenStoredHistory(path.string());
-  EXPECT_EQ(next.Problem, "");
-  EXPECT_EQ(next.Store->History().Archive(), archive);
+  EXPECT_FALSE(fs::exists(journal)) << "the journal stayed after the end";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto stored = OpenStoredHistory(path.string());
+    const bool saved = stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 6)).Stored;
+    _exit(saved ? 0 : 1);  // killed after the save: nothing of it is closed
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  archive.push_back(MakeDraw(1, 2, 3, 4, 6));
+  ASSERT_TRUE(zeroed());
+  {
+    const auto stored = OpenStoredHistory(path.string());
+    EXPECT_EQ(stored.Problem, "");
+    EXPECT_EQ(stored.Store->History().Archive(), archive);
+  }
+  EXPECT_FALSE(fs::exists(journal));
+}
+
+// This program and another one in either rollback mode take turns at the file: each sees
+// every commit of the other, and the file the next start opens holds them all.
+TEST_F(InterruptedSaveTest, ThisProgramAndAnotherWriterTakeTurns) {
+  for (const char* mode : {"DELETE", "PERSIST"}) {
+    SCOPED_TRACE(std::string("the other program in the mode ") + mode);
+    auto stored = OpenStoredHistory(path.string());
+    ASSERT_EQ(stored.Problem, "");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, (std::string("PRAGMA journal_mode = ") + mode).c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (int turn = 0; turn < 4; ++turn) {
+      SCOPED_TRACE("turn " + std::to_string(turn));
+      const int draw = static_cast<int>(archive.size());
+      const std::string insert = "INSERT INTO draws VALUES (" + std::to_string(draw) + ", 1, 2, 3, 4, " +
+                                 std::to_string(10 + turn) + ")";
+      ASSERT_EQ(sqlite3_exec(other, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+      archive.push_back(MakeDraw(1, 2, 3, 4, 10 + turn));
+      const auto reload = stored.Store->ReloadIfChanged();
+      ASSERT_TRUE(reload.Reloaded) << reload.Problem;
+      EXPECT_EQ(stored.Store->History().Archive(), archive);
+      ASSERT_TRUE(stored.Store->CommitDraw(209, MakeDraw(1, 2, 3, 4, 20 + turn)).Stored);
+      archive.push_back(MakeDraw(1, 2, 3, 4, 20 + turn));
+    }
+    sqlite3_close(other);
+    const auto next = OpenStoredHistory(path.string());
+    EXPECT_EQ(next.Problem, "");
+    EXPECT_EQ(next.Store->History().Archive(), archive);
+  }
 }
 
 }  // namespace
