@@ -85,6 +85,7 @@ class InterruptedSaveTest : public TempFolderTest {
     if (geteuid() != 0) return;
     for (const auto& entry : fs::recursive_directory_iterator(root)) ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
   }
+  void ExpectNamedWhileReadOnlyThenCompleted();
   // The start that may write completes the save: every draw as it was before it.
   void ExpectCompletedOnTheNextStart() {
     const auto stored = OpenStoredHistory(path.string());
@@ -118,8 +119,9 @@ TEST_F(InterruptedSaveTest, AWritableFileIsCompletedAtTheNextStart) {
   ExpectCompletedOnTheNextStart();
 }
 
-TEST_F(InterruptedSaveTest, AReadOnlyFileSaysTheSaveMustBeCompletedAndIsLeftAsItIs) {
-  InterruptASave();
+// A start that may not write the file says that the save must be completed and leaves the
+// file and the journal as they are; the next start that may write completes it.
+void InterruptedSaveTest::ExpectNamedWhileReadOnlyThenCompleted() {
   const std::string file = ReadBytes(path), left = ReadBytes(journal);
   GiveToTheUser();
   RunAsUser(root, [&]() -> std::string {
@@ -130,6 +132,11 @@ TEST_F(InterruptedSaveTest, AReadOnlyFileSaysTheSaveMustBeCompletedAndIsLeftAsIt
   EXPECT_TRUE(ReadBytes(journal) == left) << "the journal changed";
   chmod(path.c_str(), 0644);
   ExpectCompletedOnTheNextStart();
+}
+
+TEST_F(InterruptedSaveTest, AReadOnlyFileSaysTheSaveMustBeCompletedAndIsLeftAsItIs) {
+  InterruptASave();
+  ExpectNamedWhileReadOnlyThenCompleted();
 }
 
 TEST_F(InterruptedSaveTest, AReadOnlyFolderSaysTheSaveMustBeCompleted) {
@@ -201,16 +208,7 @@ TEST_F(InterruptedSaveTest, ASaveCutShortOverAZeroedJournalIsNamedAndCompletedLi
     SCOPED_TRACE(std::string("cut short in the mode ") + mode);
     CommitTwiceInThePersistentMode();
     InterruptASave(mode);
-    const std::string file = ReadBytes(path), left = ReadBytes(journal);
-    GiveToTheUser();
-    RunAsUser(root, [&]() -> std::string {
-      chmod(path.c_str(), 0444);
-      return InterruptedSaveProblem(OpenStoredHistory(path.string()), path.string());
-    });
-    EXPECT_TRUE(ReadBytes(path) == file) << "the file changed";
-    EXPECT_TRUE(ReadBytes(journal) == left) << "the journal changed";
-    chmod(path.c_str(), 0644);
-    ExpectCompletedOnTheNextStart();
+    ExpectNamedWhileReadOnlyThenCompleted();
   }
 }
 
