@@ -4,16 +4,17 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "app/catalog/WindowCatalog.h"
 #include "archive/EntryWindow.h"
-#include "history/DrawCsv.h"
 #include "history/StoredHistory.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
+#include "tools/soak/ArchiveCompare.h"
+#include "tools/soak/ChosenFile.h"
+#include "tools/soak/ReferenceUndo.h"
 
 namespace kelvask {
 namespace {
@@ -124,20 +125,18 @@ DrawRecord BrokenDraw(Dice& dice) {
 struct Session {
   // The file choosers of the File menu are answered with `resultsFile` (now and then
   // cancelled); an import gets the stored history's own export, so it changes nothing.
-  Session(HistoryStore& store, Dice& dice, const std::string& resultsFile, bool checkKeptPictures)
+  Session(HistoryStore& store, Dice& dice, ChosenFile& resultsFile, bool checkKeptPictures)
       : app(store, host, catalog, [&dice] {
           return TimeOfDay{dice.Below(24), dice.Below(60), dice.Below(60), dice.Below(100)};
         }) {
     app.CheckKeptPictures = checkKeptPictures;
     host.KeepsLog = false;  // the rules are checked against the program itself, not the host's log
     host.Attach(app);
-    host.Chooser = [&store, &dice, resultsFile](FileChoice choice) {
+    host.Chooser = [&store, &dice, &resultsFile](FileChoice choice) {
       if (dice.Chance(20)) return std::string();
-      if (choice == FileChoice::OpenResults) {
-        std::ofstream out(resultsFile, std::ios::binary | std::ios::trunc);
-        WriteDrawCsv(store.History().Archive(), out);
-      }
-      return resultsFile;
+      if (choice == FileChoice::OpenResults) resultsFile.Hold(store.History().Archive());
+      else resultsFile.Forget();
+      return resultsFile.Path();
     };
     app.Start();
   }
@@ -152,22 +151,12 @@ bool SameState(const SelectionState& a, const SelectionState& b) {
          a.EntryTotal == b.EntryTotal;
 }
 
-// The first difference between two archives, or "".
-std::string ArchiveDifference(const DrawHistory& got, const DrawHistory& want) {
-  if (got.TotalDraws() != want.TotalDraws())
-    return "holds " + std::to_string(got.TotalDraws()) + " draws instead of " + std::to_string(want.TotalDraws());
-  for (int d = 0; d < got.TotalDraws(); ++d)
-    if (!(got.Archive(d) == want.Archive(d))) return "differs at draw " + std::to_string(d);
-  if (got.RingPos() != want.RingPos() || got.RingWraps() != want.RingWraps()) return "has another ring position";
-  return {};
-}
-
 class Soak final {
  public:
   explicit Soak(const SoakOptions& options) : options_(options), dice_(options.Seed) {}
   ~Soak() {
     std::error_code ignored;
-    std::filesystem::remove(resultsFile_, ignored);
+    std::filesystem::remove(resultsFile_.Path(), ignored);
   }
 
   [[nodiscard]] const SoakReport& Report() const { return report_; }
@@ -175,8 +164,7 @@ class Soak final {
   SoakReport Run() {
     if (!Open()) return report_;
     StartSession();
-    model_ = store_->History();
-    modelStates_ = {model_.Archive()};
+    reference_ = std::make_unique<ReferenceUndo>(store_->History());
     for (long long step = 1; step <= options_.Steps && report_.Ok; ++step) {
       report_.Steps = step;
       record_ = Record{step, "", ViewValue(State().ViewState), 0, 0, 0, true};
@@ -222,6 +210,7 @@ class Soak final {
 
   SelectionState& State() { return session_->app.State; }
   TAnalyzerApp& App() { return session_->app; }
+  const DrawHistory& Reference() const { return reference_->History(); }
   HeadlessHost& Host() { return session_->host; }
 
   // The active window mostly; now and then one of the windows it covers.
@@ -340,11 +329,10 @@ class Soak final {
   void ExpectSave(const TEntryWindow& entry) {
     if (!EntryComplete(entry.Slots())) return;  // Save does nothing until all five are entered
     commitTried_ = true;
-    committedDraw_ = model_.RowDraw(State().EntryRow);
+    committedDraw_ = Reference().RowDraw(State().EntryRow);
     // A fair machine's history refuses every save; the stored history stays as it was.
     expectedStored_ =
-        !App().ShowingFairMachine() && model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
-    if (expectedStored_) modelStates_.push_back(model_.Archive());
+        !App().ShowingFairMachine() && reference_->CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
     record_.B = State().EntryRow;
     expectedState_ = ViewValue(expectedStored_ ? View::EntryDate : View::Entry);
   }
@@ -355,13 +343,10 @@ class Soak final {
     commitTried_ = true;
     expectedState_ = -1;
     // Nothing is undone while a fair machine's history is shown.
-    expectedStored_ = !App().ShowingFairMachine() && modelStates_.size() >= 2 &&
-                      modelStates_[modelStates_.size() - 2] != model_.Archive();
+    expectedStored_ = !App().ShowingFairMachine() && reference_->CanUndo();
     if (!expectedStored_) return;
-    auto before = modelStates_[modelStates_.size() - 2];
     std::string problem;
-    if (!DrawHistory::FromArchive(before, model_, problem)) Fail("the reference cannot go back: " + problem);
-    modelStates_.push_back(std::move(before));
+    if (!reference_->Undo(problem)) Fail("the reference cannot go back: " + problem);
   }
 
   // A commit straight to the store, as a second writer in the program would make it; not
@@ -376,9 +361,8 @@ class Soak final {
     const DrawRecord draw = dice_.Chance(75) ? RandomDraw(dice_) : BrokenDraw(dice_);
     record_.A = row;
     record_.B = draw.Numbers[0] * 100 + draw.Numbers[4];
-    committedDraw_ = model_.RowDraw(row);
-    const bool want = model_.CommitDraw(row, draw).Stored;
-    if (want) modelStates_.push_back(model_.Archive());
+    committedDraw_ = Reference().RowDraw(row);
+    const bool want = reference_->CommitDraw(row, draw).Stored;
     const auto got = store_->CommitDraw(row, draw);
     commitTried_ = true;
     expectedStored_ = want;
@@ -428,7 +412,7 @@ class Soak final {
       return std::string("Save ") + (expectedStored_ ? "stored" : "refused") + " a draw but left ViewState " +
              std::to_string(view);
     if (commitTried_ || record_.Step % 64 == 0) {
-      if (auto why = ArchiveDifference(history, model_); !why.empty()) return "the history " + why + " from the reference";
+      if (auto why = ArchiveDifference(history, Reference()); !why.empty()) return "the history " + why + " from the reference";
     }
     if (commitTried_) {
       (expectedStored_ ? report_.Commits : report_.RefusedCommits) += 1;
@@ -497,25 +481,24 @@ class Soak final {
   // Where the File menu's choosers point, one file per soak: in the folder asked for, else
   // beside the database, so that exports and imports go to the same file system as the
   // commits; else beside the temporary files.
-  std::string resultsFile_ =
+  ChosenFile resultsFile_{
       ((!options_.ResultsFolder.empty()       ? std::filesystem::path(options_.ResultsFolder)
         : options_.DatabasePath.empty() ? std::filesystem::temp_directory_path()
                                         : std::filesystem::path(options_.DatabasePath).parent_path()) /
        ("kelvask-soak-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) +
         ".csv"))
-          .string();
+          .string()};
   Dice dice_;
   SoakReport report_;
   StoredHistory stored_;
   std::unique_ptr<HistoryStore> store_;
   std::unique_ptr<Session> session_;
-  DrawHistory model_;
-  std::vector<std::vector<DrawRecord>> modelStates_;  // the reference after each change, the start first
+  std::unique_ptr<ReferenceUndo> reference_;  // sees the same commits and undos as the store
   Record record_;
   std::deque<Record> trail_;
   bool commitTried_ = false;
-  int committedDraw_ = -1;
-  std::unique_ptr<StoredDrawReader> reader_;  // the database as another program reads it  // the draw index the last commit tried to write
+  int committedDraw_ = -1;  // the draw index the last commit tried to write
+  std::unique_ptr<StoredDrawReader> reader_;  // the database as another program reads it
   long long commitsSinceFullCheck_ = 0;
   bool expectedStored_ = false;
   int expectedState_ = -1;

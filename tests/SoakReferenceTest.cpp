@@ -1,0 +1,182 @@
+// The soak's own bookkeeping: its reference history's undo, the whole-archive comparison and
+// the file its choosers answer with. Each is checked against the plain way it replaces.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "history/DrawCsv.h"
+#include "tests/FileBytes.h"
+#include "tests/HandMadeHistory.h"
+#include "tests/TempFolder.h"
+#include "tools/soak/ArchiveCompare.h"
+#include "tools/soak/ChosenFile.h"
+#include "tools/soak/ReferenceUndo.h"
+
+namespace kelvask {
+namespace {
+
+// The plain reference: a copy of the whole archive after every change, and an undo that
+// builds the history afresh from the copy before the newest.
+struct CopyingReference {
+  explicit CopyingReference(DrawHistory start) : history(std::move(start)), states{history.Archive()} {}
+  bool Commit(int row, const DrawRecord& draw) {
+    const bool stored = history.CommitDraw(row, draw).Stored;
+    if (stored) states.push_back(history.Archive());
+    return stored;
+  }
+  [[nodiscard]] bool CanUndo() const { return states.size() >= 2 && states[states.size() - 2] != history.Archive(); }
+  void Undo() {
+    auto before = states[states.size() - 2];
+    std::string problem;
+    ASSERT_TRUE(DrawHistory::FromArchive(before, history, problem)) << problem;
+    states.push_back(std::move(before));
+  }
+  DrawHistory history;
+  std::vector<std::vector<DrawRecord>> states;
+};
+
+// One step of a case: a commit to `Row` of draw `Numbers` (a broken one when 0), or an undo
+// when Row is 0.
+struct Move {
+  int Row = 0;
+  int Numbers = 1;
+};
+constexpr Move kUndo{};
+
+DrawRecord DrawFor(int numbers) {
+  const int low = 1 + numbers % 30;
+  return numbers == 0 ? MakeDraw(3, 3, 4, 5, 6) : MakeDraw(low, low + 1, low + 3, low + 4, low + 5);
+}
+
+void ExpectSameAs(const ReferenceUndo& kept, const CopyingReference& copied) {
+  const DrawHistory& ours = kept.History();
+  EXPECT_EQ(ours.Archive(), copied.history.Archive());
+  EXPECT_EQ(ArchiveDifference(ours, copied.history), "");
+  EXPECT_EQ(ours.InvariantProblem(), "");
+  EXPECT_EQ(ours.IndexProblem(), "");
+  EXPECT_EQ(kept.CanUndo(), copied.CanUndo());
+  if (copied.states.size() >= 2) {
+    EXPECT_EQ(kept.Before(), copied.states[copied.states.size() - 2]);
+  }
+}
+
+void Play(const std::vector<Move>& moves) {
+  ReferenceUndo kept(HistoryEndingWith({}, 230));
+  CopyingReference copied(HistoryEndingWith({}, 230));
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    SCOPED_TRACE("move " + std::to_string(i));
+    const Move move = moves[i];
+    if (move.Row == 0) {
+      ASSERT_EQ(kept.CanUndo(), copied.CanUndo());
+      if (!copied.CanUndo()) continue;
+      std::string problem;
+      ASSERT_TRUE(kept.Undo(problem)) << problem;
+      copied.Undo();
+    } else {
+      const DrawRecord draw = DrawFor(move.Numbers);
+      ASSERT_EQ(kept.CommitDraw(move.Row, draw).Stored, copied.Commit(move.Row, draw));
+    }
+    ExpectSameAs(kept, copied);
+  }
+}
+
+TEST(SoakReference, UndoGoesBackAsAWholeCopyWould) {
+  struct Case {
+    const char* Name;
+    std::vector<Move> Moves;
+  };
+  const Case cases[] = {
+      {"nothing to undo before the first change", {kUndo, kUndo, {209}}},
+      {"an append undone, and the undo undone", {{209, 4}, kUndo, kUndo, kUndo}},
+      {"a correction undone, and the undo undone", {{17, 5}, kUndo, kUndo, {208, 6}, kUndo}},
+      {"a correction to the same numbers leaves nothing to undo", {{150, 7}, {150, 7}, kUndo, kUndo}},
+      {"refused commits change nothing to undo", {{209, 8}, {209, 0}, {210, 9}, kUndo, {3, 0}, kUndo}},
+      {"changes after an undo", {{209, 1}, {209, 2}, kUndo, {40, 3}, kUndo, {209, 4}, kUndo, kUndo, {1, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Play(c.Moves);
+  }
+}
+
+TEST(SoakReference, LongMixesOfCommitsAndUndosGoBackAsAWholeCopyWould) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    std::vector<Move> moves;
+    for (int i = 0; i < 600; ++i) {
+      const auto roll = random() % 10;
+      const int numbers = static_cast<int>(random() % 12);  // 0 for a broken draw
+      if (roll < 3) moves.push_back(kUndo);
+      else if (roll < 6) moves.push_back({209, numbers});
+      else moves.push_back({static_cast<int>(1 + random() % 208), numbers});
+    }
+    Play(moves);
+  }
+}
+
+TEST(SoakReference, ArchiveDifferenceNamesTheFirstDrawThatDiffers) {
+  const DrawHistory base = HistoryEndingWith({}, 300);
+  struct Case {
+    const char* Name;
+    int Total;
+    std::vector<int> Changed;  // draws given other numbers
+    std::string Want;
+  };
+  const Case cases[] = {
+      {"the same draws", 300, {}, ""},
+      {"another count", 301, {}, "holds 300 draws instead of 301"},
+      {"the first draw", 300, {0}, "differs at draw 0"},
+      {"the newest draw", 300, {299}, "differs at draw 299"},
+      {"two draws, the first named", 300, {250, 123}, "differs at draw 123"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<DrawRecord> archive = HistoryEndingWith({}, c.Total).Archive();
+    for (int d : c.Changed) archive[static_cast<std::size_t>(d)] = MakeDraw(1, 2, 3, 4, 35);
+    DrawHistory want;
+    std::string problem;
+    ASSERT_TRUE(DrawHistory::FromArchive(archive, want, problem)) << problem;
+    EXPECT_EQ(ArchiveDifference(base, want), c.Want);
+    EXPECT_EQ(SameDraws(base.Archive(), want.Archive()), c.Want.empty());
+  }
+  EXPECT_TRUE(SameDraws({}, {}));
+}
+
+// The file holds the history's export before every import, also after the program wrote it.
+TEST(SoakReference, TheChosenFileHoldsTheExportOfTheDrawsItWasLastGiven) {
+  const TempFolder folder("kelvask-soak-file-");
+  ASSERT_FALSE(folder.Path().empty());
+  const auto path = folder.Path() / "results.csv";
+  ChosenFile file(path.string());
+  const auto first = HistoryEndingWith({}, 220).Archive();
+  auto second = first;
+  second.back() = MakeDraw(2, 9, 17, 30, 35);
+  const auto text = [](const std::vector<DrawRecord>& archive) {
+    const std::string csv = DrawCsvText(archive);
+    return Bytes(csv.begin(), csv.end());
+  };
+  const Bytes written = {'x', '\n'};  // what an export or another program leaves there
+
+  file.Hold(first);
+  EXPECT_EQ(ReadBytes(path), text(first));
+  file.Hold(second);
+  EXPECT_EQ(ReadBytes(path), text(second));
+  file.Forget();
+  WriteBytes(path, written);
+  file.Hold(second);
+  EXPECT_EQ(ReadBytes(path), text(second)) << "written again after the program wrote it";
+  // The same draws again are not written again: the file is left as it is.
+  WriteBytes(path, written);
+  file.Hold(second);
+  EXPECT_EQ(ReadBytes(path), written);
+  file.Hold(first);
+  EXPECT_EQ(ReadBytes(path), text(first));
+}
+
+}  // namespace
+}  // namespace kelvask
