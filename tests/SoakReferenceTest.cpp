@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <sstream>
 #include <vector>
 
+#include "app/catalog/WindowCatalog.h"
 #include "history/DrawCsv.h"
 #include "tests/FileBytes.h"
 #include "tests/HandMadeHistory.h"
@@ -15,6 +17,7 @@
 #include "tools/soak/ArchiveCompare.h"
 #include "tools/soak/ChosenFile.h"
 #include "tools/soak/ReferenceUndo.h"
+#include "tools/soak/ViewRules.h"
 
 namespace kelvask {
 namespace {
@@ -176,6 +179,33 @@ TEST(SoakReference, TheChosenFileHoldsTheExportOfTheDrawsItWasLastGiven) {
   EXPECT_EQ(ReadBytes(path), written);
   file.Hold(first);
   EXPECT_EQ(ReadBytes(path), text(first));
+}
+
+// The rules read once must be the window table's own answers, for every view and every step.
+TEST(SoakReference, ViewRulesAgreeWithTheWindowTable) {
+  const WindowCatalog catalog;
+  const ViewRules rules(catalog);
+  EXPECT_TRUE(rules.ReadFrom(WindowCatalog()));
+  for (int v = 0; v < kViewCount; ++v) {
+    const View view = static_cast<View>(v);
+    SCOPED_TRACE(v);
+    EXPECT_EQ(rules.Depth(view), catalog.Depth(view));
+    EXPECT_EQ(rules.Title(view), catalog.Row(view).Title);
+    // A date window is one that sub-windows open from.
+    const bool opensWindows = view != View::Main && std::any_of(catalog.Rows().begin(), catalog.Rows().end(),
+                                                                [view](const WindowRow& row) {
+                                                                  return row.Make && row.OpenedFrom == view;
+                                                                });
+    EXPECT_EQ(rules.ShowsADate(view), catalog.IsSubWindow(view) || opensWindows);
+    for (int w = 0; w < kViewCount; ++w) {
+      const View to = static_cast<View>(w);
+      // Opened from the active window, or back to its opener.
+      const bool opens = to != View::Main && catalog.Row(to).OpenedFrom == view;
+      const bool returns = view != View::Main && catalog.Row(view).OpenedFrom == to;
+      EXPECT_EQ(rules.Reachable(view, to), v == w || opens || returns) << "to " << w;
+    }
+  }
+  EXPECT_FALSE(rules.Reachable(View::Main, static_cast<View>(kViewCount)));
 }
 
 }  // namespace

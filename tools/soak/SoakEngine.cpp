@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/catalog/WindowCatalog.h"
@@ -15,6 +16,7 @@
 #include "tools/soak/ArchiveCompare.h"
 #include "tools/soak/ChosenFile.h"
 #include "tools/soak/ReferenceUndo.h"
+#include "tools/soak/ViewRules.h"
 
 namespace kelvask {
 namespace {
@@ -64,22 +66,6 @@ constexpr int kStrayIds[] = {-1, 0, 1, 11, 13, 100, 107, 119, 300, 305, 400, 405
 // The internal commands, as a handler sends them.
 constexpr CommandId kRedrawCommands[] = {CommandId::RedrawCalendar, CommandId::RedrawPatternField,
                                          CommandId::RedrawSkipTable, CommandId::RedrawEntrySlots};
-
-// The `ViewState` transition table, from the window table: a step changes the state at most
-// once, into a window opened from the active one or back to the window it was opened from.
-bool Reachable(const WindowTable& windows, View from, View to) {
-  if (from == to) return true;
-  if (to != View::Main && windows.Row(to).OpenedFrom == from) return true;
-  return from != View::Main && windows.Row(from).OpenedFrom == to;
-}
-
-// The views whose windows show a draw of the calendar: the date windows and their sub-windows.
-bool ShowsADate(const WindowTable& windows, View view) {
-  if (windows.IsSubWindow(view)) return true;
-  for (const WindowRow& row : windows.Rows())
-    if (row.Make && row.OpenedFrom == view && view != View::Main) return true;
-  return false;
-}
 
 // One step as it is told in a failure report.
 struct Record {
@@ -211,6 +197,11 @@ class Soak final {
   SelectionState& State() { return session_->app.State; }
   TAnalyzerApp& App() { return session_->app; }
   const DrawHistory& Reference() const { return reference_->History(); }
+  // Read from the window table once: it is the program's fixed table of rows.
+  const ViewRules& Rules() {
+    if (!rules_ || !rules_->ReadFrom(App().Catalog())) rules_.emplace(App().Catalog());
+    return *rules_;
+  }
   HeadlessHost& Host() { return session_->host; }
 
   // The active window mostly; now and then one of the windows it covers.
@@ -378,20 +369,22 @@ class Soak final {
     const int view = ViewValue(s.ViewState);
     const DrawHistory& history = store_->History();
     if (view < 0 || view >= kViewCount) return "ViewState " + std::to_string(view) + " is out of range";
-    const WindowTable& windows = App().Catalog();
-    if (!restarted && !Reachable(windows, static_cast<View>(before), s.ViewState))
+    const ViewRules& rules = Rules();
+    if (!restarted && !rules.Reachable(static_cast<View>(before), s.ViewState))
       return "ViewState went from " + std::to_string(before) + " to " + std::to_string(view) +
              ", which no transition allows";
     const std::size_t open = App().Windows().size();
-    if (open != static_cast<std::size_t>(windows.Depth(s.ViewState)))
+    if (open != static_cast<std::size_t>(rules.Depth(s.ViewState)))
       return std::to_string(open) + " windows are open in ViewState " + std::to_string(view);
-    const std::string title =
-        std::string(windows.Row(s.ViewState).Title) + (App().ShowingFairMachine() ? std::string(kFairMachineTitle) : "");
-    if (App().ActiveWindow().Title() != title)
+    // The row's caption, followed by the fair machine's words while its history is shown.
+    const std::string& active = App().ActiveWindow().Title();
+    const std::string_view caption = rules.Title(s.ViewState);
+    const std::string_view fair = App().ShowingFairMachine() ? kFairMachineTitle : std::string_view();
+    if (active.size() != caption.size() + fair.size() || !active.starts_with(caption) || !active.ends_with(fair))
       return "the active window is \"" + App().ActiveWindow().Title() + "\" in ViewState " + std::to_string(view);
     if (s.TestedNumber < 1 || s.TestedNumber > 35) return "TestedNumber is " + std::to_string(s.TestedNumber);
     if (s.DrawsToTest < 1 || s.DrawsToTest > 6) return "DrawsToTest is " + std::to_string(s.DrawsToTest);
-    const bool dated = ShowsADate(windows, s.ViewState);
+    const bool dated = rules.ShowsADate(s.ViewState);
     if (dated && (s.SelectedDraw < 0 || s.SelectedDraw > history.TotalDraws()))
       return "SelectedDraw is " + std::to_string(s.SelectedDraw) + " of " + std::to_string(history.TotalDraws());
     if ((s.ViewState == View::EntryDate || s.ViewState == View::Entry) && (s.EntryRow < 1 || s.EntryRow > 209))
@@ -493,6 +486,7 @@ class Soak final {
   StoredHistory stored_;
   std::unique_ptr<HistoryStore> store_;
   std::unique_ptr<Session> session_;
+  std::optional<ViewRules> rules_;
   std::unique_ptr<ReferenceUndo> reference_;  // sees the same commits and undos as the store
   Record record_;
   std::deque<Record> trail_;
