@@ -150,6 +150,33 @@ TEST(SoakReference, ArchiveDifferenceNamesTheFirstDrawThatDiffers) {
   EXPECT_TRUE(SameDraws({}, {}));
 }
 
+// The quick pass must agree with the draws' own check for every fault in every place: the
+// first draw of a block of sixteen, its last, and the draws after the last whole block.
+TEST(SoakReference, EveryDrawValidFindsEachFaultWhereverItIs) {
+  struct Fault {
+    const char* Name;
+    int Position;
+    int Value;  // -1: the number before it repeated
+  };
+  const Fault faults[] = {{"a zero first", 0, 0},         {"a zero later", 3, 0},   {"36 last", 4, 36},
+                          {"255 first", 0, 255},          {"a repeat", 2, -1},      {"a repeat last", 4, -1},
+                          {"falling", 1, 1},              {"35 before the last", 3, 35}};
+  for (const int count : {0, 1, 15, 16, 17, 47, 48, 50}) {
+    std::vector<DrawRecord> draws;
+    for (int d = 0; d < count; ++d) draws.push_back(MakeDraw(1 + d % 9, 12, 20, 33, 35 - d % 2));
+    ASSERT_TRUE(EveryDrawValid(draws)) << count << " valid draws";
+    for (const Fault& fault : faults)
+      for (int d = 0; d < count; ++d) {
+        auto broken = draws;
+        auto& numbers = broken[static_cast<std::size_t>(d)].Numbers;
+        const auto at = static_cast<std::size_t>(fault.Position);
+        numbers[at] = static_cast<std::uint8_t>(fault.Value < 0 ? numbers[at - 1] : fault.Value);
+        ASSERT_FALSE(broken[static_cast<std::size_t>(d)].IsValid()) << fault.Name;
+        EXPECT_FALSE(EveryDrawValid(broken)) << fault.Name << " in draw " << d << " of " << count;
+      }
+  }
+}
+
 // The file holds the history's export before every import, also after the program wrote it.
 TEST(SoakReference, TheChosenFileHoldsTheExportOfTheDrawsItWasLastGiven) {
   const TempFolder folder("kelvask-soak-file-");

@@ -1,14 +1,43 @@
 #include "tools/soak/ArchiveCompare.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <type_traits>
 
 namespace kelvask {
 
 bool SameDraws(std::span<const DrawRecord> a, std::span<const DrawRecord> b) {
-  static_assert(std::has_unique_object_representations_v<DrawRecord>, "equal records must be equal bytes");
+  static_assert(sizeof(DrawRecord) == 5 && std::has_unique_object_representations_v<DrawRecord>,
+                "a record is its five numbers");
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+bool EveryDrawValid(std::span<const DrawRecord> draws) {
+  // Each number exceeds the one before it in its draw (the first exceeds 0) and is at most 35.
+  // Sixteen draws are 80 bytes, which the compiler takes in whole vectors: each byte is set
+  // against the byte before it, masked off where that byte ends the previous draw.
+  constexpr std::size_t kBlockDraws = 16;
+  constexpr std::size_t kBlockBytes = kBlockDraws * sizeof(DrawRecord);
+  static constexpr auto kSameDraw = [] {
+    std::array<unsigned char, kBlockBytes> mask{};
+    for (std::size_t j = 0; j < kBlockBytes; ++j) mask[j] = j % sizeof(DrawRecord) == 0 ? 0x00 : 0xFF;
+    return mask;
+  }();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(draws.data());
+  const std::size_t blocks = draws.size() / kBlockDraws;
+  std::array<unsigned char, kBlockBytes> faults{};
+  for (std::size_t k = 0; k < blocks; ++k) {
+    const unsigned char* block = bytes + k * kBlockBytes;
+    faults[0] |= static_cast<unsigned char>((block[0] == 0) | (block[0] > 35));
+    for (std::size_t j = 1; j < kBlockBytes; ++j)
+      faults[j] |= static_cast<unsigned char>((block[j] <= (block[j - 1] & kSameDraw[j])) | (block[j] > 35));
+  }
+  unsigned char any = 0;
+  for (const unsigned char fault : faults) any |= fault;
+  if (any != 0) return false;
+  return std::all_of(draws.begin() + static_cast<std::ptrdiff_t>(blocks * kBlockDraws), draws.end(),
+                     [](const DrawRecord& draw) { return draw.IsValid(); });
 }
 
 std::string ArchiveDifference(const DrawHistory& got, const DrawHistory& want) {

@@ -391,9 +391,11 @@ class Soak final {
       return "EntryRow is " + std::to_string(s.EntryRow);
     // Every draw's validity only when the history may have changed or now and then; the ring
     // and its tables after every step.
+    // (The store's own check tells which draw is at fault, once a quick pass found one.)
     const bool whole = commitTried_ || record_.Step % 64 == 0;
-    if (auto why = whole ? history.InvariantProblem() : history.RingInvariantProblem(); !why.empty())
-      return "store invariant broken: " + why;
+    std::string broken = history.RingInvariantProblem();
+    if (broken.empty() && whole && !EveryDrawValid(history.Archive())) broken = history.InvariantProblem();
+    if (!broken.empty()) return "store invariant broken: " + broken;
     for (const auto& window : App().Windows())
       if (window->Surface().Pixels().size() != static_cast<std::size_t>(Canvas::Width * Canvas::Height))
         return "the canvas of \"" + window->Title() + "\" changed size";
