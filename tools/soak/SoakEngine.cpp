@@ -7,10 +7,13 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/catalog/WindowCatalog.h"
 #include "archive/EntryWindow.h"
 #include "history/StoredHistory.h"
+#include "resources/Menus.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
 #include "tools/soak/ArchiveCompare.h"
@@ -227,6 +230,14 @@ class Soak final {
     return Kind::Idle;
   }
 
+  // Every command id of a menu bar, in the bar's order. The bars are the program's fixed
+  // table of menus, so each is collected once.
+  const std::vector<CommandId>& MenuIds(const MenuBar& bar) {
+    for (const auto& [known, ids] : menuIds_)
+      if (known == &bar) return ids;
+    return menuIds_.emplace_back(&bar, MenuCommandIds(bar)).second;
+  }
+
   // A click: mostly inside the client area, sometimes far outside, now and then at the ends
   // of the 16-bit range.
   std::pair<int, int> Point() {
@@ -257,7 +268,7 @@ class Soak final {
       case Kind::ActiveMenu:
       case Kind::OtherMenu: {
         TWindow& window = Pick(kind == Kind::OtherMenu);
-        const auto ids = MenuCommandIds(window.Menu());
+        const auto& ids = MenuIds(window.Menu());
         const CommandId id = ids.empty() || dice_.Chance(5)
                                  ? CommandFromValue(dice_.Between(1, 1200))
                                  : ids[static_cast<std::size_t>(dice_.Below(static_cast<int>(ids.size())))];
@@ -489,6 +500,7 @@ class Soak final {
   std::unique_ptr<HistoryStore> store_;
   std::unique_ptr<Session> session_;
   std::optional<ViewRules> rules_;
+  std::vector<std::pair<const MenuBar*, std::vector<CommandId>>> menuIds_;
   std::unique_ptr<ReferenceUndo> reference_;  // sees the same commits and undos as the store
   Record record_;
   std::deque<Record> trail_;
