@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -177,35 +178,45 @@ TEST(SoakReference, EveryDrawValidFindsEachFaultWhereverItIs) {
   }
 }
 
-// The file holds the history's export before every import, also after the program wrote it.
+// The file holds the history's export before every import, byte for byte, whatever changed
+// in between and whoever wrote the file; the same draws are not written again.
 TEST(SoakReference, TheChosenFileHoldsTheExportOfTheDrawsItWasLastGiven) {
   const TempFolder folder("kelvask-soak-file-");
   ASSERT_FALSE(folder.Path().empty());
   const auto path = folder.Path() / "results.csv";
   ChosenFile file(path.string());
-  const auto first = HistoryEndingWith({}, 220).Archive();
-  auto second = first;
-  second.back() = MakeDraw(2, 9, 17, 30, 35);
-  const auto text = [](const std::vector<DrawRecord>& archive) {
-    const std::string csv = DrawCsvText(archive);
-    return Bytes(csv.begin(), csv.end());
+  const Bytes stranger = {'x', '\n'};  // what an export or another program leaves there
+  enum class Before { Nothing, ExportWrites, StrangerWrites };
+  struct Case {
+    const char* Name;
+    std::function<void(std::vector<DrawRecord>&)> Edit;
+    Before Writer = Before::Nothing;
+    bool Rewritten = true;
   };
-  const Bytes written = {'x', '\n'};  // what an export or another program leaves there
-
-  file.Hold(first);
-  EXPECT_EQ(ReadBytes(path), text(first));
-  file.Hold(second);
-  EXPECT_EQ(ReadBytes(path), text(second));
-  file.Forget();
-  WriteBytes(path, written);
-  file.Hold(second);
-  EXPECT_EQ(ReadBytes(path), text(second)) << "written again after the program wrote it";
-  // The same draws again are not written again: the file is left as it is.
-  WriteBytes(path, written);
-  file.Hold(second);
-  EXPECT_EQ(ReadBytes(path), written);
-  file.Hold(first);
-  EXPECT_EQ(ReadBytes(path), text(first));
+  const auto draw = [](int k) { return MakeDraw(1 + k % 20, 22, 23, 30, 35); };
+  const Case cases[] = {
+      {"the first export", [](auto&) {}},
+      {"the same draws again", [](auto&) {}},
+      {"an appended draw, past index 9999", [&](auto& a) { a.push_back(draw(1)); a.push_back(draw(2)); }},
+      {"a correction among the newest", [&](auto& a) { a[a.size() - 50] = draw(3); }},
+      {"a correction of the first draw", [&](auto& a) { a[0] = draw(4); }},
+      {"the newest draw taken away", [](auto& a) { a.pop_back(); }},
+      {"draws appended and one corrected", [&](auto& a) { a[a.size() - 3] = draw(5); a.push_back(draw(6)); a.push_back(draw(7)); }},
+      {"after an export wrote the file", [](auto&) {}, Before::ExportWrites},
+      {"after an export, with a change", [&](auto& a) { a.back() = draw(8); }, Before::ExportWrites},
+      {"written behind its back, then a change", [&](auto& a) { a.push_back(draw(9)); }, Before::StrangerWrites},
+      {"written behind its back, the same draws", [](auto&) {}, Before::StrangerWrites, false},
+  };
+  std::vector<DrawRecord> archive = HistoryEndingWith({}, 9998).Archive();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Edit(archive);
+    if (c.Writer == Before::ExportWrites) file.Forget();
+    if (c.Writer != Before::Nothing) WriteBytes(path, stranger);
+    file.Hold(archive);
+    const std::string csv = DrawCsvText(archive);
+    EXPECT_EQ(ReadBytes(path), c.Rewritten ? Bytes(csv.begin(), csv.end()) : stranger);
+  }
 }
 
 // The rules read once must be the window table's own answers, for every view and every step.

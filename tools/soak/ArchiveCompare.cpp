@@ -13,6 +13,16 @@ bool SameDraws(std::span<const DrawRecord> a, std::span<const DrawRecord> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
+std::size_t FirstDifference(std::span<const DrawRecord> a, std::span<const DrawRecord> b) {
+  // Whole runs of draws as bytes first, then the draws of the run that differs.
+  constexpr std::size_t kRun = 64;
+  const std::size_t common = std::min(a.size(), b.size());
+  std::size_t d = 0;
+  while (d + kRun <= common && SameDraws(a.subspan(d, kRun), b.subspan(d, kRun))) d += kRun;
+  while (d < common && a[d] == b[d]) ++d;
+  return d;
+}
+
 bool EveryDrawValid(std::span<const DrawRecord> draws) {
   // Each number exceeds the one before it in its draw (the first exceeds 0) and is at most 35.
   // Sixteen draws are 80 bytes, which the compiler takes in whole vectors: each byte is set
@@ -48,10 +58,7 @@ std::string ArchiveDifference(const DrawHistory& got, const DrawHistory& want) {
   const std::size_t counted = std::min({static_cast<std::size_t>(std::max(total, 0)), got.Archive().size(), want.Archive().size()});
   const std::span<const DrawRecord> ours(got.Archive().data(), counted);
   const std::span<const DrawRecord> theirs(want.Archive().data(), counted);
-  if (!SameDraws(ours, theirs)) {
-    const auto first = std::mismatch(ours.begin(), ours.end(), theirs.begin()).first;
-    return "differs at draw " + std::to_string(first - ours.begin());
-  }
+  if (!SameDraws(ours, theirs)) return "differs at draw " + std::to_string(FirstDifference(ours, theirs));
   if (got.RingPos() != want.RingPos() || got.RingWraps() != want.RingWraps()) return "has another ring position";
   return {};
 }

@@ -13,6 +13,10 @@ namespace kelvask {
 // Whether both hold the same draws in the same order.
 [[nodiscard]] bool SameDraws(std::span<const DrawRecord> a, std::span<const DrawRecord> b);
 
+// The index of the first draw that differs, or the shorter one's size when it is the other's
+// beginning.
+[[nodiscard]] std::size_t FirstDifference(std::span<const DrawRecord> a, std::span<const DrawRecord> b);
+
 // Whether every draw is valid, as DrawRecord::IsValid asks of each.
 [[nodiscard]] bool EveryDrawValid(std::span<const DrawRecord> draws);
 
