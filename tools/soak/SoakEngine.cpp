@@ -400,9 +400,9 @@ class Soak final {
       return "SelectedDraw is " + std::to_string(s.SelectedDraw) + " of " + std::to_string(history.TotalDraws());
     if ((s.ViewState == View::EntryDate || s.ViewState == View::Entry) && (s.EntryRow < 1 || s.EntryRow > 209))
       return "EntryRow is " + std::to_string(s.EntryRow);
-    // Every draw's validity only when the history may have changed or now and then; the ring
-    // and its tables after every step.
-    // (The store's own check tells which draw is at fault, once a quick pass found one.)
+    // Every draw's validity only when the history may have changed or now and then, in one
+    // quick pass (the store's own check then names the draw at fault); the ring and its
+    // tables after every step.
     const bool whole = commitTried_ || record_.Step % 64 == 0;
     std::string broken = history.RingInvariantProblem();
     if (broken.empty() && whole && !EveryDrawValid(history.Archive())) broken = history.InvariantProblem();
