@@ -221,9 +221,11 @@ void BM_UndoNewestChange(benchmark::State& state) {
 BENCHMARK(BM_UndoNewestChange)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // The journal's size as the Change History window asks for it after each save of this
-// program (the save itself not timed); the journal holds 2,000 changes, so a sum over all
-// its pages shows in the figure.
+// program (the save itself not timed): a correction, or a new draw and its undo, which take
+// pages from one table to the other now and then; the journal holds 2,000 changes, so a sum
+// over all its pages shows in the figure.
 void BM_JournalSizeAfterASave(benchmark::State& state) {
+  const bool undo = state.range(0) == 1;
   ScratchFolder folder;
   auto stored = HistoryWithChanges(folder, 2000, state);
   auto& store = *stored.Store;
@@ -232,14 +234,17 @@ void BM_JournalSizeAfterASave(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!store.CommitDraw(1 + i % 208, NewDraw(i)).Stored) state.SkipWithError("commit failed");
+    const bool saved = undo ? store.CommitDraw(209, NewDraw(i)).Stored && store.Undo().Stored
+                            : store.CommitDraw(1 + i % 208, NewDraw(i)).Stored;
+    if (!saved) state.SkipWithError("saving failed");
     ++i;
     state.ResumeTiming();
     if (auto why = store.Persistence()->ReadJournalSize(size); !why.empty()) state.SkipWithError(why.c_str());
   }
   state.counters["changes"] = size.Changes;
+  state.SetLabel(undo ? "after an undo" : "after a correction");
 }
-BENCHMARK(BM_JournalSizeAfterASave)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JournalSizeAfterASave)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelvask

@@ -20,8 +20,9 @@ const WalkForwardTest& ChanceSummary::WalkForward(const DrawHistory& history) {
 
 const FairnessFigures& ChanceSummary::Fairness(const DrawHistory& history, WaitForSimulation wait) {
   const std::uint64_t key = history.Version();
-  if (!fairness_.Value || fairness_.Key != key || !fairness_.Value->PairsSimulated)
-    fairness_ = {key, FairnessOfDraws(history.Archive(), wait)};
+  if (!fairness_.Value || fairness_.Key != key) fairness_ = {key, FairnessOfDraws(history.Archive(), wait)};
+  // The counts stand for this version: only the fair histories are asked for again.
+  else if (!fairness_.Value->PairsSimulated) (void)AddSimulatedPairs(*fairness_.Value, wait);
   return *fairness_.Value;
 }
 

@@ -1,7 +1,7 @@
 // The stored history in SQLite: one table of draws and the journal of every change to them,
-// each change and its journal entry written in one transaction with synchronous FULL. A file
-// that is not plainly our own is looked at but never written. This is the only unit that
-// talks to SQLite.
+// each change and its journal entry written in one transaction with synchronous FULL (see
+// OpenStoredHistory for the rollback journal kept beside the file). A file that is not
+// plainly our own is looked at but never written. This is the only unit that talks to SQLite.
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,9 +170,24 @@ class InUse final {
   return message;
 }
 
+constexpr const char* kReplacedWhileRunning =
+    "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
+
+// True when the file's name no longer leads to the file the connection has open, as SQLite
+// itself asks it (it looks at the name).
+[[nodiscard]] bool FileMoved(sqlite3* db) {
+  int moved = 0;
+  return sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
 // A save's reason: damage in a part of the file that opening does not read shows only when
-// it is written, so it is named as damage with the command that finds it.
+// it is written, so it is named as damage with the command that finds it. SQLite refuses the
+// first write of a save to a file whose name no longer leads to it (see HistoryDatabase::Begun);
+// the journal beside a removed file cannot be opened either, which SQLite calls an I/O error.
 [[nodiscard]] std::string SaveErrorOf(sqlite3* db) {
+  if (sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED ||
+      ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_IOERR && FileMoved(db)))
+    return kReplacedWhileRunning;
   if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CORRUPT)
     return std::string("the file is damaged (") + sqlite3_errmsg(db) + "); kelvask-tool check names what is wrong";
   return ErrorOf(db);
@@ -384,6 +399,31 @@ struct WrittenEntry {
   return {};
 }
 
+// What the journal's pages can be worked out from without walking them: every page of the
+// file belongs to the schema, the draws or the journal, or is free, in a file without the pages
+// of auto-vacuum and below the page SQLite keeps for its locks at 1 GiB. Taken under the read
+// lock of a look at the journal's size; nothing when the file is not such a file.
+struct PagesBeside {
+  long long PagesInUse = 0;  // pages that are not free
+  long long DrawsBytes = 0;  // the bytes of the draws' pages
+  int PageSize = 0;
+};
+
+[[nodiscard]] std::optional<PagesBeside> ReadPagesBeside(KeptStatements& kept) {
+  const auto single = [&kept](const char* sql) -> std::optional<long long> {
+    InUse query(kept.Of(sql));
+    if (!query->Ok() || query->Step() != SQLITE_ROW) return std::nullopt;
+    return query->Int64(0);
+  };
+  const auto pages = single("PRAGMA page_count"), freePages = single("PRAGMA freelist_count");
+  const auto pageSize = single("PRAGMA page_size"), vacuum = single("PRAGMA auto_vacuum");
+  const auto draws = single("SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name = 'draws'");
+  if (!pages || !freePages || !pageSize || !vacuum || !draws || *vacuum != 0 || *pageSize <= 0 ||
+      *pages >= (1LL << 30) / *pageSize)
+    return std::nullopt;
+  return PagesBeside{*pages - *freePages, *draws, static_cast<int>(*pageSize)};
+}
+
 // The first 100 bytes of the file say whether it is an SQLite file of ours, before SQLite
 // ever opens it: a foreign file is thus never touched by recovery or journals.
 [[nodiscard]] std::string HeaderProblem(const std::string& path) {
@@ -422,6 +462,11 @@ class HistoryDatabase final : public DrawPersistence {
         inode_(identity.st_ino), journal_(journal) {}
   ~HistoryDatabase() override {
     kept_.Clear();  // SQLite closes a connection only when its statements are gone
+    // The journal kept beside the file between saves goes with this program: SQLite deletes it
+    // on leaving the persistent mode, under the write lock, so never while another program
+    // writes (then it stays, zeroed, and is no harm). A journal beside a closed history thus
+    // still means a save that was cut short.
+    (void)Execute(db_, "PRAGMA journal_mode = DELETE");
     sqlite3_close(db_);
   }
   HistoryDatabase(const HistoryDatabase&) = delete;
@@ -484,7 +529,9 @@ class HistoryDatabase final : public DrawPersistence {
         if (write.Step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return Refused(SaveErrorOf(db_));
       }
     }
-    // A replacement that changes no draw leaves no entry: there would be nothing to undo.
+    // A replacement that changes no draw leaves no entry: there would be nothing to undo. It
+    // writes no page either, so SQLite never asks whether the file is still there.
+    if (changes.empty() && Replaced()) return Refused(kReplacedWhileRunning);
     std::optional<WrittenEntry> entry;
     if (!changes.empty())
       if (auto why = WriteJournal(db_, kept_, note, changes, entry.emplace()); !why.empty()) return Refused(why);
@@ -514,17 +561,20 @@ class HistoryDatabase final : public DrawPersistence {
     if (!journal_) return "none yet: the file is read-only, so it keeps its older format";
     // Summing the journal's pages walks all of them: the sum stands while nobody commits.
     FileChange counter{};
-    if (keptSize_ && ChangeCounter(counter) && counter == keptSize_->first) {
-      out = keptSize_->second;
+    if (keptSize_ && ChangeCounter(counter) && counter == keptSize_->Counter &&
+        (keptSize_->BytesStand || BytesFromPagesBeside(*keptSize_))) {
+      out = keptSize_->Size;
       return {};
     }
     keptSize_.reset();
     if (auto why = kept_.Run("BEGIN"); !why.empty()) return why;
     bool inPages = false;
     auto why = ReadSize(db_, kept_, out, inPages);
+    std::optional<PagesBeside> beside;
+    if (why.empty() && inPages) beside = ReadPagesBeside(kept_);
     const bool counted = why.empty() && ChangeCounter(counter);  // under the read lock of the sums
     (void)kept_.Run("COMMIT");
-    if (counted) keptSize_.emplace(counter, out);
+    if (counted) keptSize_ = KeptSize{counter, out, true, beside};
     sizeInPages_ = inPages;
     return why;
   }
@@ -561,7 +611,7 @@ class HistoryDatabase final : public DrawPersistence {
   }
 
   [[nodiscard]] std::string Reload(DrawHistory& out) override {
-    if (Replaced()) return "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
+    if (Replaced()) return kReplacedWhileRunning;
     int version = 0;
     int format = 0;
     DrawHistory read;
@@ -577,17 +627,26 @@ class HistoryDatabase final : public DrawPersistence {
   [[nodiscard]] std::string Describe() const override { return path_; }
 
  private:
+  // The journal's size at a change counter. Its bytes stand, or were known when the pages
+  // beside the journal were as in Beside, before this program's own saves since.
+  struct KeptSize {
+    FileChange Counter;
+    JournalSize Size;
+    bool BytesStand = true;
+    std::optional<PagesBeside> Beside;
+  };
   // SQLite goes on writing to a removed file's last link, where nobody finds it again.
   [[nodiscard]] bool Replaced() const {
     struct stat now {};
     return stat(path_.c_str(), &now) != 0 || now.st_dev != device_ || now.st_ino != inode_;
   }
   // Takes the write lock and makes sure nobody else changed the file since it was read:
-  // writing over another program's changes would lose them.
+  // writing over another program's changes would lose them. Whether the file's name still
+  // leads to it is asked by SQLite itself, at the save's first write (before it changes a page,
+  // later than here): a look at the name here too would ask it twice. A save that writes
+  // nothing asks it itself (see SaveArchive).
   [[nodiscard]] std::string Begun(const Transaction& transaction) {
-    if (!transaction.Problem().empty()) return transaction.Problem();
-    if (Replaced())
-      return "the file was removed or replaced while Kelvask ran; restart Kelvask to use what is there now";
+    if (!transaction.Problem().empty()) return FileMoved(db_) ? kReplacedWhileRunning : transaction.Problem();
     int version = 0;
     std::string problem;
     if (!DataVersion(version, problem)) return problem;
@@ -614,25 +673,43 @@ class HistoryDatabase final : public DrawPersistence {
   // entry took no page from or gave none to either table when the file has as many pages and
   // free pages as before and the save wrote no more than the header page and one page of each
   // table: a page freed in one table and taken by the other writes the free list and a parent
-  // as well. Otherwise the size is summed again when next asked. `pagesWrittenBefore` is
-  // PagesWritten when the save began, `before` the header just before its commit; it runs
-  // after KnownAfterOwnCommit.
+  // as well. Otherwise the journal's bytes are worked out when next asked from the pages beside
+  // it (see BytesFromPagesBeside), which takes a walk of the draws' pages only; without those
+  // the size is summed again. `pagesWrittenBefore` is PagesWritten when the save began,
+  // `before` the header just before its commit; it runs after KnownAfterOwnCommit.
   void KeepSizeAfterOwnSave(bool counted, const FileChange& before, std::optional<int> pagesWrittenBefore,
                             int drawsTouched) {
     if (!keptSize_) return;
     auto kept = std::exchange(keptSize_, std::nullopt);
     const auto pagesWritten = PagesWritten();
     // unchangedCounter_: the header as this save left it, when KnownAfterOwnCommit knew it.
-    if (!counted || !sizeInPages_ || kept->first != before || !pagesWrittenBefore || !pagesWritten ||
-        *pagesWritten - *pagesWrittenBefore > 3 || !unchangedCounter_)
-      return;
+    if (!counted || !sizeInPages_ || kept->Counter != before || !unchangedCounter_) return;
     const FileChange& after = *unchangedCounter_;
     // The page count, the first free page and the free pages, as before the save.
-    if (!std::equal(before.begin() + 4, before.end(), after.begin() + 4)) return;
-    JournalSize size = kept->second;
-    ++size.Changes;
-    size.DrawsTouched += drawsTouched;
-    keptSize_.emplace(after, size);
+    const bool noPageMoved = pagesWrittenBefore && pagesWritten && *pagesWritten - *pagesWrittenBefore <= 3 &&
+                             std::equal(before.begin() + 4, before.end(), after.begin() + 4);
+    if (!noPageMoved && !kept->Beside) return;
+    kept->Counter = after;
+    ++kept->Size.Changes;
+    kept->Size.DrawsTouched += drawsTouched;
+    kept->BytesStand = kept->BytesStand && noPageMoved;
+    keptSize_ = std::move(kept);
+  }
+  // The journal's bytes after this program's own saves since they were last known, when the
+  // pages beside the journal were taken with them: the journal gained what the file's pages in
+  // use gained less what the draws' pages gained (the schema stays as it is in those saves).
+  // True when `kept` holds the bytes now, still under the counter it was kept at.
+  [[nodiscard]] bool BytesFromPagesBeside(KeptSize& kept) {
+    if (!kept.Beside || !kept_.Run("BEGIN").empty()) return false;
+    FileChange counter{};
+    const auto now = ReadPagesBeside(kept_);
+    const bool counted = ChangeCounter(counter);  // under the read lock of the pages read
+    (void)kept_.Run("COMMIT");
+    if (!now || !counted || counter != kept.Counter || now->PageSize != kept.Beside->PageSize) return false;
+    kept.Size.Bytes += (now->PagesInUse - kept.Beside->PagesInUse) * now->PageSize - (now->DrawsBytes - kept.Beside->DrawsBytes);
+    kept.Beside = now;
+    kept.BytesStand = true;
+    return true;
   }
   // The pages this connection has written to the file so far.
   [[nodiscard]] std::optional<int> PagesWritten() const {
@@ -681,7 +758,7 @@ class HistoryDatabase final : public DrawPersistence {
   // The change counter when the file was last found unchanged under a lock; none until then.
   std::optional<FileChange> unchangedCounter_;
   std::optional<WrittenEntry> written_;  // the journal entry of the last save, until taken
-  std::optional<std::pair<FileChange, JournalSize>> keptSize_;  // the journal's size at that change counter
+  std::optional<KeptSize> keptSize_;
   bool sizeInPages_ = false;  // its bytes are those of the journal's pages, which a row need not add to
 };
 
@@ -925,7 +1002,13 @@ StoredHistory OpenStoredHistory(const std::string& path, const HistoryOptions& o
   int dataVersion = 0;
   int format = 0;
   if (problem.empty()) problem = ReadHistory(db, history, dataVersion, format);
-  if (problem.empty()) problem = Execute(db, "PRAGMA synchronous = FULL");
+  // SQLite's persistent journal mode ends a commit by zeroing the header of the journal beside
+  // the file and syncing it, before the commit returns; the default mode deletes the journal
+  // without syncing its folder, so that a power cut just after a commit could bring the
+  // journal back and undo the commit. Keeping the journal also spares each save making and
+  // deleting it. Any other program may use the file in any rollback mode beside this one:
+  // SQLite takes a zeroed journal for none.
+  if (problem.empty()) problem = Execute(db, "PRAGMA synchronous = FULL; PRAGMA journal_mode = PERSIST");
   if (!problem.empty()) return Refused(std::move(stored), problem, db);
   struct stat identity {};  // the file in use, to notice when another one takes its place
   (void)stat(path.c_str(), &identity);

@@ -69,18 +69,23 @@ CommitResult HistoryStore::Undo(int number) {
   FinishOpening();
   if (!refusal_.empty()) return {false, refusal_};
   if (!persistence_) return {false, "nothing to undo: this history keeps no journal"};
+  // One read of the journal: the newest change whole, or every change from `number` on.
   std::vector<ChangeEntry> changes;
-  if (auto why = persistence_->ReadChanges({1, 1, 0}, changes); !why.empty())
-    return {false, "the journal cannot be read: " + why};
+  if (number >= 0)
+    if (auto why = persistence_->ReadChanges(number == 0 ? JournalRead{1, 1, -1} : JournalRead{number, 0, -1}, changes);
+        !why.empty())
+      return {false, "the journal cannot be read: " + why};
+  if (changes.empty() && number != 0) {
+    // No change from `number` on: the newest one is read to say which changes there are.
+    if (auto why = persistence_->ReadChanges({1, 1, 0}, changes); !why.empty())
+      return {false, "the journal cannot be read: " + why};
+    if (!changes.empty())
+      return {false, "there is no change " + std::to_string(number) + "; the journal holds changes 1 to " +
+                         std::to_string(changes.front().Number)};
+  }
   if (changes.empty()) return {false, "nothing to undo: the journal holds no change"};
-  const int newest = changes.front().Number;
-  if (number == 0) number = newest;
-  if (number < 1 || number > newest)
-    return {false, "there is no change " + std::to_string(number) + "; the journal holds changes 1 to " +
-                       std::to_string(newest)};
-  if (auto why = persistence_->ReadChanges({number, 0, -1}, changes); !why.empty())
-    return {false, "the journal cannot be read: " + why};
-  if (changes.empty() || changes.back().Number != number)
+  if (number == 0) number = changes.front().Number;
+  if (changes.back().Number != number)
     return {false, "change " + std::to_string(number) + " is missing from the journal"};
   const auto plan = PlanUndo(history_.Archive(), changes);
   if (!plan.Problem.empty()) return {false, "cannot undo: " + plan.Problem};

@@ -106,6 +106,8 @@ void StoredHistory::FinishOpening() {
 }
 
 std::string CreatePrivateFolder(const std::string& folder) {
+  // The folder there already, as at every start but the first: its parents are folders too.
+  if (struct stat info {}; stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {};
   std::filesystem::path partial;
   for (const auto& part : std::filesystem::path(folder)) {
     partial /= part;

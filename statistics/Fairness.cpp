@@ -115,21 +115,27 @@ FairnessFigures WholeHistoryFairness(std::span<const DrawNumbers> draws, WaitFor
   figures.PairMin = *lo;
   figures.PairMax = *hi;
   const int n = figures.Draws;
+  figures.Pairs.Statistic = n > 0 ? PearsonSum(pairs, n * 10.0 / kPairs) : 0;
+  (void)AddSimulatedPairs(figures, wait);
+
+  figures.Gaps = SkipChance(GapTable(draws));
+  figures.Power20Percent = FrequencyTestPower(figures.Draws, 1.2, kChanceLevel);
+  return figures;
+}
+
+bool AddSimulatedPairs(FairnessFigures& figures, WaitForSimulation wait) {
+  const int n = figures.Draws;
   const SimulationKey key{"pairs", n};
   const auto job = [n] { return SimulatePairs(n); };
   auto& cache = SimulationCache::Shared();
   const auto simulated = wait == WaitForSimulation::Yes ? std::optional(cache.Get(key, job)) : cache.Find(key, job);
-  figures.Pairs.Statistic = n > 0 ? PearsonSum(pairs, n * 10.0 / kPairs) : 0;
   figures.PairsSimulated = simulated.has_value();
   if (simulated) {
     figures.Pairs.P = UpperTailShare(simulated->Statistic, figures.Pairs.Statistic);
     figures.PairMaxBand = simulated->Max;
     figures.PairMinBand = simulated->Min;
   }
-
-  figures.Gaps = SkipChance(GapTable(draws));
-  figures.Power20Percent = FrequencyTestPower(figures.Draws, 1.2, kChanceLevel);
-  return figures;
+  return figures.PairsSimulated;
 }
 
 }  // namespace kelvask

@@ -41,6 +41,10 @@ struct FairnessFigures {
 // are not simulated yet comes back with PairsSimulated false and its simulation queued.
 [[nodiscard]] FairnessFigures WholeHistoryFairness(std::span<const DrawNumbers> draws,
                                                    WaitForSimulation wait = WaitForSimulation::Yes);
+// Fills in p and the ranges of the pairs figure from the fair histories of as many draws as
+// `figures` counts, once they are simulated: a figure left without them is completed so,
+// without counting its draws again. False (PairsSimulated false) while they are not ready.
+bool AddSimulatedPairs(FairnessFigures& figures, WaitForSimulation wait);
 
 // The power of the frequency test (Pearson times 34/30 against chi-squared with 34 degrees of
 // freedom, level `level`) against a machine that draws one number `excess` times more often

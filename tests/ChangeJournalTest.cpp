@@ -181,6 +181,10 @@ TEST_F(ChangeJournalTest, UndoRefusesWhatItCannotDoCleanlyAndWritesNothing) {
       {"a change that does not exist",
        [](HistoryStore& s) { ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored); }, "", 2,
        "there is no change 2; the journal holds changes 1 to 1"},
+      {"a change number below 1",
+       [](HistoryStore& s) { ASSERT_TRUE(s.CommitDraw(209, MakeDraw(1, 2, 3, 4, 5)).Stored); }, "", -1,
+       "there is no change -1; the journal holds changes 1 to 1"},
+      {"a change number in an empty journal", [](HistoryStore&) {}, "", 3, "nothing to undo: the journal holds no change"},
       {"draws already as they were",
        [](HistoryStore& s) {
          const auto old = s.History().Recent(208);
@@ -426,6 +430,24 @@ TEST_F(ChangeJournalTest, TheJournalsSizeStaysWhatAFreshLookSumsAfterEveryChange
          ASSERT_TRUE(store.ReplaceArchive(ImportedArchive(), ChangeNote(ChangeKind::Import, "results.csv")).Stored);
        }},
       {"an undo of the import", [&] { ASSERT_TRUE(store.Undo().Stored); }},
+      // Thousands of draws: both tables grow by many pages and the entry by overflow pages.
+      {"an import of 3,000 draws",
+       [&] {
+         auto archive = store.History().Archive();
+         for (int i = 0; i < 3000; ++i) archive.push_back(MakeDraw(1 + i % 30, 31, 32, 33, 34));
+         ASSERT_TRUE(store.ReplaceArchive(archive, ChangeNote(ChangeKind::Import, "long.csv")).Stored);
+       }},
+      // The draws give pages to the free list, and the entry of the reset takes some of them.
+      {"a reset", [&] {
+         ASSERT_TRUE(store.ReplaceArchive(DrawHistory::Builtin().Archive(), ChangeNote(ChangeKind::Reset)).Stored);
+       }},
+      {"appends into the pages the reset freed",
+       [&] {
+         for (int i = 0; i < 40; ++i) {
+           ASSERT_TRUE(store.CommitDraw(209, MakeDraw(2 + i % 30, 32, 33, 34, 35)).Stored);
+           if (i % 8 == 7) expectFresh("append " + std::to_string(i));
+         }
+       }},
       {"another program's append",
        [&] {
          ASSERT_TRUE(tool.Store->ReloadIfChanged().Problem.empty());

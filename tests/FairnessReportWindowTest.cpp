@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/catalog/WindowCatalog.h"
+#include "fairness/ChanceSummary.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
 #include "statistics/SimulationCache.h"
+#include "statistics/backtest/HistoryFairness.h"
 #include "tests/WorkerGate.h"
 
 namespace kelvask {
@@ -77,6 +79,14 @@ TEST(FairnessReportWindow, PaintsWithoutWaitingThenShowsThePairsFigure) {
   EXPECT_TRUE(Shows(done, "As chance gives"));
   EXPECT_TRUE(Shows(done, "top pair 15 to 20x"));
   EXPECT_TRUE(Shows(done, "0.4826"));
+  // Completed by the repaint, the kept figures are those worked out in one go.
+  const FairnessFigures& kept = ProgramChanceSummary().Fairness(f.store.History(), WaitForSimulation::No);
+  const FairnessFigures whole = FairnessOfDraws(f.store.History().Archive());
+  EXPECT_TRUE(kept.PairsSimulated);
+  EXPECT_EQ(kept.Pairs.Statistic, whole.Pairs.Statistic);
+  EXPECT_EQ(kept.Pairs.P, whole.Pairs.P);
+  EXPECT_EQ(kept.PairMaxBand, whole.PairMaxBand);
+  EXPECT_EQ(kept.PairMinBand, whole.PairMinBand);
 }
 
 }  // namespace

@@ -4,16 +4,22 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/catalog/WindowCatalog.h"
 #include "archive/EntryWindow.h"
-#include "history/DrawCsv.h"
 #include "history/StoredHistory.h"
+#include "resources/Menus.h"
 #include "shell/AnalyzerApp.h"
 #include "shell/HeadlessHost.h"
+#include "tools/soak/ArchiveCompare.h"
+#include "tools/soak/ChosenFile.h"
+#include "tools/soak/ReferenceUndo.h"
+#include "tools/soak/ViewRules.h"
 
 namespace kelvask {
 namespace {
@@ -64,22 +70,6 @@ constexpr int kStrayIds[] = {-1, 0, 1, 11, 13, 100, 107, 119, 300, 305, 400, 405
 constexpr CommandId kRedrawCommands[] = {CommandId::RedrawCalendar, CommandId::RedrawPatternField,
                                          CommandId::RedrawSkipTable, CommandId::RedrawEntrySlots};
 
-// The `ViewState` transition table, from the window table: a step changes the state at most
-// once, into a window opened from the active one or back to the window it was opened from.
-bool Reachable(const WindowTable& windows, View from, View to) {
-  if (from == to) return true;
-  if (to != View::Main && windows.Row(to).OpenedFrom == from) return true;
-  return from != View::Main && windows.Row(from).OpenedFrom == to;
-}
-
-// The views whose windows show a draw of the calendar: the date windows and their sub-windows.
-bool ShowsADate(const WindowTable& windows, View view) {
-  if (windows.IsSubWindow(view)) return true;
-  for (const WindowRow& row : windows.Rows())
-    if (row.Make && row.OpenedFrom == view && view != View::Main) return true;
-  return false;
-}
-
 // One step as it is told in a failure report.
 struct Record {
   long long Step = 0;
@@ -124,20 +114,18 @@ DrawRecord BrokenDraw(Dice& dice) {
 struct Session {
   // The file choosers of the File menu are answered with `resultsFile` (now and then
   // cancelled); an import gets the stored history's own export, so it changes nothing.
-  Session(HistoryStore& store, Dice& dice, const std::string& resultsFile, bool checkKeptPictures)
+  Session(HistoryStore& store, Dice& dice, ChosenFile& resultsFile, bool checkKeptPictures)
       : app(store, host, catalog, [&dice] {
           return TimeOfDay{dice.Below(24), dice.Below(60), dice.Below(60), dice.Below(100)};
         }) {
     app.CheckKeptPictures = checkKeptPictures;
     host.KeepsLog = false;  // the rules are checked against the program itself, not the host's log
     host.Attach(app);
-    host.Chooser = [&store, &dice, resultsFile](FileChoice choice) {
+    host.Chooser = [&store, &dice, &resultsFile](FileChoice choice) {
       if (dice.Chance(20)) return std::string();
-      if (choice == FileChoice::OpenResults) {
-        std::ofstream out(resultsFile, std::ios::binary | std::ios::trunc);
-        WriteDrawCsv(store.History().Archive(), out);
-      }
-      return resultsFile;
+      if (choice == FileChoice::OpenResults) resultsFile.Hold(store.History().Archive());
+      else resultsFile.Forget();
+      return resultsFile.Path();
     };
     app.Start();
   }
@@ -152,22 +140,12 @@ bool SameState(const SelectionState& a, const SelectionState& b) {
          a.EntryTotal == b.EntryTotal;
 }
 
-// The first difference between two archives, or "".
-std::string ArchiveDifference(const DrawHistory& got, const DrawHistory& want) {
-  if (got.TotalDraws() != want.TotalDraws())
-    return "holds " + std::to_string(got.TotalDraws()) + " draws instead of " + std::to_string(want.TotalDraws());
-  for (int d = 0; d < got.TotalDraws(); ++d)
-    if (!(got.Archive(d) == want.Archive(d))) return "differs at draw " + std::to_string(d);
-  if (got.RingPos() != want.RingPos() || got.RingWraps() != want.RingWraps()) return "has another ring position";
-  return {};
-}
-
 class Soak final {
  public:
   explicit Soak(const SoakOptions& options) : options_(options), dice_(options.Seed) {}
   ~Soak() {
     std::error_code ignored;
-    std::filesystem::remove(resultsFile_, ignored);
+    std::filesystem::remove(resultsFile_.Path(), ignored);
   }
 
   [[nodiscard]] const SoakReport& Report() const { return report_; }
@@ -175,8 +153,7 @@ class Soak final {
   SoakReport Run() {
     if (!Open()) return report_;
     StartSession();
-    model_ = store_->History();
-    modelStates_ = {model_.Archive()};
+    reference_ = std::make_unique<ReferenceUndo>(store_->History());
     for (long long step = 1; step <= options_.Steps && report_.Ok; ++step) {
       report_.Steps = step;
       record_ = Record{step, "", ViewValue(State().ViewState), 0, 0, 0, true};
@@ -222,6 +199,12 @@ class Soak final {
 
   SelectionState& State() { return session_->app.State; }
   TAnalyzerApp& App() { return session_->app; }
+  const DrawHistory& Reference() const { return reference_->History(); }
+  // Read from the window table once: it is the program's fixed table of rows.
+  const ViewRules& Rules() {
+    if (!rules_ || !rules_->ReadFrom(App().Catalog())) rules_.emplace(App().Catalog());
+    return *rules_;
+  }
   HeadlessHost& Host() { return session_->host; }
 
   // The active window mostly; now and then one of the windows it covers.
@@ -245,6 +228,14 @@ class Soak final {
       roll -= a.Weight;
     }
     return Kind::Idle;
+  }
+
+  // Every command id of a menu bar, in the bar's order. The bars are the program's fixed
+  // table of menus, so each is collected once.
+  const std::vector<CommandId>& MenuIds(const MenuBar& bar) {
+    for (const auto& [known, ids] : menuIds_)
+      if (known == &bar) return ids;
+    return menuIds_.emplace_back(&bar, MenuCommandIds(bar)).second;
   }
 
   // A click: mostly inside the client area, sometimes far outside, now and then at the ends
@@ -277,7 +268,7 @@ class Soak final {
       case Kind::ActiveMenu:
       case Kind::OtherMenu: {
         TWindow& window = Pick(kind == Kind::OtherMenu);
-        const auto ids = MenuCommandIds(window.Menu());
+        const auto& ids = MenuIds(window.Menu());
         const CommandId id = ids.empty() || dice_.Chance(5)
                                  ? CommandFromValue(dice_.Between(1, 1200))
                                  : ids[static_cast<std::size_t>(dice_.Below(static_cast<int>(ids.size())))];
@@ -340,11 +331,10 @@ class Soak final {
   void ExpectSave(const TEntryWindow& entry) {
     if (!EntryComplete(entry.Slots())) return;  // Save does nothing until all five are entered
     commitTried_ = true;
-    committedDraw_ = model_.RowDraw(State().EntryRow);
+    committedDraw_ = Reference().RowDraw(State().EntryRow);
     // A fair machine's history refuses every save; the stored history stays as it was.
     expectedStored_ =
-        !App().ShowingFairMachine() && model_.CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
-    if (expectedStored_) modelStates_.push_back(model_.Archive());
+        !App().ShowingFairMachine() && reference_->CommitDraw(State().EntryRow, EntryRecord(entry.Slots())).Stored;
     record_.B = State().EntryRow;
     expectedState_ = ViewValue(expectedStored_ ? View::EntryDate : View::Entry);
   }
@@ -355,13 +345,10 @@ class Soak final {
     commitTried_ = true;
     expectedState_ = -1;
     // Nothing is undone while a fair machine's history is shown.
-    expectedStored_ = !App().ShowingFairMachine() && modelStates_.size() >= 2 &&
-                      modelStates_[modelStates_.size() - 2] != model_.Archive();
+    expectedStored_ = !App().ShowingFairMachine() && reference_->CanUndo();
     if (!expectedStored_) return;
-    auto before = modelStates_[modelStates_.size() - 2];
     std::string problem;
-    if (!DrawHistory::FromArchive(before, model_, problem)) Fail("the reference cannot go back: " + problem);
-    modelStates_.push_back(std::move(before));
+    if (!reference_->Undo(problem)) Fail("the reference cannot go back: " + problem);
   }
 
   // A commit straight to the store, as a second writer in the program would make it; not
@@ -376,9 +363,8 @@ class Soak final {
     const DrawRecord draw = dice_.Chance(75) ? RandomDraw(dice_) : BrokenDraw(dice_);
     record_.A = row;
     record_.B = draw.Numbers[0] * 100 + draw.Numbers[4];
-    committedDraw_ = model_.RowDraw(row);
-    const bool want = model_.CommitDraw(row, draw).Stored;
-    if (want) modelStates_.push_back(model_.Archive());
+    committedDraw_ = Reference().RowDraw(row);
+    const bool want = reference_->CommitDraw(row, draw).Stored;
     const auto got = store_->CommitDraw(row, draw);
     commitTried_ = true;
     expectedStored_ = want;
@@ -394,29 +380,33 @@ class Soak final {
     const int view = ViewValue(s.ViewState);
     const DrawHistory& history = store_->History();
     if (view < 0 || view >= kViewCount) return "ViewState " + std::to_string(view) + " is out of range";
-    const WindowTable& windows = App().Catalog();
-    if (!restarted && !Reachable(windows, static_cast<View>(before), s.ViewState))
+    const ViewRules& rules = Rules();
+    if (!restarted && !rules.Reachable(static_cast<View>(before), s.ViewState))
       return "ViewState went from " + std::to_string(before) + " to " + std::to_string(view) +
              ", which no transition allows";
     const std::size_t open = App().Windows().size();
-    if (open != static_cast<std::size_t>(windows.Depth(s.ViewState)))
+    if (open != static_cast<std::size_t>(rules.Depth(s.ViewState)))
       return std::to_string(open) + " windows are open in ViewState " + std::to_string(view);
-    const std::string title =
-        std::string(windows.Row(s.ViewState).Title) + (App().ShowingFairMachine() ? std::string(kFairMachineTitle) : "");
-    if (App().ActiveWindow().Title() != title)
+    // The row's caption, followed by the fair machine's words while its history is shown.
+    const std::string& active = App().ActiveWindow().Title();
+    const std::string_view caption = rules.Title(s.ViewState);
+    const std::string_view fair = App().ShowingFairMachine() ? kFairMachineTitle : std::string_view();
+    if (active.size() != caption.size() + fair.size() || !active.starts_with(caption) || !active.ends_with(fair))
       return "the active window is \"" + App().ActiveWindow().Title() + "\" in ViewState " + std::to_string(view);
     if (s.TestedNumber < 1 || s.TestedNumber > 35) return "TestedNumber is " + std::to_string(s.TestedNumber);
     if (s.DrawsToTest < 1 || s.DrawsToTest > 6) return "DrawsToTest is " + std::to_string(s.DrawsToTest);
-    const bool dated = ShowsADate(windows, s.ViewState);
+    const bool dated = rules.ShowsADate(s.ViewState);
     if (dated && (s.SelectedDraw < 0 || s.SelectedDraw > history.TotalDraws()))
       return "SelectedDraw is " + std::to_string(s.SelectedDraw) + " of " + std::to_string(history.TotalDraws());
     if ((s.ViewState == View::EntryDate || s.ViewState == View::Entry) && (s.EntryRow < 1 || s.EntryRow > 209))
       return "EntryRow is " + std::to_string(s.EntryRow);
-    // Every draw's validity only when the history may have changed or now and then; the ring
-    // and its tables after every step.
+    // Every draw's validity only when the history may have changed or now and then, in one
+    // quick pass (the store's own check then names the draw at fault); the ring and its
+    // tables after every step.
     const bool whole = commitTried_ || record_.Step % 64 == 0;
-    if (auto why = whole ? history.InvariantProblem() : history.RingInvariantProblem(); !why.empty())
-      return "store invariant broken: " + why;
+    std::string broken = history.RingInvariantProblem();
+    if (broken.empty() && whole && !EveryDrawValid(history.Archive())) broken = history.InvariantProblem();
+    if (!broken.empty()) return "store invariant broken: " + broken;
     for (const auto& window : App().Windows())
       if (window->Surface().Pixels().size() != static_cast<std::size_t>(Canvas::Width * Canvas::Height))
         return "the canvas of \"" + window->Title() + "\" changed size";
@@ -428,7 +418,7 @@ class Soak final {
       return std::string("Save ") + (expectedStored_ ? "stored" : "refused") + " a draw but left ViewState " +
              std::to_string(view);
     if (commitTried_ || record_.Step % 64 == 0) {
-      if (auto why = ArchiveDifference(history, model_); !why.empty()) return "the history " + why + " from the reference";
+      if (auto why = ArchiveDifference(history, Reference()); !why.empty()) return "the history " + why + " from the reference";
     }
     if (commitTried_) {
       (expectedStored_ ? report_.Commits : report_.RefusedCommits) += 1;
@@ -497,25 +487,26 @@ class Soak final {
   // Where the File menu's choosers point, one file per soak: in the folder asked for, else
   // beside the database, so that exports and imports go to the same file system as the
   // commits; else beside the temporary files.
-  std::string resultsFile_ =
+  ChosenFile resultsFile_{
       ((!options_.ResultsFolder.empty()       ? std::filesystem::path(options_.ResultsFolder)
         : options_.DatabasePath.empty() ? std::filesystem::temp_directory_path()
                                         : std::filesystem::path(options_.DatabasePath).parent_path()) /
        ("kelvask-soak-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) +
         ".csv"))
-          .string();
+          .string()};
   Dice dice_;
   SoakReport report_;
   StoredHistory stored_;
   std::unique_ptr<HistoryStore> store_;
   std::unique_ptr<Session> session_;
-  DrawHistory model_;
-  std::vector<std::vector<DrawRecord>> modelStates_;  // the reference after each change, the start first
+  std::optional<ViewRules> rules_;
+  std::vector<std::pair<const MenuBar*, std::vector<CommandId>>> menuIds_;
+  std::unique_ptr<ReferenceUndo> reference_;  // sees the same commits and undos as the store
   Record record_;
   std::deque<Record> trail_;
   bool commitTried_ = false;
-  int committedDraw_ = -1;
-  std::unique_ptr<StoredDrawReader> reader_;  // the database as another program reads it  // the draw index the last commit tried to write
+  int committedDraw_ = -1;  // the draw index the last commit tried to write
+  std::unique_ptr<StoredDrawReader> reader_;  // the database as another program reads it
   long long commitsSinceFullCheck_ = 0;
   bool expectedStored_ = false;
   int expectedState_ = -1;
