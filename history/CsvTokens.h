@@ -38,6 +38,11 @@ inline constexpr std::size_t kCsvFieldLimit = 1000;
 // of a file into the same fields then takes no allocation per field.
 class CsvFields {
  public:
+  CsvFields() = default;
+  // The views may point into the kept text, which a copy or move would leave behind.
+  CsvFields(const CsvFields&) = delete;
+  CsvFields& operator=(const CsvFields&) = delete;
+
   [[nodiscard]] std::size_t size() const { return fields_.size(); }
   [[nodiscard]] std::string_view operator[](std::size_t i) const { return fields_[i]; }
   [[nodiscard]] auto begin() const { return fields_.begin(); }
