@@ -167,17 +167,19 @@ std::string DrawCsvText(const std::vector<DrawRecord>& archive) {
   text.reserve(std::char_traits<char>::length(kCsvHeader) + 1 + archive.size() * kLongestLine);
   text += kCsvHeader;
   text += '\n';
-  for (std::size_t d = 0; d < archive.size(); ++d) {
-    AppendPadded(text, static_cast<long long>(d), 0);
-    text += ',';
-    AppendIsoDate(text, static_cast<int>(d));
-    for (auto n : archive[d].Numbers) {
-      text += ',';
-      AppendPadded(text, n, 0);
-    }
-    text += '\n';
-  }
+  for (std::size_t d = 0; d < archive.size(); ++d) AppendDrawCsvLine(text, static_cast<int>(d), archive[d]);
   return text;
+}
+
+void AppendDrawCsvLine(std::string& text, int draw, const DrawRecord& record) {
+  AppendPadded(text, draw, 0);
+  text += ',';
+  AppendIsoDate(text, draw);
+  for (auto n : record.Numbers) {
+    text += ',';
+    AppendPadded(text, n, 0);
+  }
+  text += '\n';
 }
 
 void WriteDrawCsv(const std::vector<DrawRecord>& archive, std::ostream& out) {

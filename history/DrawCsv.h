@@ -23,6 +23,8 @@ inline constexpr const char* kCsvHeaderWithoutDate = "draw,n1,n2,n3,n4,n5";
 
 // The header and every draw of the archive, as the file holds them.
 [[nodiscard]] std::string DrawCsvText(const std::vector<DrawRecord>& archive);
+// Appends the line of draw `draw` as DrawCsvText writes it, its line end included.
+void AppendDrawCsvLine(std::string& text, int draw, const DrawRecord& record);
 // Writes DrawCsvText(archive).
 void WriteDrawCsv(const std::vector<DrawRecord>& archive, std::ostream& out);
 

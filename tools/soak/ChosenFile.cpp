@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <charconv>
 #include <string_view>
 
 #include "history/DrawCsv.h"
@@ -14,23 +12,6 @@
 
 namespace kelvask {
 namespace {
-
-void AppendNumber(std::string& text, int value) {
-  std::array<char, 12> digits{};
-  text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
-}
-
-// One line of the export: "draw,date,n1,n2,n3,n4,n5".
-void AppendLine(std::string& text, int draw, const DrawRecord& record) {
-  AppendNumber(text, draw);
-  text += ',';
-  text += IsoDateOfDraw(draw);
-  for (const auto n : record.Numbers) {
-    text += ',';
-    AppendNumber(text, n);
-  }
-  text += '\n';
-}
 
 bool WriteAt(int fd, std::string_view bytes, off_t at) {
   while (!bytes.empty()) {
@@ -62,7 +43,7 @@ std::size_t ChosenFile::Retext(const std::vector<DrawRecord>& archive) {
   holds_.resize(same);
   for (std::size_t d = same; d < archive.size(); ++d) {
     lineStart_.push_back(text_.size());
-    AppendLine(text_, static_cast<int>(d), archive[d]);
+    AppendDrawCsvLine(text_, static_cast<int>(d), archive[d]);
     holds_.push_back(archive[d]);
   }
   return from;
