@@ -217,6 +217,28 @@ TEST(Program, AnOrdinaryEndClosesTheHistoryAndRemovesTheLockAndTheSocket) {
   }
 }
 
+// An end that finds the main window still open (the event loop ended before the user closed
+// it) leaves the window to the end of the process but still gives up the lock and the socket,
+// and leaves the stored history as it was.
+TEST(Program, AnEndWithTheMainWindowOpenStillRemovesTheLockAndTheSocket) {
+  ProgramRun run;
+  const std::string database = run.data.path().toStdString() + "/kelvask/history.sqlite";
+  {
+    StoredHistory before = OpenStoredHistory(database);
+    ASSERT_EQ(before.Problem, "");
+  }
+  run.EndOption = "--exit-after-first-paint";
+  run.Start();
+  EXPECT_EQ(run.Finish(), 0);
+  const QString text = QString::fromUtf8(run.process.readAllStandardError());
+  EXPECT_FALSE(text.contains("kelvask:")) << text.toStdString();
+  EXPECT_FALSE(QFile::exists(run.LockPath()));
+  EXPECT_FALSE(QFile::exists(run.runtime.path() + "/kelvask.socket"));
+  for (const char* beside : {"-journal", "-wal", "-shm"})
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(database + beside))) << beside;
+  EXPECT_TRUE(CheckStoredHistory(database).Ok);
+}
+
 TEST(Program, ALockLeftByACrashedCopyDoesNotStopTheNext) {
   ProgramRun run;
   WriteStaleLock(run.LockPath());
