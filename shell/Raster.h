@@ -8,7 +8,10 @@
 // released before, so a window that opens allocates nothing and takes no page faults. A fill
 // of the whole raster is only noted, and written when the raster is next read or drawn on;
 // a fill in the colour the raster is still wholly owed changes nothing and writes nothing. A
-// window's erase followed by its frame's LightGray brush so writes its pixels once.
+// window's erase followed by its frame's LightGray brush so writes its pixels once. The
+// raster also keeps which tiles were drawn on since its whole fill (shell/DrawnTiles.h): a
+// fill in that fill's colour over tiles nothing touched since writes nothing either, as a
+// table's erase of its cells in a window just erased.
 
 #include <bit>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "shell/Colour.h"
+#include "shell/DrawnTiles.h"
 #include "shell/PixelBuffer.h"
 #include "shell/Rect.h"
 
@@ -39,10 +43,17 @@ class Raster {
   void SetPixel(int x, int y, Rgb colour);
   [[nodiscard]] const PixelBuffer& Pixels() const;
 
-  // The first pixel of row y, 0 <= y < Height; not checked. Rows follow each other.
+  // The first pixel of row y, 0 <= y < Height; not checked. Rows follow each other. What is
+  // written through it is not known, so the whole raster counts as drawn on.
   [[nodiscard]] Rgb* Row(int y) {
-    if (owed_) Settle();
-    return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
+    drawn_.MarkAll();
+    return RowOf(y);
+  }
+  // The first pixel of row area.Top, for writing inside `area` only, which must lie inside
+  // the raster and not be empty: not checked, callers clip first.
+  [[nodiscard]] Rgb* RowsFor(const Rect& area) {
+    drawn_.Mark(area);
+    return RowOf(area.Top);
   }
   // Fills `area`, which must lie inside the raster: not checked, callers clip first.
   void FillInside(const Rect& area, Rgb colour);  // below: inline, every fill goes through it
@@ -50,14 +61,24 @@ class Raster {
   void Fill(Rgb colour);
   // Whether the raster is wholly `colour` by a fill it has not written yet: drawing that
   // colour anywhere on it changes nothing.
-  [[nodiscard]] bool Owes(Rgb colour) const { return owed_ && owedColour_ == colour; }
+  [[nodiscard]] bool Owes(Rgb colour) const { return owed_ && fillColour_ == colour; }
+  // Whether `area` (inside the raster, not empty) shows the last whole fill, in `colour`,
+  // with nothing drawn on its tiles since: drawing that colour there changes nothing.
+  [[nodiscard]] bool StillFilled(const Rect& area, Rgb colour) const {
+    return fillColour_ == colour && !drawn_.AnyMarked(area);
+  }
 
  private:
+  Rgb* RowOf(int y) {
+    if (owed_) Settle();
+    return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
+  }
   void Settle() const;  // writes the fill the raster still owes
 
   mutable PixelBuffer pixels_;
   mutable bool owed_ = true;
-  mutable Rgb owedColour_ = kGround;
+  Rgb fillColour_ = kGround;  // of the last whole fill, written or still owed
+  DrawnTiles<Width, Height> drawn_;
 };
 
 // n pixels of one colour from p, at the speed of the memory: a short run inline, a long one
@@ -88,13 +109,13 @@ void FillNarrowRows(Rgb* row, int rows, Rgb colour) {
 }  // namespace raster_detail
 
 inline void Raster::FillInside(const Rect& area, Rgb colour) {
-  if (Owes(colour)) return;
   if (area == kBounds) {
-    Fill(colour);
+    if (!Owes(colour)) Fill(colour);
     return;
   }
+  if (StillFilled(area, colour)) return;
   const int n = area.Width(), rows = area.Height();
-  Rgb* row = Row(area.Top) + area.Left;
+  Rgb* row = RowsFor(area) + area.Left;
   using raster_detail::FillNarrowRows;
   switch (n) {
     case 1: FillNarrowRows<1>(row, rows, colour); return;
