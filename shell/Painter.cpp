@@ -223,7 +223,9 @@ void Painter::FillBoxes(std::span<const InkedBox> boxes, int width) {
     for (const InkedBox& box : boxes) observer_->BoxFilled(box.Box, width, box.Ink);
   }
   width = std::max(width, 1);
+  raster_->BeginBatch();
   for (const InkedBox& box : boxes) Box(box.Box, width, ToRgb(box.Ink));
+  raster_->EndBatch();
 }
 
 void Painter::DrawFrame(const Rect& box, int width, Colour colour) {
@@ -363,12 +365,9 @@ void Painter::Border(int x1, int y1, int x2, int y2, int width, Rgb colour, cons
     FillRect(outer, colour);
     return;
   }
-  // A hole in the colour of the raster's whole fill (the window's erase), on tiles nothing
-  // was drawn on since, is already there.
-  if (hole) {
-    const Rect shown = inner.Intersected(clip_);
-    if (shown.Empty() || raster_->StillFilled(shown, *hole)) hole = nullptr;
-  }
+  // A hole in the colour of the fill the raster still owes whole (the window's erase) is
+  // already there, once that fill is written.
+  if (hole && raster_->Owes(*hole)) hole = nullptr;
   FillRect(Rect{outer.Left, outer.Top, outer.Right, inner.Top}, colour);
   FillRect(Rect{outer.Left, inner.Bottom, outer.Right, outer.Bottom}, colour);
   if (!hole) {  // the sides alone: each a narrow fill of fixed-size stores down its rows

@@ -70,7 +70,13 @@ Raster::Raster() : pixels_(Pool().Take()) {}
 Raster::~Raster() { Pool().Give(std::move(pixels_)); }
 
 Raster::Raster(const Raster& other)
-    : pixels_(Pool().Take()), owed_(other.owed_), fillColour_(other.fillColour_), drawn_(other.drawn_) {
+    : pixels_(Pool().Take()),
+      owed_(other.owed_),
+      fillColour_(other.fillColour_),
+      trackWanted_(other.trackWanted_),
+      tracking_(other.tracking_),
+      drawn_(other.drawn_) {
+  if (!other.batch_.Empty()) drawn_.Mark(other.batch_);
   if (!owed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
 }
 
@@ -78,7 +84,10 @@ Raster& Raster::operator=(const Raster& other) {
   if (this == &other) return *this;
   owed_ = other.owed_;
   fillColour_ = other.fillColour_;
+  trackWanted_ = other.trackWanted_;
+  tracking_ = other.tracking_;
   drawn_ = other.drawn_;
+  if (!other.batch_.Empty()) drawn_.Mark(other.batch_);
   if (!owed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
   return *this;
 }
@@ -108,7 +117,9 @@ const PixelBuffer& Raster::Pixels() const {
 void Raster::Fill(Rgb colour) {
   owed_ = true;
   fillColour_ = colour;
-  drawn_.Clear();
+  tracking_ = trackWanted_;
+  if (tracking_) drawn_.Clear();
+  batch_ = Rect{};
 }
 
 }  // namespace kelvask

@@ -8,10 +8,12 @@
 // released before, so a window that opens allocates nothing and takes no page faults. A fill
 // of the whole raster is only noted, and written when the raster is next read or drawn on;
 // a fill in the colour the raster is still wholly owed changes nothing and writes nothing. A
-// window's erase followed by its frame's LightGray brush so writes its pixels once. The
-// raster also keeps which tiles were drawn on since its whole fill (shell/DrawnTiles.h): a
-// fill in that fill's colour over tiles nothing touched since writes nothing either, as a
-// table's erase of its cells in a window just erased.
+// window's erase followed by its frame's LightGray brush so writes its pixels once.
+//
+// A raster asked to keep track of its drawing also notes what was drawn on since its whole
+// fill (shell/DrawnTiles.h): a fill in that fill's colour over an area nothing touched since
+// then writes nothing either, as a table's erase of its cells in a window just erased. The
+// notes cost a few stores a primitive, so only a window whose drawing gains keeps them.
 
 #include <bit>
 #include <cstdint>
@@ -46,14 +48,28 @@ class Raster {
   // The first pixel of row y, 0 <= y < Height; not checked. Rows follow each other. What is
   // written through it is not known, so the whole raster counts as drawn on.
   [[nodiscard]] Rgb* Row(int y) {
-    drawn_.MarkAll();
+    if (tracking_) drawn_.MarkAll();
     return RowOf(y);
   }
   // The first pixel of row area.Top, for writing inside `area` only, which must lie inside
   // the raster and not be empty: not checked, callers clip first.
   [[nodiscard]] Rgb* RowsFor(const Rect& area) {
-    drawn_.Mark(area);
+    Note(area);
     return RowOf(area.Top);
+  }
+  // Between these two, areas drawn on are noted as the one rectangle that holds them all, at
+  // the cost of a few comparisons each: for a batch of hundreds of small marks. A question
+  // about an area (StillFilled) takes in what the batch drew so far.
+  void BeginBatch() { batching_ = true; }
+  void EndBatch() {
+    batching_ = false;
+    NoteBatch();
+  }
+  // Whether to note what is drawn on, so that StillFilled can answer for any area: from now
+  // on when nothing was drawn since the whole fill, else from the next whole fill.
+  void KeepTrackOfDrawing(bool on) {
+    trackWanted_ = on;
+    if (owed_) tracking_ = on;
   }
   // Fills `area`, which must lie inside the raster: not checked, callers clip first.
   void FillInside(const Rect& area, Rgb colour);  // below: inline, every fill goes through it
@@ -63,9 +79,13 @@ class Raster {
   // colour anywhere on it changes nothing.
   [[nodiscard]] bool Owes(Rgb colour) const { return owed_ && fillColour_ == colour; }
   // Whether `area` (inside the raster, not empty) shows the last whole fill, in `colour`,
-  // with nothing drawn on its tiles since: drawing that colour there changes nothing.
-  [[nodiscard]] bool StillFilled(const Rect& area, Rgb colour) const {
-    return fillColour_ == colour && !drawn_.AnyMarked(area);
+  // with nothing drawn on it since, as far as the raster knows (without its track of
+  // drawing, only while that fill is owed): drawing that colour there changes nothing.
+  [[nodiscard]] bool StillFilled(const Rect& area, Rgb colour) {
+    if (fillColour_ != colour) return false;
+    if (!tracking_) return owed_;
+    NoteBatch();
+    return !drawn_.AnyMarked(area);
   }
 
  private:
@@ -74,11 +94,30 @@ class Raster {
     return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
   }
   void Settle() const;  // writes the fill the raster still owes
+  void Note(const Rect& area) {
+    if (!tracking_) return;
+    if (!batching_) {
+      drawn_.Mark(area);
+    } else if (batch_.Empty()) {
+      batch_ = area;
+    } else {
+      batch_ = Rect{std::min(batch_.Left, area.Left), std::min(batch_.Top, area.Top), std::max(batch_.Right, area.Right),
+                    std::max(batch_.Bottom, area.Bottom)};
+    }
+  }
+  void NoteBatch() {
+    if (batch_.Empty()) return;
+    drawn_.Mark(batch_);
+    batch_ = Rect{};
+  }
 
   mutable PixelBuffer pixels_;
   mutable bool owed_ = true;
   Rgb fillColour_ = kGround;  // of the last whole fill, written or still owed
-  DrawnTiles<Width, Height> drawn_;
+  bool trackWanted_ = false, tracking_ = false;
+  DrawnTiles<Width, Height> drawn_;  // while tracking_
+  bool batching_ = false;
+  Rect batch_;  // holds what the batch drew and drawn_ does not note yet
 };
 
 // n pixels of one colour from p, at the speed of the memory: a short run inline, a long one
