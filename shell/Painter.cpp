@@ -224,7 +224,18 @@ void Painter::FillBoxes(std::span<const InkedBox> boxes, int width) {
   }
   width = std::max(width, 1);
   raster_->BeginBatch();
-  for (const InkedBox& box : boxes) Box(box.Box, width, ToRgb(box.Ink));
+  for (const InkedBox& box : boxes) {
+    const Rect& b = box.Box;
+    // A mark one pixel wide inside the clip, as a thin pen draws it: its column of pixels.
+    if (width == 1 && b.Right - b.Left == 1 && b.Bottom > b.Top && b.Left >= clip_.Left && b.Right <= clip_.Right &&
+        b.Top >= clip_.Top && b.Bottom <= clip_.Bottom) {
+      const auto word = std::bit_cast<std::uint32_t>(ToRgb(box.Ink));
+      Rgb* p = raster_->RowsFor(b) + b.Left;
+      for (int y = b.Top; y < b.Bottom; ++y, p += Raster::Width) std::memcpy(static_cast<void*>(p), &word, sizeof word);
+      continue;
+    }
+    Box(b, width, ToRgb(box.Ink));
+  }
   raster_->EndBatch();
 }
 
