@@ -70,14 +70,24 @@ Raster::Raster() : pixels_(Pool().Take()) {}
 Raster::~Raster() { Pool().Give(std::move(pixels_)); }
 
 Raster::Raster(const Raster& other)
-    : pixels_(Pool().Take()), owed_(other.owed_), owedColour_(other.owedColour_) {
+    : pixels_(Pool().Take()),
+      owed_(other.owed_),
+      fillColour_(other.fillColour_),
+      trackWanted_(other.trackWanted_),
+      tracking_(other.tracking_),
+      drawn_(other.drawn_) {
+  if (!other.batch_.Empty()) drawn_.Mark(other.batch_);
   if (!owed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
 }
 
 Raster& Raster::operator=(const Raster& other) {
   if (this == &other) return *this;
   owed_ = other.owed_;
-  owedColour_ = other.owedColour_;
+  fillColour_ = other.fillColour_;
+  trackWanted_ = other.trackWanted_;
+  tracking_ = other.tracking_;
+  drawn_ = other.drawn_;
+  if (!other.batch_.Empty()) drawn_.Mark(other.batch_);
   if (!owed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
   return *this;
 }
@@ -85,19 +95,18 @@ Raster& Raster::operator=(const Raster& other) {
 void Raster::Settle() const {
   if (!owed_) return;
   owed_ = false;
-  FillPixels(pixels_.data(), static_cast<int>(kPixelCount), owedColour_);
+  FillPixels(pixels_.data(), static_cast<int>(kPixelCount), fillColour_);
 }
 
 Rgb Raster::Pixel(int x, int y) const {
   if (!kBounds.Contains(x, y)) return kGround;
-  if (owed_) return owedColour_;
+  if (owed_) return fillColour_;
   return pixels_[static_cast<std::size_t>(y * Width + x)];
 }
 
 void Raster::SetPixel(int x, int y, Rgb colour) {
   if (!kBounds.Contains(x, y)) return;
-  Settle();
-  pixels_[static_cast<std::size_t>(y * Width + x)] = colour;
+  RowsFor(Rect{x, y, x + 1, y + 1})[x] = colour;
 }
 
 const PixelBuffer& Raster::Pixels() const {
@@ -107,7 +116,10 @@ const PixelBuffer& Raster::Pixels() const {
 
 void Raster::Fill(Rgb colour) {
   owed_ = true;
-  owedColour_ = colour;
+  fillColour_ = colour;
+  tracking_ = trackWanted_;
+  if (tracking_) drawn_.Clear();
+  batch_ = Rect{};
 }
 
 }  // namespace kelvask

@@ -115,6 +115,17 @@ TEST(PainterBoxes, AreTheBoxesFilledOneByOne) {
        {{{10, 10, 14, 14}, Colour::Red}, {{20, 20, 21, 26}, Colour::Blue}},
        0},
       {"LightGray marks", {{{10, 10, 11, 16}, Colour::LightGray}, {{20, 10, 30, 20}, Colour::LightGray}}, 1},
+      {"marks one pixel wide, inside the clip and across its edges",
+       {{{10, 10, 11, 16}, Colour::Purple},
+        {{11, 12, 12, 13}, Colour::Yellow},
+        {{10, 13, 11, 14}, Colour::Yellow},
+        {{2, 20, 3, 30}, Colour::Red},
+        {{636, 20, 637, 30}, Colour::Red},
+        {{100, 390, 101, 400}, Colour::Blue},
+        {{100, 0, 101, 5}, Colour::Blue},
+        {{200, 30, 201, 20}, Colour::Lime}},
+       1,
+       true},
       {"none", {}, 1},
   };
   for (const auto& c : cases) {
