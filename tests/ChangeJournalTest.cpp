@@ -542,5 +542,45 @@ TEST(UndoActionText, NamesWhatTakingBackTheNewestChangeDoes) {
   for (const auto& c : cases) EXPECT_EQ(UndoActionText(c.NewestFirst), c.Text) << c.Text;
 }
 
+// A replacement (an undo, an import, a reset) makes the new history from the one in memory,
+// carrying its index over where the draws differ a little: the index must be the one the
+// draws give when derived afresh, and a refused replacement must leave memory as it was.
+TEST_F(ChangeJournalTest, AReplacedHistoryHasTheIndexItsDrawsGive) {
+  auto stored = Open();
+  HistoryStore& store = *stored.Store;
+  const auto expectFresh = [&store](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(store.History().IndexProblem(), "");
+    DrawHistory fresh;
+    std::string problem;
+    ASSERT_TRUE(DrawHistory::FromArchive(store.History().Archive(), fresh, problem)) << problem;
+    EXPECT_EQ(HistoryTables(store.History()), HistoryTables(fresh));
+  };
+  ASSERT_TRUE(store.CommitDraw(100, MakeDraw(2, 4, 6, 8, 10)).Stored);
+  ASSERT_TRUE(store.CommitDraw(209, MakeDraw(3, 9, 17, 22, 31)).Stored);
+  ASSERT_TRUE(store.Undo().Stored);
+  expectFresh("the undo of an append");
+  ASSERT_TRUE(store.Undo().Stored);
+  expectFresh("the undo of that undo");
+  ASSERT_TRUE(store.Undo(1).Stored);
+  expectFresh("the undo of every change");
+  ASSERT_TRUE(store.ReplaceArchive(ImportedArchive(), ChangeNote(ChangeKind::Import, "results.csv")).Stored);
+  expectFresh("an import");
+
+  const HistoryTables before(store.History());
+  const auto version = store.History().Version();
+  auto broken = store.History().Archive();
+  broken[3] = MakeDraw(1, 1, 2, 3, 4);
+  const auto refused = store.ReplaceArchive(broken, ChangeNote(ChangeKind::Import));
+  EXPECT_FALSE(refused.Stored);
+  DrawHistory unused;
+  std::string problem;
+  ASSERT_FALSE(DrawHistory::FromArchive(broken, unused, problem));
+  EXPECT_EQ(refused.Reason, problem);
+  EXPECT_EQ(HistoryTables(store.History()), before);
+  EXPECT_EQ(store.History().Version(), version);
+  EXPECT_EQ(Reopened(), before.Archive);
+}
+
 }  // namespace
 }  // namespace kelvask
