@@ -12,6 +12,7 @@
 #include "history/StoredHistory.h"
 #include "tests/HandMadeHistory.h"
 #include "tests/HistoryTables.h"
+#include "tests/SqlOnFile.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {
@@ -22,18 +23,6 @@ namespace fs = std::filesystem;
 std::vector<char> ReadBytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
-}
-
-// Runs SQL on the file with a connection of its own, as another program (or a user with the
-// sqlite3 shell) would.
-void RunSql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
 }
 
 std::vector<ChangeEntry> Journal(HistoryStore& store) {

@@ -2,30 +2,19 @@
 // another program reads them, and the whole history as the next start reads it, both over a
 // real database file that the program keeps open and commits to meanwhile.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "history/StoredHistory.h"
 #include "tests/HandMadeHistory.h"
 #include "tests/HistoryTables.h"
+#include "tests/SqlOnFile.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs SQL on the file with a connection of its own, as another program would.
-void RunSql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 class StoredReadersTest : public TempFolderTest {
  protected:
