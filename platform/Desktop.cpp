@@ -12,6 +12,7 @@
 
 #include "history/StoredHistory.h"
 #include "platform/Conversions.h"
+#include "platform/OverflowIconStyle.h"
 #include "platform/QtHost.h"
 #include "platform/RunningCopy.h"
 #include "platform/SingleInstance.h"
@@ -106,6 +107,7 @@ int RunDesktop(int argc, char** argv, const WindowTable& windows, const DesktopH
   watch.reset();
   QApplication::setApplicationName("kelvask");
   QApplication::setQuitOnLastWindowClosed(false);  // the core ends the program
+  UseOverflowIconStyle();
 
   int code = 0;
   {

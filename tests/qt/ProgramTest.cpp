@@ -184,6 +184,21 @@ TEST(Program, WithoutAUsableHomeItNamesTheVariableAndCreatesNothingHere) {
   }
 }
 
+// Runs the program to its end, which says nothing and gives up what outlives it: the lock
+// and the second-copy socket removed, the history database at `database` closed whole (no
+// journal beside it) and sound.
+void ExpectAQuietEndThatGivesEverythingUp(ProgramRun& run, const std::string& database) {
+  run.Start();
+  EXPECT_EQ(run.Finish(), 0);
+  const QString text = QString::fromUtf8(run.process.readAllStandardError());
+  EXPECT_FALSE(text.contains("kelvask:")) << text.toStdString();
+  EXPECT_FALSE(QFile::exists(run.LockPath()));
+  EXPECT_FALSE(QFile::exists(run.runtime.path() + "/kelvask.socket"));
+  for (const char* beside : {"-journal", "-wal", "-shm"})
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(database + beside))) << beside;
+  EXPECT_TRUE(CheckStoredHistory(database).Ok);
+}
+
 // The program ends without Qt's own teardown once its parts are given up: the history
 // database is closed whole (no journal left beside it), the lock and the second-copy socket
 // are removed, and nothing is said, whether the program made the file or found one.
@@ -202,19 +217,25 @@ TEST(Program, AnOrdinaryEndClosesTheHistoryAndRemovesTheLockAndTheSocket) {
       ASSERT_TRUE(before.Store->ReplaceArchive(archive, ChangeNote(ChangeKind::Import, "test")).Stored);
     }
     run.EndOption = "--exit-after-opening-history";
-    run.Start();
-    EXPECT_EQ(run.Finish(), 0);
-    const QString text = QString::fromUtf8(run.process.readAllStandardError());
-    EXPECT_FALSE(text.contains("kelvask:")) << text.toStdString();
-    EXPECT_FALSE(QFile::exists(run.LockPath()));
-    EXPECT_FALSE(QFile::exists(run.runtime.path() + "/kelvask.socket"));
-    for (const char* beside : {"-journal", "-wal", "-shm"})
-      EXPECT_FALSE(QFile::exists(QString::fromStdString(database + beside))) << beside;
-    EXPECT_TRUE(CheckStoredHistory(database).Ok);
+    ExpectAQuietEndThatGivesEverythingUp(run, database);
     const StoredHistory after = OpenStoredHistory(database);
     ASSERT_EQ(after.Problem, "");
     EXPECT_EQ(after.Store->History().Archive().size(), draws);
   }
+}
+
+// An end that finds the main window still open (the event loop ended before the user closed
+// it) leaves the window to the end of the process but still gives up the lock and the socket,
+// and leaves the stored history as it was.
+TEST(Program, AnEndWithTheMainWindowOpenStillRemovesTheLockAndTheSocket) {
+  ProgramRun run;
+  const std::string database = run.data.path().toStdString() + "/kelvask/history.sqlite";
+  {
+    StoredHistory before = OpenStoredHistory(database);
+    ASSERT_EQ(before.Problem, "");
+  }
+  run.EndOption = "--exit-after-first-paint";
+  ExpectAQuietEndThatGivesEverythingUp(run, database);
 }
 
 TEST(Program, ALockLeftByACrashedCopyDoesNotStopTheNext) {
