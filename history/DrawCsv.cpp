@@ -135,6 +135,45 @@ std::string ReadLine(const CsvShape& shape, std::string_view text, CsvFields& fi
   return why.empty() ? ReadRow(shape, fields, row) : why;
 }
 
+// The shape of this program's own export: "draw,date,n1,n2,n3,n4,n5".
+bool IsExportShape(const CsvShape& shape) {
+  return shape.Delimiter == ',' && shape.Roles.size() == 7 && shape.DrawColumn == 0 && shape.DateColumn == 1 &&
+         shape.NumbersColumn < 0 && shape.NumberColumns == std::array<int, 5>{2, 3, 4, 5, 6};
+}
+
+// A line of the export's shape read straight from its bytes, the most common import being of
+// such a file. Only a line that ReadLine takes to the very same row is taken here: plain
+// fields without blanks or quotes, a draw of the calendar with its own date, and five numbers
+// from 1 to 35 in ascending order. Anything else is left to ReadLine, whose words for a bad
+// line stand.
+bool ReadExportLine(std::string_view text, Row& row) {
+  std::size_t at = 0;
+  // Up to `most` digits and then `end` (or the line's end for '\0'); the value, or -1.
+  const auto number = [&text, &at](std::size_t most, char end) {
+    const std::size_t from = at;
+    int value = 0;
+    while (at < text.size() && at - from < most && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+    if (at == from) return -1;
+    if (end == '\0' ? at != text.size() : (at >= text.size() || text[at] != end)) return -1;
+    ++at;
+    return value;
+  };
+  const int draw = number(5, ',');
+  if (draw < 0 || draw > kLastDefinedDraw) return false;
+  const std::string_view date = IsoDateView(draw);
+  if (text.substr(at, date.size()) != date || at + date.size() >= text.size() || text[at + date.size()] != ',') return false;
+  at += date.size() + 1;
+  int previous = 0;
+  for (std::size_t j = 0; j < 5; ++j) {
+    const int n = number(3, j < 4 ? ',' : '\0');
+    if (n <= previous || n > 35) return false;
+    row.Record.Numbers[j] = static_cast<std::uint8_t>(n);
+    previous = n;
+  }
+  row.Draw = draw;
+  return true;
+}
+
 // A good last line without a line end may be cut short: "…,3" could have gone on as "…,35".
 // It is whole when no further digit would still make a row, or only the same draw.
 bool MayBeCutShort(const CsvShape& shape, std::string_view text, const Row& row) {
@@ -248,11 +287,17 @@ ImportPlan PlanImport(const std::vector<DrawRecord>& current, std::string_view c
   rows.reserve(lines.size());
   std::map<int, int> refusedDraws;  // draw -> line of a refused row that names it
   CsvFields fields;
+  const bool exportShape = IsExportShape(shape);
   for (std::size_t i = shape.Header ? 1 : 0; i < lines.size(); ++i) {
     const auto& line = lines[i];
     Row row;
     row.Line = line.Number;
-    auto why = ReadLine(shape, line.Text, fields, row);
+    std::string why;
+    if (!exportShape || !ReadExportLine(line.Text, row)) {
+      row = Row{};
+      row.Line = line.Number;
+      why = ReadLine(shape, line.Text, fields, row);
+    }
     if (!line.Terminated) {
       // The writer may not have finished: a cut last line is often still a valid row.
       if (why.empty() && MayBeCutShort(shape, line.Text, row)) why = "the last field may be cut short";

@@ -29,19 +29,20 @@ DrawHistory DrawHistory::Builtin() {
   return history;
 }
 
+std::string DrawHistory::ArchiveProblem(const std::vector<DrawRecord>& archive) {
+  if (archive.size() < static_cast<std::size_t>(kRingSize))
+    return "the history holds " + std::to_string(archive.size()) + " draws; at least 208 are needed";
+  if (archive.size() > static_cast<std::size_t>(kLastDefinedDraw) + 1)
+    return "the history holds " + std::to_string(archive.size()) + " draws; the draw calendar ends with draw " +
+           std::to_string(kLastDefinedDraw) + " (the " + std::to_string(kLastDefinedDraw + 1) + "th draw)";
+  for (std::size_t d = 0; d < archive.size(); ++d)
+    if (!archive[d].IsValid()) return "draw " + std::to_string(d) + ": " + DrawRecordProblem(archive[d]);
+  return {};
+}
+
 bool DrawHistory::FromArchive(std::vector<DrawRecord> archive, DrawHistory& out, std::string& problem) {
-  if (archive.size() < static_cast<std::size_t>(kRingSize)) {
-    problem = "the history holds " + std::to_string(archive.size()) + " draws; at least 208 are needed";
-    return false;
-  }
-  if (archive.size() > static_cast<std::size_t>(kLastDefinedDraw) + 1) {
-    problem = "the history holds " + std::to_string(archive.size()) + " draws; the draw calendar ends with draw " +
-              std::to_string(kLastDefinedDraw) + " (the " + std::to_string(kLastDefinedDraw + 1) + "th draw)";
-    return false;
-  }
-  for (std::size_t d = 0; d < archive.size(); ++d) {
-    if (archive[d].IsValid()) continue;
-    problem = "draw " + std::to_string(d) + ": " + DrawRecordProblem(archive[d]);
+  if (auto why = ArchiveProblem(archive); !why.empty()) {
+    problem = std::move(why);
     return false;
   }
   DrawHistory history;

@@ -36,6 +36,8 @@ class DrawHistory {
   // `out` as it was. When `out` held nearly the same draws, its index is carried over.
   [[nodiscard]] static bool FromArchive(std::vector<DrawRecord> archive, DrawHistory& out,
                                         std::string& problem);
+  // Why FromArchive would refuse `archive`, in its words, or "" when it would take it.
+  [[nodiscard]] static std::string ArchiveProblem(const std::vector<DrawRecord>& archive);
 
   // Derives `TotalDraws` and `Recent` from `Ring`, `RingPos` and `RingWraps`.
   void BuildRecent();

@@ -1030,10 +1030,9 @@ StoredHistory OpenStoredHistory(const std::string& path, const HistoryOptions& o
 
 struct StoredDrawReader::Connection {
   sqlite3* Db = nullptr;
-  std::unique_ptr<Statement> Row, Last;
+  std::unique_ptr<Statement> Row;
   ~Connection() {
     Row.reset();
-    Last.reset();
     sqlite3_close(Db);
   }
 };
@@ -1051,28 +1050,69 @@ StoredDraw StoredDrawReader::Read(int draw) {
       return result;
     }
     sqlite3_busy_timeout(connection->Db, 5000);
+    // One row whether the draw is stored or not, so that each read is one read transaction
+    // (each costs SQLite a look at the rollback journal beside the file).
     connection->Row = std::make_unique<Statement>(
-        connection->Db, "SELECT n1, n2, n3, n4, n5, (SELECT max(draw) FROM draws) FROM draws WHERE draw = ?1");
-    connection->Last = std::make_unique<Statement>(connection->Db, "SELECT max(draw) FROM draws");
+        connection->Db,
+        "SELECT d.n1, d.n2, d.n3, d.n4, d.n5, (SELECT max(draw) FROM draws), d.draw IS NOT NULL "
+        "FROM (SELECT ?1 AS wanted) LEFT JOIN draws AS d ON d.draw = wanted");
     connection_ = std::move(connection);
   }
   Connection& c = *connection_;
   c.Row->Bind(draw);
-  const int step = c.Row->Step();
-  if (step == SQLITE_ROW) {
-    result.Found = true;
-    for (int j = 0; j < 5; ++j) result.Numbers.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(c.Row->Int(j));
-    result.LastDraw = c.Row->Int(5);
-  } else if (step != SQLITE_DONE) {
-    result.Problem = ErrorOf(c.Db);
+  if (c.Row->Step() == SQLITE_ROW) {
+    result.Found = c.Row->Int(6) != 0;
+    if (result.Found)
+      for (int j = 0; j < 5; ++j) result.Numbers.Numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(c.Row->Int(j));
+    result.LastDraw = c.Row->Type(5) == SQLITE_NULL ? -1 : c.Row->Int(5);
   } else {
-    c.Last->Reset();
-    if (c.Last->Step() == SQLITE_ROW) result.LastDraw = c.Last->Type(0) == SQLITE_NULL ? -1 : c.Last->Int(0);
-    else result.Problem = ErrorOf(c.Db);
+    result.Problem = ErrorOf(c.Db);
   }
   // End the read, so that the connection holds no lock and sees the next commit.
   c.Row->Reset();
-  c.Last->Reset();
+  return result;
+}
+
+struct StoredHistoryReader::Connection {
+  sqlite3* Db = nullptr;
+  dev_t Device = 0;  // the file it has open
+  ino_t Inode = 0;
+  ~Connection() { sqlite3_close(Db); }
+};
+
+StoredHistoryReader::StoredHistoryReader(std::string path) : path_(std::move(path)) {}
+
+StoredHistoryReader::~StoredHistoryReader() = default;
+
+StoredRead StoredHistoryReader::Read() {
+  StoredRead result;
+  const auto refused = [this, &result](const std::string& why) {
+    result.Problem = path_ + ": " + why;
+    return std::move(result);
+  };
+  // The file the path leads to now, looked at as a start looks at it before SQLite opens it.
+  if (auto why = HeaderProblem(path_); !why.empty()) return refused(why);
+  struct stat identity {};
+  if (stat(path_.c_str(), &identity) != 0) return refused(std::string("the file cannot be reached: ") + std::strerror(errno));
+  if (connection_ && (connection_->Device != identity.st_dev || connection_->Inode != identity.st_ino)) connection_.reset();
+  if (!connection_) {
+    auto connection = std::make_unique<Connection>();
+    if (sqlite3_open_v2(path_.c_str(), &connection->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+      return refused("the file cannot be opened (" +
+                     std::string(connection->Db ? ErrorOf(connection->Db) : "out of memory") + ")");
+    sqlite3_busy_timeout(connection->Db, static_cast<int>(HistoryOptions{}.LockWait.count()));
+    sqlite3_extended_result_codes(connection->Db, 1);
+    connection->Device = identity.st_dev;
+    connection->Inode = identity.st_ino;
+    connection_ = std::move(connection);
+  }
+  sqlite3* db = connection_->Db;
+  // A start parses the schema from the file: so does this read, not trusting the one kept.
+  if (auto why = Execute(db, "PRAGMA writable_schema = RESET"); !why.empty()) return refused(why);
+  int dataVersion = 0;
+  int format = 0;
+  if (auto why = ReadHistory(db, result.History, dataVersion, format); !why.empty()) return refused(why);
+  if (format != kFormat) return refused("the file lost its change journal");
   return result;
 }
 

@@ -47,13 +47,14 @@ CommitResult HistoryStore::CommitDraw(int row, const DrawRecord& numbers) {
 CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive, const ChangeNote& note) {
   FinishOpening();
   if (!refusal_.empty()) return {false, refusal_};
-  DrawHistory replaced;
-  std::string problem;
-  if (!DrawHistory::FromArchive(std::move(archive), replaced, problem)) return {false, problem};
+  // Checked before anything is written; the history is made only once the draws are stored,
+  // from the one in memory, so that it carries the index over when the draws differ a little
+  // (an undo, most imports).
+  if (auto why = DrawHistory::ArchiveProblem(archive); !why.empty()) return {false, why};
   if (persistence_) {
     ChangeNote named = note;
     named.Program = program_;
-    auto saved = persistence_->SaveArchive(history_.Archive(), replaced.Archive(), named);
+    auto saved = persistence_->SaveArchive(history_.Archive(), archive, named);
     if (!saved.Stored) {
       newest_.reset();
       unchangedInAction_ = false;
@@ -61,7 +62,9 @@ CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive, const
     }
     KeepWrittenChange();
   }
-  history_ = std::move(replaced);
+  std::string problem;
+  const bool made = DrawHistory::FromArchive(std::move(archive), history_, problem);
+  (void)made;  // it refuses nothing ArchiveProblem took
   return {true, {}};
 }
 

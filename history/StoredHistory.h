@@ -98,4 +98,31 @@ class StoredDrawReader {
   std::unique_ptr<Connection> connection_;
 };
 
+// The whole history of a database as the next start would read it.
+struct StoredRead {
+  std::string Problem;  // why a start would not use the file, after the path; empty when it would
+  DrawHistory History;
+};
+
+// Reads the whole history of a database again and again, for a checker that compares it with
+// memory now and then: each read makes the checks of OpenStoredHistory on an existing file
+// (the header at the path, the file's size, its layout and rules, the journal's tree, every
+// draw) with the schema read from the file anew, as a fresh start reads it. The connection is
+// kept between reads, and opened again when the path leads to another file; it writes nothing,
+// so unlike a second opening of the history it leaves the rollback journal beside the file as
+// the program that uses the file keeps it.
+class StoredHistoryReader {
+ public:
+  explicit StoredHistoryReader(std::string path);
+  ~StoredHistoryReader();
+  StoredHistoryReader(const StoredHistoryReader&) = delete;
+  StoredHistoryReader& operator=(const StoredHistoryReader&) = delete;
+  [[nodiscard]] StoredRead Read();
+
+ private:
+  struct Connection;
+  std::string path_;
+  std::unique_ptr<Connection> connection_;
+};
+
 }  // namespace kelvask

@@ -12,6 +12,7 @@
 #include "history/StoredHistory.h"
 #include "tests/HandMadeHistory.h"
 #include "tests/HistoryTables.h"
+#include "tests/SqlOnFile.h"
 #include "tests/TempFolder.h"
 
 namespace kelvask {
@@ -22,18 +23,6 @@ namespace fs = std::filesystem;
 std::vector<char> ReadBytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
-}
-
-// Runs SQL on the file with a connection of its own, as another program (or a user with the
-// sqlite3 shell) would.
-void RunSql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
 }
 
 std::vector<ChangeEntry> Journal(HistoryStore& store) {
@@ -540,6 +529,46 @@ TEST(UndoActionText, NamesWhatTakingBackTheNewestChangeDoes) {
       {{change(7, ChangeKind::Undo, 6)}, "Redo change 6"},  // the change undone was not read
   };
   for (const auto& c : cases) EXPECT_EQ(UndoActionText(c.NewestFirst), c.Text) << c.Text;
+}
+
+// A replacement (an undo, an import, a reset) makes the new history from the one in memory,
+// carrying its index over where the draws differ a little: the index must be the one the
+// draws give when derived afresh, and a refused replacement must leave memory as it was.
+TEST_F(ChangeJournalTest, AReplacedHistoryHasTheIndexItsDrawsGive) {
+  auto stored = Open();
+  HistoryStore& store = *stored.Store;
+  const auto expectFresh = [&store](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(store.History().IndexProblem(), "");
+    DrawHistory fresh;
+    std::string problem;
+    ASSERT_TRUE(DrawHistory::FromArchive(store.History().Archive(), fresh, problem)) << problem;
+    EXPECT_EQ(HistoryTables(store.History()), HistoryTables(fresh));
+  };
+  ASSERT_TRUE(store.CommitDraw(100, MakeDraw(2, 4, 6, 8, 10)).Stored);
+  ASSERT_TRUE(store.CommitDraw(209, MakeDraw(3, 9, 17, 22, 31)).Stored);
+  ASSERT_TRUE(store.Undo().Stored);
+  expectFresh("the undo of an append");
+  ASSERT_TRUE(store.Undo().Stored);
+  expectFresh("the undo of that undo");
+  ASSERT_TRUE(store.Undo(1).Stored);
+  expectFresh("the undo of every change");
+  ASSERT_TRUE(store.ReplaceArchive(ImportedArchive(), ChangeNote(ChangeKind::Import, "results.csv")).Stored);
+  expectFresh("an import");
+
+  const HistoryTables before(store.History());
+  const auto version = store.History().Version();
+  auto broken = store.History().Archive();
+  broken[3] = MakeDraw(1, 1, 2, 3, 4);
+  const auto refused = store.ReplaceArchive(broken, ChangeNote(ChangeKind::Import));
+  EXPECT_FALSE(refused.Stored);
+  DrawHistory unused;
+  std::string problem;
+  ASSERT_FALSE(DrawHistory::FromArchive(broken, unused, problem));
+  EXPECT_EQ(refused.Reason, problem);
+  EXPECT_EQ(HistoryTables(store.History()), before);
+  EXPECT_EQ(store.History().Version(), version);
+  EXPECT_EQ(Reopened(), before.Archive);
 }
 
 }  // namespace

@@ -91,6 +91,23 @@ TEST(DrawCsv, CorrectionsNeedReplace) {
   EXPECT_EQ(replaced.Archive.size(), 455u);
 }
 
+// Rows of the export's shape are mostly read straight from their bytes: those written
+// otherwise than the export writes them must still give the draw they name.
+TEST(DrawCsv, RowsOfTheExportShapeWrittenOtherwiseGiveTheSameDraw) {
+  for (const std::string line : {"456,1997-02-22,1,2,3,4,5\n", " 456 , 1997-02-22 ,1, 2,3 ,4,5\n",
+                                 "00456,1997-02-22,01,002,3,4,5\n", "456,1997-02-22,5,4,3,2,1\n",
+                                 "\"456\",\"1997-02-22\",1,2,3,4,\"5\"\n", "456,1997-02-22,1,2,3,4,5"}) {
+    const auto plan = Plan("draw,date,n1,n2,n3,n4,n5\n455,1997-02-19,1,2,3,4,35\n" + line);
+    ASSERT_TRUE(plan.Errors.empty()) << line << ": " << plan.Errors.front();
+    EXPECT_EQ(plan.Added, 2) << line;
+    ASSERT_EQ(plan.Archive.size(), 457u) << line;
+    EXPECT_EQ(plan.Archive[455], MakeDraw(1, 2, 3, 4, 35)) << line;
+    EXPECT_EQ(plan.Archive[456], MakeDraw(1, 2, 3, 4, 5)) << line;
+    ASSERT_EQ(plan.Lines.size(), 2u);
+    EXPECT_EQ(plan.Lines.back().Line, 3) << line;
+  }
+}
+
 struct BadLine {
   std::string Line;
   std::string Error;

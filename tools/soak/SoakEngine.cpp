@@ -461,9 +461,10 @@ class Soak final {
   std::string DatabaseProblem() {
     ++report_.FullDatabaseChecks;
     commitsSinceFullCheck_ = 0;
-    const StoredHistory copy = OpenStoredHistory(options_.DatabasePath);
+    if (!fullReader_) fullReader_ = std::make_unique<StoredHistoryReader>(options_.DatabasePath);
+    const StoredRead copy = fullReader_->Read();
     if (!copy.Problem.empty()) return "the database cannot be read back: " + copy.Problem;
-    if (auto why = ArchiveDifference(copy.Store->History(), store_->History()); !why.empty())
+    if (auto why = ArchiveDifference(copy.History, store_->History()); !why.empty())
       return "the database " + why + " in memory";
     return {};
   }
@@ -507,6 +508,7 @@ class Soak final {
   bool commitTried_ = false;
   int committedDraw_ = -1;  // the draw index the last commit tried to write
   std::unique_ptr<StoredDrawReader> reader_;  // the database as another program reads it
+  std::unique_ptr<StoredHistoryReader> fullReader_;  // the whole database as the next start reads it
   long long commitsSinceFullCheck_ = 0;
   bool expectedStored_ = false;
   int expectedState_ = -1;
