@@ -4,8 +4,8 @@
 // has touched then writes nothing. Every area drawn on marks the 8 x 8 tiles it touches, one
 // byte a tile, which answer at once for an area whose tiles nothing touched; the first 128
 // areas are also kept as they are, so that a large area beside a drawing, on a tile it
-// shares, is still told apart exactly. A mark never misses a pixel. Marking is a few stores, since every
-// primitive the painter draws marks.
+// shares, is still told apart exactly. A mark never misses a pixel. Every primitive drawn on
+// a raster that keeps track marks, so marking is a few stores.
 
 #include <array>
 #include <cstddef>
