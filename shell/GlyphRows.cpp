@@ -10,9 +10,6 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#if __has_include(<sys/platform/x86.h>)
-#include <sys/platform/x86.h>
-#endif
 #define KELVASK_WIDE_GLYPH_ROWS 1
 #endif
 
@@ -192,13 +189,6 @@ class MaskedTextRows {
   pieces.Finish();
 }
 
-#if __has_include(<sys/platform/x86.h>)
-// What the C library found when the program was loaded: asking the processor again (as
-// __builtin_cpu_supports does, once for the whole program before main) costs a trap to the
-// hypervisor per question on a virtual machine, a tenth of a millisecond of every start.
-const bool kWideStores = CPU_FEATURE_ACTIVE(AVX2);
-const bool kMaskedStores = CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512VL) && CPU_FEATURE_ACTIVE(AVX512BW);
-#else
 const bool kWideStores = [] {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") != 0;
@@ -208,7 +198,6 @@ const bool kMaskedStores = [] {
   return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512vl") != 0 &&
          __builtin_cpu_supports("avx512bw") != 0;
 }();
-#endif
 #endif
 
 }  // namespace
