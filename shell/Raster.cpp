@@ -1,5 +1,6 @@
 #include "shell/Raster.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -96,6 +97,28 @@ void Raster::Settle() const {
   if (!owed_) return;
   owed_ = false;
   FillPixels(pixels_.data(), static_cast<int>(kPixelCount), fillColour_);
+}
+
+void Raster::NoteDrawn(const Rect& area) {
+  if (!batching_) {
+    drawn_.Mark(area);
+  } else if (batch_.Empty()) {
+    batch_ = area;
+  } else {
+    batch_ = Rect{std::min(batch_.Left, area.Left), std::min(batch_.Top, area.Top), std::max(batch_.Right, area.Right),
+                  std::max(batch_.Bottom, area.Bottom)};
+  }
+}
+
+bool Raster::NothingDrawnOn(const Rect& area) {
+  NoteBatch();
+  return !drawn_.AnyMarked(area);
+}
+
+void Raster::NoteBatch() {
+  if (batch_.Empty()) return;
+  drawn_.Mark(batch_);
+  batch_ = Rect{};
 }
 
 Rgb Raster::Pixel(int x, int y) const {

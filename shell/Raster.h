@@ -83,9 +83,7 @@ class Raster {
   // drawing, only while that fill is owed): drawing that colour there changes nothing.
   [[nodiscard]] bool StillFilled(const Rect& area, Rgb colour) {
     if (fillColour_ != colour) return false;
-    if (!tracking_) return owed_;
-    NoteBatch();
-    return !drawn_.AnyMarked(area);
+    return tracking_ ? NothingDrawnOn(area) : owed_;
   }
 
  private:
@@ -94,22 +92,14 @@ class Raster {
     return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
   }
   void Settle() const;  // writes the fill the raster still owes
+  // The track of drawing is kept out of line, so that the paths of every fill and row stay
+  // small for the rasters that keep none.
   void Note(const Rect& area) {
-    if (!tracking_) return;
-    if (!batching_) {
-      drawn_.Mark(area);
-    } else if (batch_.Empty()) {
-      batch_ = area;
-    } else {
-      batch_ = Rect{std::min(batch_.Left, area.Left), std::min(batch_.Top, area.Top), std::max(batch_.Right, area.Right),
-                    std::max(batch_.Bottom, area.Bottom)};
-    }
+    if (tracking_) NoteDrawn(area);
   }
-  void NoteBatch() {
-    if (batch_.Empty()) return;
-    drawn_.Mark(batch_);
-    batch_ = Rect{};
-  }
+  void NoteDrawn(const Rect& area);
+  [[nodiscard]] bool NothingDrawnOn(const Rect& area);
+  void NoteBatch();
 
   mutable PixelBuffer pixels_;
   mutable bool owed_ = true;
