@@ -99,7 +99,7 @@ void Raster::Settle() const {
   FillPixels(pixels_.data(), static_cast<int>(kPixelCount), fillColour_);
 }
 
-void Raster::NoteDrawn(const Rect& area) {
+void Raster::NoteDrawn(Rect area) {
   if (!batching_) {
     drawn_.Mark(area);
   } else if (batch_.Empty()) {
@@ -110,7 +110,7 @@ void Raster::NoteDrawn(const Rect& area) {
   }
 }
 
-bool Raster::NothingDrawnOn(const Rect& area) {
+bool Raster::NothingDrawnOn(Rect area) {
   NoteBatch();
   return !drawn_.AnyMarked(area);
 }

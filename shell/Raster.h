@@ -77,12 +77,12 @@ class Raster {
   void Fill(Rgb colour);
   // Whether the raster is wholly `colour` by a fill it has not written yet: drawing that
   // colour anywhere on it changes nothing.
-  [[nodiscard]] bool Owes(Rgb colour) const { return owed_ && fillColour_ == colour; }
+  [[nodiscard]] bool Owes(Rgb colour) const { return owed_ && IsFillColour(colour); }
   // Whether `area` (inside the raster, not empty) shows the last whole fill, in `colour`,
   // with nothing drawn on it since, as far as the raster knows (without its track of
   // drawing, only while that fill is owed): drawing that colour there changes nothing.
   [[nodiscard]] bool StillFilled(const Rect& area, Rgb colour) {
-    if (fillColour_ != colour) return false;
+    if (!IsFillColour(colour)) return false;
     return tracking_ ? NothingDrawnOn(area) : owed_;
   }
 
@@ -92,13 +92,17 @@ class Raster {
     return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
   }
   void Settle() const;  // writes the fill the raster still owes
+  // One comparison of the four bytes as a word, on the path of every fill.
+  [[nodiscard]] bool IsFillColour(Rgb colour) const {
+    return std::bit_cast<std::uint32_t>(colour) == std::bit_cast<std::uint32_t>(fillColour_);
+  }
   // The track of drawing is kept out of line, so that the paths of every fill and row stay
   // small for the rasters that keep none.
   void Note(const Rect& area) {
     if (tracking_) NoteDrawn(area);
   }
-  void NoteDrawn(const Rect& area);
-  [[nodiscard]] bool NothingDrawnOn(const Rect& area);
+  void NoteDrawn(Rect area);  // by value: the caller's rectangle stays in registers
+  [[nodiscard]] bool NothingDrawnOn(Rect area);
   void NoteBatch();
 
   mutable PixelBuffer pixels_;
@@ -138,11 +142,12 @@ void FillNarrowRows(Rgb* row, int rows, Rgb colour) {
 }  // namespace raster_detail
 
 inline void Raster::FillInside(const Rect& area, Rgb colour) {
+  if (Owes(colour)) return;
   if (area == kBounds) {
-    if (!Owes(colour)) Fill(colour);
+    Fill(colour);
     return;
   }
-  if (StillFilled(area, colour)) return;
+  if (tracking_ && IsFillColour(colour) && NothingDrawnOn(area)) return;
   const int n = area.Width(), rows = area.Height();
   Rgb* row = RowsFor(area) + area.Left;
   using raster_detail::FillNarrowRows;
