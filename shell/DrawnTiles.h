@@ -36,23 +36,35 @@ class DrawnTiles {
     if (areaCount_ < kAreas) areas_[areaCount_] = area;
     if (areaCount_ <= kAreas) ++areaCount_;
     const Span s = SpanOf(area);
+    const std::size_t n = s.LastColumn - s.FirstColumn + 1;
     for (std::size_t row = s.FirstRow; row <= s.LastRow; ++row) {
-      std::uint8_t* tile = &tiles_[row * kColumns];
-      if (s.LastColumn - s.FirstColumn < 4) {
-        for (std::size_t c = s.FirstColumn; c <= s.LastColumn; ++c) tile[c] = 1;
-      } else {
-        std::memset(tile + s.FirstColumn, 1, s.LastColumn - s.FirstColumn + 1);
+      std::uint8_t* tile = &tiles_[row * kColumns + s.FirstColumn];
+      if (n < 8) {
+        for (std::size_t c = 0; c < n; ++c) tile[c] = 1;
+        continue;
       }
+      // Eight tiles a store; the last store ends at the span's end, over tiles already set.
+      constexpr std::uint64_t kOnes = 0x0101010101010101;
+      for (std::size_t c = 0; c + 8 <= n; c += 8) std::memcpy(tile + c, &kOnes, 8);
+      std::memcpy(tile + n - 8, &kOnes, 8);
     }
   }
   [[nodiscard]] bool AnyMarked(const Rect& area) const {
     const Span s = SpanOf(area);
-    for (std::size_t row = s.FirstRow; row <= s.LastRow; ++row) {
-      const std::uint8_t* tile = &tiles_[row * kColumns];
-      for (std::size_t c = s.FirstColumn; c <= s.LastColumn; ++c)
-        if (tile[c] != 0) return area.Width() * area.Height() < kExactFrom || AnyAreaMeets(area);
+    const std::size_t n = s.LastColumn - s.FirstColumn + 1;
+    bool any = false;
+    for (std::size_t row = s.FirstRow; row <= s.LastRow && !any; ++row) {
+      const std::uint8_t* tile = &tiles_[row * kColumns + s.FirstColumn];
+      if (n < 8) {
+        for (std::size_t c = 0; c < n; ++c) any = any || tile[c] != 0;
+        continue;
+      }
+      std::uint64_t word = 0, part = 0;
+      for (std::size_t c = 0; c + 8 <= n; c += 8) std::memcpy(&part, tile + c, 8), word |= part;
+      std::memcpy(&part, tile + n - 8, 8);
+      any = (word | part) != 0;
     }
-    return false;
+    return any && (area.Width() * area.Height() < kExactFrom || AnyAreaMeets(area));
   }
 
  private:
