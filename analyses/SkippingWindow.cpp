@@ -24,9 +24,6 @@ constexpr std::array<std::string_view, 7> kWindowCaptions = {
 
 TSkippingWindow::TSkippingWindow(TAnalyzerApp& app, TWindow& owner, const WindowRow& row)
     : TWindow(app, &owner, row) {
-  // The table erases each of its hundred cells, and the chance figures their columns, before
-  // writing them: after the window's own erase, nothing was drawn there.
-  Surface().KeepTrackOfDrawing();
   app_.State.DrawsToTest = 1;
   AddNumberButtons("Number DN", CommandId::Exit);
 }

@@ -47,10 +47,6 @@ class Canvas {
     raster_.Fill(ToRgb(colour));
   }  // the whole surface, ignoring the clip
 
-  // Keeps track of what is drawn on since each erase, so that an erase of an area nothing
-  // touched since writes nothing (shell/Raster.h): for a window that erases many such areas.
-  void KeepTrackOfDrawing() { raster_.KeepTrackOfDrawing(true); }
-
   // --- Trace: one line per primitive call while a sink is set (shell/TraceRecorder.h).
   void SetTrace(std::vector<std::string>* sink) {
     recorder_.SetSink(sink);

@@ -193,22 +193,19 @@ void Painter::DrawUprights(std::span<const int> xs, int fromY, int toY, int widt
     }
   }
   count = merged;
-  if (count == 0) return;
-  Rgb* const first = raster_->RowsFor(Rect{spans[0].Left, top, spans[0].Right, bottom});
-  for (std::size_t i = 1; i < count; ++i) (void)raster_->RowsFor(Rect{spans[i].Left, top, spans[i].Right, bottom});
   const Rgb ink = ToRgb(colour);
   const bool allTwoWide = std::all_of(spans, spans + count, [](const Span& span) { return span.Right - span.Left == 2; });
   if (allTwoWide) {  // the usual pen of two pixels: one 64-bit store per line and row
     const auto word = std::bit_cast<std::uint32_t>(ink);
     const std::uint64_t pair = (std::uint64_t{word} << 32) | word;
-    Rgb* row = first;
-    for (int y = top; y < bottom; ++y, row += Raster::Width) {
+    for (int y = top; y < bottom; ++y) {
+      Rgb* row = raster_->Row(y);
       for (std::size_t i = 0; i < count; ++i) std::memcpy(static_cast<void*>(row + spans[i].Left), &pair, sizeof pair);
     }
     return;
   }
-  Rgb* row = first;
-  for (int y = top; y < bottom; ++y, row += Raster::Width) {
+  for (int y = top; y < bottom; ++y) {
+    Rgb* row = raster_->Row(y);
     for (std::size_t i = 0; i < count; ++i) FillPixels(row + spans[i].Left, spans[i].Right - spans[i].Left, ink);
   }
 }
@@ -223,20 +220,19 @@ void Painter::FillBoxes(std::span<const InkedBox> boxes, int width) {
     for (const InkedBox& box : boxes) observer_->BoxFilled(box.Box, width, box.Ink);
   }
   width = std::max(width, 1);
-  raster_->BeginBatch();
   for (const InkedBox& box : boxes) {
     const Rect& b = box.Box;
-    // A mark one pixel wide inside the clip, as a thin pen draws it: its column of pixels.
+    // A mark one pixel wide inside the clip, as a thin pen draws it: its column of pixels,
+    // without the general box's checks (a batch is mostly hundreds of such marks).
     if (width == 1 && b.Right - b.Left == 1 && b.Bottom > b.Top && b.Left >= clip_.Left && b.Right <= clip_.Right &&
         b.Top >= clip_.Top && b.Bottom <= clip_.Bottom) {
       const auto word = std::bit_cast<std::uint32_t>(ToRgb(box.Ink));
-      Rgb* p = raster_->RowsFor(b) + b.Left;
+      Rgb* p = raster_->Row(b.Top) + b.Left;
       for (int y = b.Top; y < b.Bottom; ++y, p += Raster::Width) std::memcpy(static_cast<void*>(p), &word, sizeof word);
       continue;
     }
     Box(b, width, ToRgb(box.Ink));
   }
-  raster_->EndBatch();
 }
 
 void Painter::DrawFrame(const Rect& box, int width, Colour colour) {
@@ -276,7 +272,7 @@ void Painter::PutText(Point at, std::string_view text, int cells) {
   if (ground.Empty()) return;
   const FontInks::Inked& glyphs = inks_.In(textColour_);
   const int firstRow = ground.Top - y, rows = ground.Height();
-  Rgb* const top = raster_->RowsFor(ground);
+  Rgb* const top = raster_->Row(ground.Top);
   // The cells' rows, from the text's left edge x: those of the row ground.Top on.
   CopyTextCells(top + x, glyphs, text, count, firstRow, rows, ground.Left - x, ground.Right - x);
 }
@@ -288,10 +284,9 @@ void Painter::DrawBitmap(Point at, const Bitmap& bitmap) {
   const int y0 = std::max(y, clip_.Top), y1 = std::min(y + bitmap.Height, clip_.Bottom);
   if (x0 >= x1 || y0 >= y1) return;
   if (bitmap.Pixels.size() < static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height)) return;
-  Rgb* to = raster_->RowsFor(Rect{x0, y0, x1, y1}) + x0;
-  for (int row = y0; row < y1; ++row, to += Raster::Width) {
+  for (int row = y0; row < y1; ++row) {
     const Rgb* from = &bitmap.Pixels[static_cast<std::size_t>((row - y) * bitmap.Width + (x0 - x))];
-    std::copy(from, from + (x1 - x0), to);
+    std::copy(from, from + (x1 - x0), raster_->Row(row) + x0);
   }
 }
 
@@ -351,10 +346,10 @@ void Painter::Box(const Rect& box, int width, Rgb colour) {
   if (right - left <= width + 1 || bottom - top <= width + 1 || colour == kGround) {
     const Rect area =
         Rect{left - PenLow(width), top - PenLow(width), right + PenHigh(width), bottom + PenHigh(width)}.Intersected(clip_);
-    if (area.Empty() || raster_->StillFilled(area, colour)) return;
+    if (area.Empty() || raster_->Owes(colour)) return;
     if (area.Width() == 1) {
       const auto word = std::bit_cast<std::uint32_t>(colour);
-      Rgb* p = raster_->RowsFor(area) + area.Left;
+      Rgb* p = raster_->Row(area.Top) + area.Left;
       for (int y = area.Top; y < area.Bottom; ++y, p += Raster::Width) std::memcpy(static_cast<void*>(p), &word, sizeof word);
       return;
     }
@@ -392,7 +387,7 @@ void Painter::Border(int x1, int y1, int x2, int y2, int width, Rgb colour, cons
   if (!sides.Empty()) {
     const int leftEnd = std::min(inner.Left, sides.Right), rightStart = std::max(inner.Right, sides.Left);
     const int holeLeft = std::max(inner.Left, sides.Left), holeRight = std::min(inner.Right, sides.Right);
-    Rgb* row = raster_->RowsFor(sides);
+    Rgb* row = raster_->Row(sides.Top);
     for (int y = sides.Top; y < sides.Bottom; ++y, row += Raster::Width) {
       if (sides.Left < leftEnd) FillPixels(row + sides.Left, leftEnd - sides.Left, colour);
       if (holeLeft < holeRight) FillPixels(row + holeLeft, holeRight - holeLeft, *hole);
@@ -475,7 +470,7 @@ void Painter::ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour) 
     const long long left = std::min(a, b), n = std::max(a, b) - left + 1;
     Rgb period[6];
     for (int i = 0; i < 6; ++i) period[i] = ((left + i - x1) * majorStep % 6 + 6) % 6 < 3 ? colour : kGround;
-    Rgb* p = raster_->RowsFor(Rect{static_cast<int>(left), y1, static_cast<int>(left + n), y1 + 1}) + left;
+    Rgb* p = raster_->Row(y1) + left;
     long long i = 0;
     for (; i + 6 <= n; i += 6) std::memcpy(p + i, period, sizeof period);
     for (int j = 0; i < n; ++i, ++j) p[i] = period[j];
@@ -495,11 +490,7 @@ void Painter::ThinLine(int x1, int y1, int x2, int y2, bool dotted, Rgb colour) 
   const long long start = 2 * kFirst * minor + major;
   long long m = minor == 0 ? 0 : start / twoMajor;
   long long rem = minor == 0 ? 0 : start % twoMajor;
-  // Every step lies between the end points and inside the clip.
-  const Rect steps =
-      Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}.Intersected(clip_);
-  Rgb* const origin = raster_->RowsFor(steps) - static_cast<std::ptrdiff_t>(steps.Top) * Raster::Width;
-  Rgb* p = origin + ((majorStart + majorStep * kFirst) * stride + (minorStart + minorStep * m) * minorStride);
+  Rgb* p = raster_->Row(0) + ((majorStart + majorStep * kFirst) * stride + (minorStart + minorStep * m) * minorStride);
   const long long majorDelta = majorStep * stride, minorDelta = minorStep * minorStride;
   const long long inc = 2 * minor;
   if (!dotted) {
@@ -541,11 +532,8 @@ void UncachedWideLine(Raster& raster, const Rect& clip, int x1, int y1, int x2, 
   const long long uLeft = std::max(std::min(x1, x2) - reach.Columns, clip.Left) - x1;
   const long long uRight = std::min(std::max(x1, x2) + reach.Columns, clip.Right - 1) - x1;  // inclusive
   if (uLeft > uRight) return;
-  const Rect band{x1 + static_cast<int>(uLeft), yTop, x1 + static_cast<int>(uRight) + 1, yEnd};
-  Rgb* const origin = raster.RowsFor(band) - static_cast<std::ptrdiff_t>(band.Top) * Raster::Width;
   BandRows(dx, dy, width, y1, yTop, yEnd, uLeft, uRight, [&](int y, long long first, long long last) {
-    FillPixels(origin + static_cast<std::ptrdiff_t>(y) * Raster::Width + (x1 + first), static_cast<int>(last - first + 1),
-               colour);
+    FillPixels(raster.Row(y) + (x1 + first), static_cast<int>(last - first + 1), colour);
   });
 }
 
@@ -565,24 +553,19 @@ void Painter::WideLine(int x1, int y1, int x2, int y2, int width, Rgb colour) {
   if (x1 + reach.Left >= clip_.Left && x1 + reach.Right <= clip_.Right && y1 + reach.Top >= clip_.Top &&
       y1 + reach.Bottom <= clip_.Bottom) {
     // Wholly inside the clip, which so holds the start point too (every footprint does).
-    const Rect shown{x1 + reach.Left, y1 + reach.Top, x1 + reach.Right, y1 + reach.Bottom};
-    Rgb* const start = raster_->RowsFor(shown) + static_cast<std::ptrdiff_t>(y1 - shown.Top) * Raster::Width + x1;
+    Rgb* const start = raster_->Row(y1) + x1;
     const auto word = std::bit_cast<std::uint32_t>(colour);
     const std::uint64_t pair = (std::uint64_t{word} << 32) | word;
     for (const int offset : shape.Pairs) std::memcpy(static_cast<void*>(start + offset), &pair, sizeof pair);
     for (const int offset : shape.Singles) std::memcpy(static_cast<void*>(start + offset), &word, sizeof word);
     return;
   }
-  const Rect shown = Rect{x1 + reach.Left, y1 + reach.Top, x1 + reach.Right, y1 + reach.Bottom}.Intersected(clip_);
-  if (shown.Empty()) return;
-  Rgb* const origin = raster_->RowsFor(shown) - static_cast<std::ptrdiff_t>(shown.Top) * Raster::Width;
   const int columnFirst = clip_.Left - x1, columnLast = clip_.Right - 1 - x1;
   for (const Run& run : shape.Runs) {
     const int y = y1 + run.Row;
     if (y < clip_.Top || y >= clip_.Bottom) continue;
     const int first = std::max(run.First, columnFirst), last = std::min(run.Last, columnLast);
-    if (first <= last)
-      FillPixels(origin + static_cast<std::ptrdiff_t>(y) * Raster::Width + (x1 + first), last - first + 1, colour);
+    if (first <= last) FillPixels(raster_->Row(y) + (x1 + first), last - first + 1, colour);
   }
 }
 

@@ -142,24 +142,15 @@ void Painter::PrepareSegments(const SegmentBatch& batch) {
     }
   }
   runs.resize(merged);
-  Rect reach{};
-  for (const auto& run : runs)
-    reach = reach.Empty() ? Rect{run.Left, run.Row, run.Right, run.Row + 1}
-                          : Rect{std::min(reach.Left, run.Left), std::min(reach.Top, run.Row),
-                                 std::max(reach.Right, run.Right), std::max(reach.Bottom, run.Row + 1)};
-  batch.runsReach_ = reach;
   batch.prepared_ = true;
 }
 
 void Painter::WriteSegmentRuns(const SegmentBatch& batch, Rgb colour) {
   const Rect clip = clip_;
-  const Rect shown = batch.runsReach_.Intersected(clip);
-  if (shown.Empty()) return;
-  Rgb* const origin = raster_->RowsFor(shown) - static_cast<std::ptrdiff_t>(shown.Top) * Raster::Width;
   for (const auto& run : batch.runs_) {
     if (run.Row < clip.Top || run.Row >= clip.Bottom) continue;
     const int left = std::max(run.Left, clip.Left), right = std::min(run.Right, clip.Right);
-    if (left < right) FillPixels(origin + static_cast<std::ptrdiff_t>(run.Row) * Raster::Width + left, right - left, colour);
+    if (left < right) FillPixels(raster_->Row(run.Row) + left, right - left, colour);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "shell/Raster.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -71,24 +70,14 @@ Raster::Raster() : pixels_(Pool().Take()) {}
 Raster::~Raster() { Pool().Give(std::move(pixels_)); }
 
 Raster::Raster(const Raster& other)
-    : pixels_(Pool().Take()),
-      owed_(other.owed_),
-      fillColour_(other.fillColour_),
-      trackWanted_(other.trackWanted_),
-      tracking_(other.tracking_),
-      drawn_(other.drawn_) {
-  if (!other.batch_.Empty()) drawn_.Mark(other.batch_);
+    : pixels_(Pool().Take()), owed_(other.owed_), owedColour_(other.owedColour_) {
   if (!owed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
 }
 
 Raster& Raster::operator=(const Raster& other) {
   if (this == &other) return *this;
   owed_ = other.owed_;
-  fillColour_ = other.fillColour_;
-  trackWanted_ = other.trackWanted_;
-  tracking_ = other.tracking_;
-  drawn_ = other.drawn_;
-  if (!other.batch_.Empty()) drawn_.Mark(other.batch_);
+  owedColour_ = other.owedColour_;
   if (!owed_) std::memcpy(pixels_.data(), other.pixels_.data(), kPixelCount * sizeof(Rgb));
   return *this;
 }
@@ -96,40 +85,19 @@ Raster& Raster::operator=(const Raster& other) {
 void Raster::Settle() const {
   if (!owed_) return;
   owed_ = false;
-  FillPixels(pixels_.data(), static_cast<int>(kPixelCount), fillColour_);
-}
-
-void Raster::NoteDrawn(Rect area) {
-  if (!batching_) {
-    drawn_.Mark(area);
-  } else if (batch_.Empty()) {
-    batch_ = area;
-  } else {
-    batch_ = Rect{std::min(batch_.Left, area.Left), std::min(batch_.Top, area.Top), std::max(batch_.Right, area.Right),
-                  std::max(batch_.Bottom, area.Bottom)};
-  }
-}
-
-bool Raster::NothingDrawnOn(Rect area) {
-  NoteBatch();
-  return !drawn_.AnyMarked(area);
-}
-
-void Raster::NoteBatch() {
-  if (batch_.Empty()) return;
-  drawn_.Mark(batch_);
-  batch_ = Rect{};
+  FillPixels(pixels_.data(), static_cast<int>(kPixelCount), owedColour_);
 }
 
 Rgb Raster::Pixel(int x, int y) const {
   if (!kBounds.Contains(x, y)) return kGround;
-  if (owed_) return fillColour_;
+  if (owed_) return owedColour_;
   return pixels_[static_cast<std::size_t>(y * Width + x)];
 }
 
 void Raster::SetPixel(int x, int y, Rgb colour) {
   if (!kBounds.Contains(x, y)) return;
-  RowsFor(Rect{x, y, x + 1, y + 1})[x] = colour;
+  Settle();
+  pixels_[static_cast<std::size_t>(y * Width + x)] = colour;
 }
 
 const PixelBuffer& Raster::Pixels() const {
@@ -139,10 +107,7 @@ const PixelBuffer& Raster::Pixels() const {
 
 void Raster::Fill(Rgb colour) {
   owed_ = true;
-  fillColour_ = colour;
-  tracking_ = trackWanted_;
-  if (tracking_) drawn_.Clear();
-  batch_ = Rect{};
+  owedColour_ = colour;
 }
 
 }  // namespace kelvask

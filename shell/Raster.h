@@ -9,11 +9,6 @@
 // of the whole raster is only noted, and written when the raster is next read or drawn on;
 // a fill in the colour the raster is still wholly owed changes nothing and writes nothing. A
 // window's erase followed by its frame's LightGray brush so writes its pixels once.
-//
-// A raster asked to keep track of its drawing also notes what was drawn on since its whole
-// fill (shell/DrawnTiles.h): a fill in that fill's colour over an area nothing touched since
-// then writes nothing either, as a table's erase of its cells in a window just erased. The
-// notes cost a few stores a primitive, so only a window whose drawing gains keeps them.
 
 #include <bit>
 #include <cstdint>
@@ -21,7 +16,6 @@
 #include <vector>
 
 #include "shell/Colour.h"
-#include "shell/DrawnTiles.h"
 #include "shell/PixelBuffer.h"
 #include "shell/Rect.h"
 
@@ -45,31 +39,10 @@ class Raster {
   void SetPixel(int x, int y, Rgb colour);
   [[nodiscard]] const PixelBuffer& Pixels() const;
 
-  // The first pixel of row y, 0 <= y < Height; not checked. Rows follow each other. What is
-  // written through it is not known, so the whole raster counts as drawn on.
+  // The first pixel of row y, 0 <= y < Height; not checked. Rows follow each other.
   [[nodiscard]] Rgb* Row(int y) {
-    if (tracking_) drawn_.MarkAll();
-    return RowOf(y);
-  }
-  // The first pixel of row area.Top, for writing inside `area` only, which must lie inside
-  // the raster and not be empty: not checked, callers clip first.
-  [[nodiscard]] Rgb* RowsFor(const Rect& area) {
-    Note(area);
-    return RowOf(area.Top);
-  }
-  // Between these two, areas drawn on are noted as the one rectangle that holds them all, at
-  // the cost of a few comparisons each: for a batch of hundreds of small marks. A question
-  // about an area (StillFilled) takes in what the batch drew so far.
-  void BeginBatch() { batching_ = true; }
-  void EndBatch() {
-    batching_ = false;
-    NoteBatch();
-  }
-  // Whether to note what is drawn on, so that StillFilled can answer for any area: from now
-  // on when nothing was drawn since the whole fill, else from the next whole fill.
-  void KeepTrackOfDrawing(bool on) {
-    trackWanted_ = on;
-    if (owed_) tracking_ = on;
+    if (owed_) Settle();
+    return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
   }
   // Fills `area`, which must lie inside the raster: not checked, callers clip first.
   void FillInside(const Rect& area, Rgb colour);  // below: inline, every fill goes through it
@@ -77,41 +50,14 @@ class Raster {
   void Fill(Rgb colour);
   // Whether the raster is wholly `colour` by a fill it has not written yet: drawing that
   // colour anywhere on it changes nothing.
-  [[nodiscard]] bool Owes(Rgb colour) const { return owed_ && IsFillColour(colour); }
-  // Whether `area` (inside the raster, not empty) shows the last whole fill, in `colour`,
-  // with nothing drawn on it since, as far as the raster knows (without its track of
-  // drawing, only while that fill is owed): drawing that colour there changes nothing.
-  [[nodiscard]] bool StillFilled(const Rect& area, Rgb colour) {
-    if (!IsFillColour(colour)) return false;
-    return tracking_ ? NothingDrawnOn(area) : owed_;
-  }
+  [[nodiscard]] bool Owes(Rgb colour) const { return owed_ && owedColour_ == colour; }
 
  private:
-  Rgb* RowOf(int y) {
-    if (owed_) Settle();
-    return pixels_.data() + static_cast<std::ptrdiff_t>(y) * Width;
-  }
   void Settle() const;  // writes the fill the raster still owes
-  // One comparison of the four bytes as a word, on the path of every fill.
-  [[nodiscard]] bool IsFillColour(Rgb colour) const {
-    return std::bit_cast<std::uint32_t>(colour) == std::bit_cast<std::uint32_t>(fillColour_);
-  }
-  // The track of drawing is kept out of line, so that the paths of every fill and row stay
-  // small for the rasters that keep none.
-  void Note(const Rect& area) {
-    if (tracking_) NoteDrawn(area);
-  }
-  void NoteDrawn(Rect area);  // by value: the caller's rectangle stays in registers
-  [[nodiscard]] bool NothingDrawnOn(Rect area);
-  void NoteBatch();
 
   mutable PixelBuffer pixels_;
   mutable bool owed_ = true;
-  Rgb fillColour_ = kGround;  // of the last whole fill, written or still owed
-  bool trackWanted_ = false, tracking_ = false;
-  DrawnTiles<Width, Height> drawn_;  // while tracking_
-  bool batching_ = false;
-  Rect batch_;  // holds what the batch drew and drawn_ does not note yet
+  mutable Rgb owedColour_ = kGround;
 };
 
 // n pixels of one colour from p, at the speed of the memory: a short run inline, a long one
@@ -147,9 +93,8 @@ inline void Raster::FillInside(const Rect& area, Rgb colour) {
     Fill(colour);
     return;
   }
-  if (tracking_ && IsFillColour(colour) && NothingDrawnOn(area)) return;
   const int n = area.Width(), rows = area.Height();
-  Rgb* row = RowsFor(area) + area.Left;
+  Rgb* row = Row(area.Top) + area.Left;
   using raster_detail::FillNarrowRows;
   switch (n) {
     case 1: FillNarrowRows<1>(row, rows, colour); return;

@@ -42,7 +42,6 @@ class SegmentBatch {
   // depend on the painter, nor, inside the raster, on its clip.
   mutable bool prepared_ = false;
   mutable std::vector<Run> runs_;                // by row, then column
-  mutable Rect runsReach_;                        // the least rectangle holding every run
   mutable std::vector<std::uint32_t> loose_;     // the segments drawn one by one, in order
 };
 

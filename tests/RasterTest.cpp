@@ -122,48 +122,5 @@ TEST(Raster, AFillOwedIsWrittenBeforeAnythingReadsOrDrawsOnIt) {
   }
 }
 
-// A raster that keeps track of its drawing skips a ground fill only where nothing was drawn:
-// whatever drew there first, however little of a tile it took, and however many areas were
-// drawn before, a ground fill over it shows. Each case draws blue, then fills ground over
-// `Ground`; `Blue` pixels stay blue.
-TEST(Raster, ATrackedRasterSkipsAGroundFillOnlyWhereNothingWasDrawn) {
-  struct Case {
-    const char* Name;
-    void (*Draw)(Raster&);
-    Rect Ground;
-    int Blue;
-  };
-  const auto manyAreas = [](Raster& r) {
-    for (int i = 0; i < 200; ++i) r.FillInside(Rect{600 + i % 20, 400 + i / 20, 601 + i % 20, 401 + i / 20}, kBlue);
-  };
-  const Case cases[] = {
-      {"a fill, covered", [](Raster& r) { r.FillInside(Rect{10, 10, 20, 20}, kBlue); }, Rect{0, 0, 100, 100}, 0},
-      {"a fill beside, on a tile it shares", [](Raster& r) { r.FillInside(Rect{10, 10, 13, 20}, kBlue); },
-       Rect{13, 10, 200, 200}, 30},
-      {"a pixel", [](Raster& r) { r.SetPixel(101, 99, kBlue); }, Rect{100, 99, 300, 300}, 0},
-      {"rows handed out", [](Raster& r) { r.RowsFor(Rect{5, 300, 6, 301})[5] = kBlue; }, Rect{0, 296, 640, 440}, 0},
-      {"a row handed out without its area", [](Raster& r) { r.Row(3)[639] = kBlue; }, Rect{600, 0, 640, 100}, 0},
-      {"a batch of marks", [](Raster& r) {
-         r.BeginBatch();
-         r.FillInside(Rect{50, 50, 51, 56}, kBlue);
-         r.FillInside(Rect{250, 250, 251, 256}, kBlue);
-         r.EndBatch();
-       }, Rect{200, 200, 640, 440}, 6},
-      {"more areas than are kept", manyAreas, Rect{500, 380, 640, 440}, 0},
-      {"more areas than are kept, all beside", manyAreas, Rect{0, 0, 640, 400}, 200},
-  };
-  for (const Case& c : cases) {
-    Raster r;
-    r.KeepTrackOfDrawing(true);
-    c.Draw(r);
-    r.FillInside(c.Ground, Raster::kGround);
-    EXPECT_EQ(CountOf(r, kBlue), c.Blue) << c.Name;
-    Raster untracked;
-    c.Draw(untracked);
-    untracked.FillInside(c.Ground, Raster::kGround);
-    EXPECT_EQ(r.Pixels(), untracked.Pixels()) << c.Name;
-  }
-}
-
 }  // namespace
 }  // namespace kelvask
