@@ -45,6 +45,11 @@ bool DrawHistory::FromArchive(std::vector<DrawRecord> archive, DrawHistory& out,
     problem = std::move(why);
     return false;
   }
+  FromCheckedArchive(std::move(archive), out);
+  return true;
+}
+
+void DrawHistory::FromCheckedArchive(std::vector<DrawRecord> archive, DrawHistory& out) {
   DrawHistory history;
   const int total = static_cast<int>(archive.size());
   history.archive_ = std::move(archive);
@@ -61,7 +66,6 @@ bool DrawHistory::FromArchive(std::vector<DrawRecord> archive, DrawHistory& out,
   else history.index_.Rebuild(history.archive_);
   history.version_ = NextVersion();
   out = std::move(history);
-  return true;
 }
 
 void DrawHistory::BuildRecent() {

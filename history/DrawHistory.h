@@ -38,6 +38,8 @@ class DrawHistory {
                                         std::string& problem);
   // Why FromArchive would refuse `archive`, in its words, or "" when it would take it.
   [[nodiscard]] static std::string ArchiveProblem(const std::vector<DrawRecord>& archive);
+  // FromArchive for draws ArchiveProblem already took: they are not checked again.
+  static void FromCheckedArchive(std::vector<DrawRecord> archive, DrawHistory& out);
 
   // Derives `TotalDraws` and `Recent` from `Ring`, `RingPos` and `RingWraps`.
   void BuildRecent();

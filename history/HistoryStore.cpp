@@ -62,9 +62,7 @@ CommitResult HistoryStore::ReplaceArchive(std::vector<DrawRecord> archive, const
     }
     KeepWrittenChange();
   }
-  std::string problem;
-  const bool made = DrawHistory::FromArchive(std::move(archive), history_, problem);
-  (void)made;  // it refuses nothing ArchiveProblem took
+  DrawHistory::FromCheckedArchive(std::move(archive), history_);
   return {true, {}};
 }
 
