@@ -13,6 +13,7 @@ namespace kelvask {
 struct CalendarCell {
   std::string Text;       // " 17 " for a day, five blanks for an empty cell
   bool Selected = false;  // the draw's day: framed in Red, every other cell's frame erased
+  friend bool operator==(const CalendarCell&, const CalendarCell&) = default;
 };
 
 struct CalendarMonthFigures {

@@ -24,7 +24,9 @@ void TDateWindow::AddViewAndNavigationButtons(std::string viewCaption, bool firs
 
 void TDateWindow::Paint(Painter& painter) {
   DrawCalendarFrame(painter);
+  paintingFrame_ = true;
   painter.RunImmediate([this](Painter& surface) { DrawCalendarMonth(surface); });
+  paintingFrame_ = false;
 }
 
 void TDateWindow::DrawCalendarFrame(Painter& painter) const {
@@ -54,15 +56,44 @@ void TDateWindow::DrawCalendarFrame(Painter& painter) const {
 void TDateWindow::DrawCalendarMonth(Painter& painter) {
   const int draw = app_.State.SelectedDraw;
   const DrawRecord shown = ShownNumbers();
-  const CalendarMonthFigures& month = month_.For({draw, shown}, [&] { return CalendarMonth(draw, shown); });
+  const std::tuple<int, DrawRecord> key{draw, shown};
+  const CalendarMonthFigures& month = month_.For(key, [&] { return CalendarMonth(draw, shown); });
+  const CalendarMonthFigures* onCanvas = MonthOnCanvas();
+  if (onCanvas && app_.CheckKeptPictures) {
+    // The parts left out must be what drawing them would leave: the whole month, drawn on a
+    // copy, shows the same pixels.
+    Canvas whole = Surface();
+    whole.Draw().RunImmediate([&](Painter& copy) { DrawMonthParts(copy, month, nullptr); });
+    DrawMonthParts(painter, month, onCanvas);
+    if (whole.Pixels() != Surface().Pixels()) app_.KeptPictureWrong(*this);
+  } else {
+    DrawMonthParts(painter, month, onCanvas);
+  }
+  if (monthDrawnKey_ != key) {  // the same draw and numbers make the same month
+    monthDrawn_ = month;
+    monthDrawnKey_ = key;
+  }
+  drawingsWithMonth_ = Surface().Drawings();
+  monthKept_ = true;
+}
+
+const CalendarMonthFigures* TDateWindow::MonthOnCanvas() const {
+  // The pass drawing now began one drawing after the one that drew the month.
+  if (paintingFrame_ || !monthKept_ || Surface().Tracing() || Surface().Drawings() != drawingsWithMonth_ + 1) return nullptr;
+  return &monthDrawn_;
+}
+
+void TDateWindow::DrawMonthParts(Painter& painter, const CalendarMonthFigures& month, const CalendarMonthFigures* shown) {
   painter.SetTextColour(Colour::Yellow);
-  painter.PutText({320, 96}, month.DateLine);
+  if (!shown || shown->DateLine != month.DateLine) painter.PutText({320, 96}, month.DateLine);
   painter.SetTextColour(Colour::Black);
-  painter.PutText({82, 24}, month.Heading);
+  if (!shown || shown->Heading != month.Heading) painter.PutText({82, 24}, month.Heading);
 
   for (int row = 1; row <= 6; ++row) {
     for (int column = 1; column <= 7; ++column) {
-      const CalendarCell& cell = month.Cells[static_cast<std::size_t>(CalendarCellIndex(row, column))];
+      const auto index = static_cast<std::size_t>(CalendarCellIndex(row, column));
+      const CalendarCell& cell = month.Cells[index];
+      if (shown && shown->Cells[index] == cell) continue;
       const CalendarCellGeometry at = CalendarCellAt(row, column);
       // A LightGray frame erases the mark of a day selected before.
       painter.DrawFrame(Point{at.Left, at.Top}, Point{at.Right, at.Bottom}, 3, cell.Selected ? Colour::Red : Colour::LightGray);
@@ -71,7 +102,10 @@ void TDateWindow::DrawCalendarMonth(Painter& painter) {
   }
 
   painter.SetTextColour(Colour::Blue);
-  for (int i = 1; i <= 5; ++i) painter.PutText({55 * i + 296, 168}, month.Numbers[static_cast<std::size_t>(i - 1)], 4);
+  for (int i = 1; i <= 5; ++i) {
+    const auto at = static_cast<std::size_t>(i - 1);
+    if (!shown || shown->Numbers[at] != month.Numbers[at]) painter.PutText({55 * i + 296, 168}, month.Numbers[at], 4);
+  }
 }
 
 DrawRecord TDateWindow::ShownNumbers() const {

@@ -3,8 +3,8 @@
 // frequency chart to the last draw (its count covers the whole history) and the trend graph
 // (the newest 455 draws at both lengths, and apart from it the widest span of 600 draws, which
 // only the longer history has), each at its slowest tested number; and the count to a draw
-// alone.
-// Each is printed as a multiple of a memset of the canvas's bytes (bench/ViewSweep.h).
+// alone, and a move of one draw in the date window (the calendar drawn over the month before).
+// Each view is printed as a multiple of a memset of the canvas's bytes (bench/ViewSweep.h).
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +57,19 @@ void BM_CountToDraw(benchmark::State& state, int draws) {
   }
 }
 
+// A move of one draw in the date window, back and ahead in turn: the calendar drawn over the
+// month before it, which most moves leave in place.
+void BM_CalendarMove(benchmark::State& state, int draws) {
+  ShellFixture f(BenchHistoryEndingInBuiltin(draws));
+  TWindow& date = f.OpenFromMain(CommandId::OpenChartDate);
+  bool back = true;
+  for (auto _ : state) {
+    f.host.ClickButton(date, back ? CommandId::OneDrawBack : CommandId::OneDrawAhead, false);
+    back = !back;
+    benchmark::DoNotOptimize(date.Surface().Pixels().data());
+  }
+}
+
 }  // namespace
 }  // namespace kelvask
 
@@ -65,5 +78,8 @@ int main(int argc, char** argv) {
   for (int draws : {455, 14280})
     WithSpread(benchmark::RegisterBenchmark(("CountToDraw/" + std::to_string(draws)).c_str(),
                                             [draws](benchmark::State& state) { BM_CountToDraw(state, draws); }));
+  for (int draws : {455, 14280})
+    WithSpread(benchmark::RegisterBenchmark(("CalendarMove/" + std::to_string(draws)).c_str(),
+                                            [draws](benchmark::State& state) { BM_CalendarMove(state, draws); }));
   return RunViewBenchmarks(argc, argv, kViews);
 }

@@ -79,7 +79,10 @@ class TWindow {
   [[nodiscard]] bool PictureCurrent() const;
   // The next pass draws whatever it is asked, as a window's first pass does (for benchmarks
   // that time a paint of a window that has not changed).
-  void ForgetPicture() { shown_.reset(); }
+  void ForgetPicture() {
+    shown_.reset();
+    PictureForgotten();
+  }
   // Asks for a clipped repaint when the event loop is idle; several requests merge into one.
   void RepaintClient();
   [[nodiscard]] bool RepaintPending() const { return repaintPending_; }
@@ -101,6 +104,8 @@ class TWindow {
   // these steps, which run just before the pass draws.
   virtual void BeforePaint() {}
   virtual void BeforeImmediate(CommandId /*operation*/) {}
+  // ForgetPicture was called: a part of the picture kept to draw over must be drawn whole too.
+  virtual void PictureForgotten() {}
 
   virtual void Paint(Painter& painter) = 0;
   // True for a window whose picture depends on nothing that changes (the main window's logo).

@@ -132,6 +132,40 @@ TEST(DateWindow, NavigationRedrawsTheCalendarAtOnceWithoutARepaint) {
   EXPECT_EQ(f.app.State.SelectedDraw, 454);
 }
 
+// After each move the calendar is redrawn over the month before it, its unchanged days left
+// as they are: the window then shows what a whole paint of the same draw shows, and what the
+// kept-picture check (which draws the whole month on a copy) finds equal. A traced redraw
+// still draws every part.
+TEST(DateWindow, AMoveRedrawsOnlyWhatChangedAndShowsWhatAWholePaintShows) {
+  for (CommandId open : {CommandId::OpenChartDate, CommandId::OpenTrendDate, CommandId::OpenEntryDate}) {
+    SCOPED_TRACE(IdValue(open));
+    ShellFixture f;
+    int wrong = 0;
+    f.app.CheckKeptPictures = true;
+    f.app.KeptPictureWrong = [&wrong](TWindow&) { ++wrong; };
+    TWindow& date = f.OpenFromMain(open);
+    const CommandId moves[] = {CommandId::OneDrawBack,   CommandId::OneDrawBack,   CommandId::EightDrawsBack,
+                               CommandId::OneDrawAhead,  CommandId::EightDrawsBack, CommandId::EightDrawsAhead,
+                               CommandId::OneDrawAhead,  CommandId::LastEnteredDraw, CommandId::OneDrawBack};
+    for (CommandId move : moves) {
+      f.host.ClickButton(date, move, false);
+      const auto moved = date.Surface().Pixels();
+      date.ForgetPicture();
+      date.PaintPass(PassKind::Paint, true);
+      EXPECT_EQ(moved, date.Surface().Pixels()) << "after button " << IdValue(move);
+    }
+    EXPECT_EQ(wrong, 0);
+
+    // A redraw traced after a move lists the whole month: every day's frame.
+    f.host.ClickButton(date, CommandId::OneDrawBack, false);
+    std::vector<std::string> calls;
+    date.Surface().SetTrace(&calls);
+    f.host.ClickButton(date, CommandId::OneDrawAhead, false);
+    date.Surface().SetTrace(nullptr);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.find("Frame") != std::string::npos; }), 42);
+  }
+}
+
 struct SubWindow {
   CommandId Button;
   View ViewState;
