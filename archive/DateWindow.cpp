@@ -24,9 +24,8 @@ void TDateWindow::AddViewAndNavigationButtons(std::string viewCaption, bool firs
 
 void TDateWindow::Paint(Painter& painter) {
   DrawCalendarFrame(painter);
-  paintingFrame_ = true;
-  painter.RunImmediate([this](Painter& surface) { DrawCalendarMonth(surface); });
-  paintingFrame_ = false;
+  // Over a fresh frame: every part of the month.
+  painter.RunImmediate([this](Painter& surface) { DrawMonth(surface, false); });
 }
 
 void TDateWindow::DrawCalendarFrame(Painter& painter) const {
@@ -53,12 +52,14 @@ void TDateWindow::DrawCalendarFrame(Painter& painter) const {
   for (int k = 0; k <= 6; ++k) painter.PutText({40 * k + 27, 60}, DayNames[static_cast<std::size_t>(k)].substr(0, 3), 3);
 }
 
-void TDateWindow::DrawCalendarMonth(Painter& painter) {
+void TDateWindow::DrawCalendarMonth(Painter& painter) { DrawMonth(painter, true); }
+
+void TDateWindow::DrawMonth(Painter& painter, bool overMonthShown) {
   const int draw = app_.State.SelectedDraw;
   const DrawRecord shown = ShownNumbers();
   const std::tuple<int, DrawRecord> key{draw, shown};
   const CalendarMonthFigures& month = month_.For(key, [&] { return CalendarMonth(draw, shown); });
-  const CalendarMonthFigures* onCanvas = MonthOnCanvas();
+  const CalendarMonthFigures* onCanvas = overMonthShown ? MonthOnCanvas() : nullptr;
   if (onCanvas && app_.CheckKeptPictures) {
     // The parts left out must be what drawing them would leave: the whole month, drawn on a
     // copy, shows the same pixels.
@@ -79,7 +80,7 @@ void TDateWindow::DrawCalendarMonth(Painter& painter) {
 
 const CalendarMonthFigures* TDateWindow::MonthOnCanvas() const {
   // The pass drawing now began one drawing after the one that drew the month.
-  if (paintingFrame_ || !monthKept_ || Surface().Tracing() || Surface().Drawings() != drawingsWithMonth_ + 1) return nullptr;
+  if (!monthKept_ || Surface().Tracing() || Surface().Drawings() != drawingsWithMonth_ + 1) return nullptr;
   return &monthDrawn_;
 }
 

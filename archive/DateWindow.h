@@ -37,6 +37,9 @@ class TDateWindow : public TWindow {
 
  private:
   void DrawCalendarFrame(Painter& painter) const;
+  // The month of the selected draw: every part, or with `overMonthShown` only the parts that
+  // differ from the month the canvas still shows, if it shows one (MonthOnCanvas).
+  void DrawMonth(Painter& painter, bool overMonthShown);
   // The month's parts: all of them, or over `shown` (the month the canvas holds) only those
   // that differ from it. No part's pixels overlap another's, so either way the canvas ends
   // as a drawing of every part leaves it.
@@ -54,7 +57,6 @@ class TDateWindow : public TWindow {
   std::tuple<int, DrawRecord> monthDrawnKey_{-1, {}};  // the draw and numbers it shows
   std::uint64_t drawingsWithMonth_ = 0;
   bool monthKept_ = false;
-  bool paintingFrame_ = false;  // in Paint: the month goes over a fresh frame, whole
 };
 
 }  // namespace kelvask
