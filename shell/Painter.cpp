@@ -226,9 +226,7 @@ void Painter::FillBoxes(std::span<const InkedBox> boxes, int width) {
     // without the general box's checks (a batch is mostly hundreds of such marks).
     if (width == 1 && b.Right - b.Left == 1 && b.Bottom > b.Top && b.Left >= clip_.Left && b.Right <= clip_.Right &&
         b.Top >= clip_.Top && b.Bottom <= clip_.Bottom) {
-      const auto word = std::bit_cast<std::uint32_t>(ToRgb(box.Ink));
-      Rgb* p = raster_->Row(b.Top) + b.Left;
-      for (int y = b.Top; y < b.Bottom; ++y, p += Raster::Width) std::memcpy(static_cast<void*>(p), &word, sizeof word);
+      raster_detail::FillNarrowRows<1>(raster_->Row(b.Top) + b.Left, b.Bottom - b.Top, ToRgb(box.Ink));
       continue;
     }
     Box(b, width, ToRgb(box.Ink));
@@ -348,9 +346,7 @@ void Painter::Box(const Rect& box, int width, Rgb colour) {
         Rect{left - PenLow(width), top - PenLow(width), right + PenHigh(width), bottom + PenHigh(width)}.Intersected(clip_);
     if (area.Empty() || raster_->Owes(colour)) return;
     if (area.Width() == 1) {
-      const auto word = std::bit_cast<std::uint32_t>(colour);
-      Rgb* p = raster_->Row(area.Top) + area.Left;
-      for (int y = area.Top; y < area.Bottom; ++y, p += Raster::Width) std::memcpy(static_cast<void*>(p), &word, sizeof word);
+      raster_detail::FillNarrowRows<1>(raster_->Row(area.Top) + area.Left, area.Height(), colour);
       return;
     }
     raster_->FillInside(area, colour);
